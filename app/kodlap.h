@@ -1,0 +1,24 @@
+// Conversion between Qt's strings and the program's text: Windows-1250 bytes,
+// one byte a character. Every byte has a character, so Dekodol never fails and
+// Kodol(Dekodol(b)) == b for all bytes b.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace szk {
+
+// The characters of bytes `b`, one QChar each.
+QString Dekodol(const QByteArray& b);
+
+// `s` in Windows-1250. A character the code page cannot hold (and an unpaired
+// surrogate) becomes "?", one byte per code point. When `hianyzo` is given it
+// is set to whether any character had to be replaced.
+QByteArray Kodol(QStringView s, bool* hianyzo = nullptr);
+
+// Like Kodol, but for text that must show the same characters as the pane:
+// the replaced string, as the pane should display it.
+QString Tisztit(QStringView s);
+
+}  // namespace szk

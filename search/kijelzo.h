@@ -1,0 +1,53 @@
+// What a search needs from whatever shows it: the window, the trace tool or a
+// test. The searches call nothing else outside this module.
+//
+// Every hook is called on the thread that runs the search. A hook may run
+// other search commands nested inside it (the window handles clicks during a
+// pause); the running command keeps its own pattern, text and working values
+// and sees the shared tables, positions and counters as the nested one left
+// them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "szoveg.h"
+
+namespace szk {
+
+// The two panes, each searched by its own algorithm.
+enum class Panel { KMP, BM };
+
+class Kijelzo {
+ public:
+  virtual ~Kijelzo() = default;
+
+  // Called once at the start of every start or continue command, before
+  // anything else. Returns the pattern field's text as bytes.
+  virtual std::string Minta() = 0;
+
+  // Called once per search command, right after the first caption update.
+  // Returns the whole text of the pane as bytes, never null. The search keeps
+  // it for the command: edits made meanwhile must not reach it.
+  virtual Pillanatkep Szoveg(Panel panel) = 0;
+
+  // Called for every step and once more at the end of a command. Selects the
+  // characters at 1-based positions start .. start + hossz - 1 of the pane's
+  // text and shows the start. hossz 0 puts the caret before start; start
+  // n + 1 with hossz 0 puts it after the last character. start is never below
+  // 1 and hossz never negative; the range may run past the end of the text
+  // when the pane changed during the command, and then ends at the end.
+  virtual void Kijelol(Panel panel, std::int32_t start, std::int32_t hossz) = 0;
+
+  // Called after every step highlight (never after the final one), with the
+  // pause length in units: 100 for a search step. Other commands may run
+  // nested inside it.
+  virtual void Kesleltet(int n) = 0;
+
+  // Called twice per command: before its first step with the counter as the
+  // command found it, and after its final highlight with the new count.
+  // The window shows "Hasonlításszám: " followed by db.
+  virtual void Felirat(Panel panel, std::int32_t db) = 0;
+};
+
+}  // namespace szk

@@ -1,0 +1,93 @@
+#include "kmp.h"
+
+#include <algorithm>
+
+#include "lepes.h"
+
+namespace szk {
+
+std::array<std::uint16_t, kMaxMinta + 1> KMPTabla{};
+std::int32_t PozKMP = 0;
+std::int32_t HasDbKMP = 0;
+
+void KMPTablaKeszit(std::string P) {
+  MintaEllenoriz(P);
+  const std::int32_t m = static_cast<std::int32_t>(P.size());
+  if (m == 0) return;
+  KMPTabla[m] = 1;
+  for (std::int32_t i = m - 1; i >= 1; --i) {
+    KMPTabla[i] = KMPTabla[i + 1];
+    while (i + KMPTabla[i] <= m && P[i - 1] != P[i + KMPTabla[i] - 1])
+      ++KMPTabla[i];
+  }
+}
+
+bool KMPKeres(Kijelzo& kijelzo, std::string P) {
+  using detail::Mutat;
+  using detail::Szamol;
+  constexpr Panel panel = Panel::KMP;
+
+  kijelzo.Felirat(panel, HasDbKMP);
+  const Pillanatkep kep = kijelzo.Szoveg(panel);
+  const std::string& S = *kep;
+  HosszEllenoriz(P, S);
+  const std::int32_t m = static_cast<std::int32_t>(P.size());
+  const std::int32_t n = static_cast<std::int32_t>(S.size());
+
+  if (m == 0) {
+    Mutat(kijelzo, panel, std::int64_t{n} + 1, 0);
+    kijelzo.Felirat(panel, HasDbKMP);
+    return false;
+  }
+
+  // Compares pattern position j with text position p; outside the text fails.
+  const auto egyezik = [&](std::int32_t j, std::int64_t p) {
+    return Karakter(S, p) == static_cast<unsigned char>(P[j - 1]);
+  };
+
+  bool talalt = false;
+  std::int64_t k = PozKMP;
+  std::int64_t h = 0;
+  while (k <= n - m + 1 && !talalt) {
+    std::int32_t j = m;
+    h = 0;
+    Mutat(kijelzo, panel, k + m - 1, 1);
+    kijelzo.Kesleltet(100);
+    while (j >= 1 && egyezik(j, k + j - 1 - h)) {
+      Szamol(HasDbKMP);
+      Mutat(kijelzo, panel, k + j - 1 - h, m - j + 1 + h);
+      kijelzo.Kesleltet(100);
+      --j;
+      if (j >= 1 && Athidalas(S, k + j - 1 - h)) h = 3;
+    }
+    Szamol(HasDbKMP);
+    if (j == 0) {
+      talalt = true;
+    } else {
+      // The table is shared: a start nested in a pause may have rebuilt it
+      // for a shorter pattern, leaving entry j unwritten (0). Moving on by at
+      // least 1 keeps every command finite.
+      k += std::max<std::int64_t>(1, KMPTabla[j]);
+    }
+  }
+
+  if (talalt)
+    Mutat(kijelzo, panel, k - h, m + h);
+  else
+    Mutat(kijelzo, panel, std::int64_t{n} + 1, 0);
+  PozKMP = detail::UjPozicio(k + 1);
+  kijelzo.Felirat(panel, HasDbKMP);
+  return talalt;
+}
+
+bool KeressKMP(Kijelzo& kijelzo) {
+  const std::string P = kijelzo.Minta();
+  KMPTablaKeszit(P);
+  HasDbKMP = 0;
+  PozKMP = 1;
+  return KMPKeres(kijelzo, P);
+}
+
+bool TovabbKMP(Kijelzo& kijelzo) { return KMPKeres(kijelzo, kijelzo.Minta()); }
+
+}  // namespace szk

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Runs szovegkereses-nyom as a user would and checks its output, its error
+# messages and its exit status.
+set -u
+nyom=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+hibak=0
+
+# expect NAME STATUS EXPECTED_STDOUT -- ARGS... (stdin from $tmp/be if present)
+expect() {
+  local nev=$1 vart_kod=$2 vart_ki=$3
+  shift 4
+  local ki kod
+  if [ -f "$tmp/be" ]; then
+    ki=$("$nyom" "$@" <"$tmp/be" 2>"$tmp/hiba"); kod=$?
+  else
+    ki=$("$nyom" "$@" </dev/null 2>"$tmp/hiba"); kod=$?
+  fi
+  if [ "$kod" != "$vart_kod" ] || [ "$ki" != "$vart_ki" ]; then
+    echo "FAIL $nev: status $kod (expected $vart_kod)"
+    echo "--- stdout:"; printf '%s\n' "$ki"
+    echo "--- expected:"; printf '%s\n' "$vart_ki"
+    echo "--- stderr:"; cat "$tmp/hiba"
+    hibak=$((hibak + 1))
+  else
+    echo "ok   $nev"
+  fi
+}
+
+# expect_error NAME ARGS...: exit 2, nothing on stdout, a message on stderr.
+expect_error() {
+  local nev=$1
+  shift
+  expect "$nev" 2 "" -- "$@"
+  if ! [ -s "$tmp/hiba" ]; then
+    echo "FAIL $nev: no message on stderr"; hibak=$((hibak + 1))
+  fi
+}
+
+aa_kmp='keress
+felirat 0
+lepes 2 1 0
+lepes 2 1 1
+lepes 1 2 2
+vege 1 2
+poz 2
+felirat 3'
+
+printf 'aaaa' >"$tmp/aaaa.txt"
+expect "example trace, first command" 0 "$aa_kmp" -- kmp --parancsok 1 aa "$tmp/aaaa.txt"
+full=$("$nyom" kmp aa "$tmp/aaaa.txt")
+[ "$(printf '%s\n' "$full" | tail -n 4 | tr '\n' ' ')" = "felirat 9 vege 5 0 poz 5 felirat 9 " ] \
+  || { echo "FAIL: the run does not end with the command that finds nothing"; hibak=$((hibak + 1)); }
+
+printf 'aaaa' >"$tmp/be"
+expect "text from standard input" 0 "$aa_kmp" -- kmp --parancsok 1 aa
+expect "dash is standard input" 0 "$aa_kmp" -- kmp aa - --parancsok 1
+rm "$tmp/be"
+
+# The pattern given on the command line is UTF-8 and becomes Windows-1250.
+printf '\xe1rv\xedzt\xfbr\xf5' >"$tmp/arvizturo.txt"
+expect "accented pattern converted" 0 "keress
+felirat 0
+lepes 4 1 1
+lepes 8 1 2
+lepes 9 1 3
+lepes 8 2 4
+lepes 7 3 5
+lepes 6 4 6
+vege 6 4
+poz 10
+felirat 6" -- bm --parancsok 1 "tűrő" "$tmp/arvizturo.txt"
+
+# --minta-fajl takes the bytes as they are: here Windows-1250 already.
+printf 't\xfbr\xf5' >"$tmp/minta.bin"
+expect "pattern file bytes" 0 "$("$nyom" bm --parancsok 1 "tűrő" "$tmp/arvizturo.txt")" \
+  -- bm --parancsok 1 --minta-fajl "$tmp/minta.bin" "$tmp/arvizturo.txt"
+
+# A text is read only up to its first NUL byte.
+printf 'ab\0ab' >"$tmp/nul.txt"
+expect "text ends at NUL" 0 "keress
+felirat 0
+lepes 2 1 0
+lepes 2 1 1
+lepes 1 2 2
+vege 1 2
+poz 2
+felirat 3
+tovabb
+felirat 3
+vege 3 0
+poz 3
+felirat 3" -- kmp ab "$tmp/nul.txt"
+
+printf 'x-ab' >"$tmp/kotojel.txt"
+expect "pattern after -- may start with a dash" 0 "$("$nyom" kmp --parancsok 1 --minta-fajl <(printf -- '-a') "$tmp/kotojel.txt")" \
+  -- kmp --parancsok 1 -- -a "$tmp/kotojel.txt"
+
+expect "zero commands" 0 "" -- kmp --parancsok 0 a "$tmp/aaaa.txt"
+
+"$nyom" --help >"$tmp/sugo" 2>&1 && grep -q "ALGORITMUS" "$tmp/sugo" \
+  || { echo "FAIL: --help"; hibak=$((hibak + 1)); }
+
+expect_error "unknown algorithm" xyz a "$tmp/aaaa.txt"
+expect_error "missing pattern" kmp
+expect_error "character outside the code page" kmp "€😀" "$tmp/aaaa.txt"
+expect_error "missing text file" kmp a "$tmp/nincs.txt"
+expect_error "folder as text file" kmp a "$tmp"
+expect_error "missing pattern file" kmp --minta-fajl "$tmp/nincs.txt" "$tmp/aaaa.txt"
+expect_error "bad command count" kmp --parancsok -1 a "$tmp/aaaa.txt"
+expect_error "unknown option" kmp --gyorsan a "$tmp/aaaa.txt"
+expect_error "extra argument" kmp a "$tmp/aaaa.txt" tobb
+head -c 32768 /dev/zero | tr '\0' a >"$tmp/hosszu.txt"
+expect_error "pattern over 32767 characters" kmp --minta-fajl "$tmp/hosszu.txt" "$tmp/aaaa.txt"
+grep -q "32767" "$tmp/hiba" || { echo "FAIL: long pattern message"; hibak=$((hibak + 1)); }
+
+echo "$hibak failed"
+[ "$hibak" -eq 0 ]

@@ -1,0 +1,176 @@
+// szovegkereses-nyom: runs the window's searches on a text file and prints
+// every step, one event a line (see nyomkovetes.h for the format).
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringDecoder>
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "betoltes.h"
+#include "kodlap.h"
+#include "nyomkovetes.h"
+#include "szoveg.h"
+
+namespace {
+
+constexpr const char* kSugo =
+    "Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]\n"
+    "\n"
+    "A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden\n"
+    "lépésüket, soronként egy eseményt.\n"
+    "\n"
+    "  ALGORITMUS         kmp (a felső, \"KMP\" feliratú keresés) vagy bm (az alsó,\n"
+    "                     Boyer-Moore keresés)\n"
+    "  MINTA              a keresett minta; Windows-1250-re alakul, mintha a\n"
+    "                     mintamezőbe gépelték volna\n"
+    "  --minta-fajl FÁJL  a minta a fájl bájtjai pontosan, átalakítás nélkül\n"
+    "  SZÖVEGFÁJL         a szöveg, ahogy a Fájlbetöltés betölti (az első NUL\n"
+    "                     bájtig); ha hiányzik vagy -, a szabványos bemenet\n"
+    "  --parancsok N      pontosan N parancs; nélküle egy \"Keress!\", majd\n"
+    "                     \"Tovább!\", amíg egy parancs nem talál (azzal együtt)\n"
+    "  --                 utána minden argumentum minta vagy fájl\n"
+    "  --help             ez a súgó\n"
+    "\n"
+    "Kimenet, pozíciók 1-től számolva:\n"
+    "  keress | tovabb    egy \"Keress!\" vagy \"Tovább!\" parancs kezdődik\n"
+    "  felirat C          a számláló felirata C-t mutat\n"
+    "  lepes S L C        lépés: kijelölés S-től L hosszan, a számláló C\n"
+    "  vege S L           a parancs végső kijelölése\n"
+    "  poz P              a keresési pozíció a parancs után\n"
+    "\n"
+    "Példa: printf aaaa | szovegkereses-nyom kmp aa\n"
+    "\n"
+    "Hibánál (olvashatatlan fájl, rossz argumentum, túl hosszú minta vagy szöveg)\n"
+    "a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.\n";
+
+struct Hiba {
+  std::string uzenet;
+};
+
+struct Beallitas {
+  szk::Panel panel = szk::Panel::KMP;
+  std::optional<std::int64_t> parancsok;
+  std::optional<std::string> minta;        // from the command line, UTF-8
+  std::optional<std::string> mintaFajl;
+  std::optional<std::string> szovegFajl;
+};
+
+std::int64_t Szam(const std::string& s) {
+  std::int64_t v = 0;
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size() || v < 0)
+    throw Hiba{"A --parancsok értéke nem nemnegatív egész szám: " + s};
+  return v;
+}
+
+// Returns nullopt when --help was asked for.
+std::optional<Beallitas> Ertelmez(const std::vector<std::string>& args) {
+  Beallitas b;
+  std::vector<std::string> pozicionalis;
+  bool opciokVege = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (!opciokVege && a == "--help") return std::nullopt;
+    if (!opciokVege && a == "--") {
+      opciokVege = true;
+    } else if (!opciokVege && (a == "--parancsok" || a == "--minta-fajl")) {
+      if (i + 1 >= args.size()) throw Hiba{"A(z) " + a + " után hiányzik az érték."};
+      if (a == "--parancsok")
+        b.parancsok = Szam(args[++i]);
+      else
+        b.mintaFajl = args[++i];
+    } else if (!opciokVege && a.size() > 2 && a.starts_with("--")) {
+      throw Hiba{"Ismeretlen kapcsoló: " + a};
+    } else {
+      pozicionalis.push_back(a);
+    }
+  }
+  if (pozicionalis.empty()) throw Hiba{"Hiányzik az algoritmus (kmp vagy bm)."};
+  if (pozicionalis[0] == "kmp")
+    b.panel = szk::Panel::KMP;
+  else if (pozicionalis[0] == "bm")
+    b.panel = szk::Panel::BM;
+  else
+    throw Hiba{"Ismeretlen algoritmus: " + pozicionalis[0] + " (kmp vagy bm lehet)."};
+  std::size_t kov = 1;
+  if (!b.mintaFajl) {
+    if (kov >= pozicionalis.size()) throw Hiba{"Hiányzik a minta."};
+    b.minta = pozicionalis[kov++];
+  }
+  if (kov < pozicionalis.size()) b.szovegFajl = pozicionalis[kov++];
+  if (kov < pozicionalis.size())
+    throw Hiba{"Fölösleges argumentum: " + pozicionalis[kov]};
+  return b;
+}
+
+std::string MintaUtf8Bol(const std::string& utf8) {
+  QStringDecoder dec(QStringDecoder::Utf8);
+  const QString s = dec.decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+  if (dec.hasError()) throw Hiba{"A minta nem érvényes UTF-8 szöveg."};
+  bool hianyzo = false;
+  const QByteArray b = szk::Kodol(s, &hianyzo);
+  if (hianyzo)
+    throw Hiba{"A minta olyan karaktert tartalmaz, amely a Windows-1250 kódlapon nem létezik."};
+  return b.toStdString();
+}
+
+std::string FajlBetolt(const std::string& ut) {
+  const QString qut = QString::fromLocal8Bit(ut);
+  try {
+    if (ut == "-") {
+      QFile be;
+      if (!be.open(stdin, QIODevice::ReadOnly))
+        throw Hiba{"A szabványos bemenet nem olvasható."};
+      return szk::SzovegBeolvas(be, QStringLiteral("-"));
+    }
+    return szk::SzovegBetolt(qut);
+  } catch (const szk::BetoltesiHiba& h) {
+    switch (h.fajta()) {
+      case szk::BetoltesiHiba::Fajta::Megnyitas:
+        throw Hiba{"A fájl nem nyitható meg: " + ut};
+      case szk::BetoltesiHiba::Fajta::TulNagy:
+        throw Hiba{"A fájl túl nagy (legfeljebb 64 MiB tölthető be): " + ut};
+      case szk::BetoltesiHiba::Fajta::Olvasas:
+        break;
+    }
+    throw Hiba{"A fájl olvasása sikertelen: " + ut};
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  try {
+    const auto b = Ertelmez(args);
+    if (!b) {
+      std::fputs(kSugo, stdout);
+      return 0;
+    }
+    const std::string minta = b->mintaFajl ? FajlBetolt(*b->mintaFajl) : MintaUtf8Bol(*b->minta);
+    if (minta.size() > std::size_t(szk::kMaxMinta))
+      throw Hiba{"A minta túl hosszú: legfeljebb 32767 karakter lehet."};
+    const std::string szoveg = FajlBetolt(b->szovegFajl.value_or("-"));
+    if (std::int64_t(szoveg.size()) > szk::kMaxSzoveg) throw Hiba{"A szöveg túl hosszú."};
+
+    std::ios::sync_with_stdio(false);
+    szk::Nyomkovetes nyom(b->panel, minta, szoveg, std::cout);
+    nyom.Futtat(b->parancsok);
+    std::cout.flush();
+    return std::cout ? 0 : 2;
+  } catch (const Hiba& h) {
+    std::cerr << "szovegkereses-nyom: " << h.uzenet << "\n"
+              << "Segítség: szovegkereses-nyom --help\n";
+    return 2;
+  } catch (const std::exception& e) {
+    std::cout.flush();
+    std::cerr << "szovegkereses-nyom: " << e.what() << "\n";
+    return 2;
+  }
+}
