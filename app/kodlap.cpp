@@ -22,7 +22,7 @@ QByteArray KodolEgyet(QStringView cp) {
 
 }  // namespace
 
-QString Dekodol(const QByteArray& b) {
+QString Dekodol(QByteArrayView b) {
   QStringDecoder dec(kKodlap);
   return dec.decode(b);
 }

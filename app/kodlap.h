@@ -4,13 +4,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
 namespace szk {
 
 // The characters of bytes `b`, one QChar each.
-QString Dekodol(const QByteArray& b);
+QString Dekodol(QByteArrayView b);
 
 // `s` in Windows-1250. A character the code page cannot hold (and an unpaired
 // surrogate) becomes "?", one byte per code point. When `hianyzo` is given it

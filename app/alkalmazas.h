@@ -1,0 +1,43 @@
+// The application object: the program's one QApplication, and the general
+// error report for an error that a handler lets through.
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+namespace szk {
+
+class Alkalmazas : public QApplication {
+ public:
+  Alkalmazas(int& argc, char** argv);
+
+  // Catches what a handler let through, so that no exception reaches Qt.
+  bool notify(QObject* cel, QEvent* e) override;
+};
+
+// Shows the general error report: caption the application's title, an error
+// icon, the message with a full stop added when it has none, then "Press Ok
+// to ignore." and "Press Cancel to stop the program.". OK returns; Cancel
+// ends the program at once.
+void HibaJelentes(const QString& uzenet);
+
+// Replaces the report's box, for tests: receives the report's whole text.
+// An empty function restores the box.
+void HibaJelentoCsere(std::function<void(const QString& szoveg)> jelento);
+
+// The report's whole text for `uzenet`.
+QString HibaSzoveg(const QString& uzenet);
+
+// Runs `f`, reporting an exception it throws instead of letting it escape.
+template <typename F>
+void Vedett(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    HibaJelentes(QString::fromUtf8(e.what()));
+  } catch (...) {
+    HibaJelentes(QStringLiteral("Ismeretlen hiba"));
+  }
+}
+
+}  // namespace szk

@@ -1,0 +1,10 @@
+// szovegkereses: the teaching program's start-up.
+#include "alkalmazas.h"
+#include "talalo.h"
+
+int main(int argc, char** argv) {
+  szk::Alkalmazas app(argc, argv);
+  szk::TfmTalalo ablak;
+  ablak.show();
+  return app.exec();
+}

@@ -1,0 +1,301 @@
+#include "talalo.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QValidator>
+
+#include "alkalmazas.h"
+#include "betoltes.h"
+#include "bm.h"
+#include "kmp.h"
+#include "kodlap.h"
+#include "memo.h"
+
+namespace szk {
+
+TfmTalalo* fmTalalo = nullptr;
+
+namespace {
+
+// Keeps the pattern field within Windows-1250: a character the code page
+// lacks becomes "?" as it is typed or pasted.
+class KodlapSzuro : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& s, int&) const override {
+    const QString tiszta = Tisztit(s);
+    if (tiszta != s) s = tiszta;
+    return Acceptable;
+  }
+};
+
+QFont Betu(const char* nev, int pixel, bool felkover = false) {
+  QFont f(QString::fromLatin1(nev));
+  f.setPixelSize(pixel);
+  f.setBold(felkover);
+  f.setStyleHint(nev[0] == 'C' ? QFont::TypeWriter : QFont::Serif);
+  return f;
+}
+
+// The free faces that stand in for the designed ones where those are missing.
+void Helyettesitesek() {
+  static const bool kesz = [] {
+    QFont::insertSubstitutions(QStringLiteral("Book Antiqua"),
+                               {QStringLiteral("P052"), QStringLiteral("TeX Gyre Pagella")});
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    return true;
+  }();
+  (void)kesz;
+}
+
+QLabel* Cimke(QWidget* szulo, const char* nev, const QString& szoveg, int x, int y, int w,
+              int h) {
+  auto* l = new QLabel(szoveg, szulo);
+  l->setObjectName(QString::fromLatin1(nev));
+  l->setGeometry(x, y, w, h);
+  return l;
+}
+
+QPushButton* Gomb(QWidget* szulo, const char* nev, const QString& szoveg, int x, int y, int w,
+                  int h) {
+  auto* b = new QPushButton(szoveg, szulo);
+  b->setObjectName(QString::fromLatin1(nev));
+  b->setGeometry(x, y, w, h);
+  return b;
+}
+
+// A label sized to its caption, as labels size themselves, from its
+// designed top-left corner; never narrower than designed.
+void Meretez(QLabel* l, int w, int h) {
+  const QSize s = l->sizeHint();
+  l->resize(std::max(w, s.width()), std::max(h, s.height()));
+}
+
+}  // namespace
+
+TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
+  Helyettesitesek();
+  setObjectName(QStringLiteral("fmTalalo"));
+  setWindowTitle(QStringLiteral("Szövegkeresések"));
+  setToolTip(QStringLiteral("Hatékony szövegminta-kereső algoritmusok"));
+  resize(660, 580);
+
+  // Created in the order of the window's description.
+  lbCim = Cimke(this, "lbCim", QStringLiteral("Szövegkereső algoritmusok"), 0, 0, 660, 30);
+  lbKMP = Cimke(this, "lbKMP", QStringLiteral("KMP:"), 10, 100, 50, 20);
+  lbBM = Cimke(this, "lbBM", QStringLiteral("BM:"), 10, 340, 50, 20);
+  lbMinta = Cimke(this, "lbMinta", QStringLiteral("Minta:"), 10, 35, 50, 20);
+  lbHasDbKMP = Cimke(this, "lbHasDbKMP", QStringLiteral("Hasonlításszám:"), 100, 70, 180, 20);
+  lbHasDbBM = Cimke(this, "lbHasDbBM", QStringLiteral("Hasonlításszám:"), 100, 310, 180, 20);
+
+  edMinta = new QLineEdit(this);
+  edMinta->setObjectName(QStringLiteral("edMinta"));
+  edMinta->setGeometry(70, 35, 170, 22);
+  edMinta->setMaxLength(kMaxMinta);
+  edMinta->setValidator(new KodlapSzuro(edMinta));
+  edMinta->setText(QStringLiteral("abcde"));
+
+  mmKMP = new Memo(this);
+  mmKMP->setObjectName(QStringLiteral("mmKMP"));
+  mmKMP->setGeometry(70, 100, 570, 200);
+  mmBM = new Memo(this);
+  mmBM->setObjectName(QStringLiteral("mmBM"));
+  mmBM->setGeometry(70, 340, 570, 200);
+
+  btKeressKMP = Gomb(this, "btKeressKMP", QStringLiteral("Keress!"), 10, 140, 50, 50);
+  btKeressBM = Gomb(this, "btKeressBM", QStringLiteral("Keress!"), 10, 390, 50, 50);
+  bbVege = Gomb(this, "bbVege", QStringLiteral("&Vége"), 570, 550, 70, 25);
+  bbVege->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  btTovabbKMP = Gomb(this, "btTovabbKMP", QStringLiteral("Tovább!"), 10, 210, 50, 50);
+  btTovabbBM = Gomb(this, "btTovabbBM", QStringLiteral("Tovább!"), 10, 460, 50, 50);
+  btBe = Gomb(this, "btBe", QStringLiteral("&Fájlbetöltés"), 70, 550, 70, 25);
+  btTovabbKMP->setEnabled(false);
+  btTovabbBM->setEnabled(false);
+
+  tmVarakozas = new QTimer(this);
+  tmVarakozas->setObjectName(QStringLiteral("tmVarakozas"));
+  tmVarakozas->setInterval(1000);  // never started
+
+  odBe = new QFileDialog(this, QStringLiteral("Open existing file"));
+  odBe->setObjectName(QStringLiteral("odBe"));
+  odBe->setOption(QFileDialog::DontUseNativeDialog);
+  odBe->setFileMode(QFileDialog::AnyFile);
+  odBe->setAcceptMode(QFileDialog::AcceptOpen);
+  odBe->setNameFilter(QStringLiteral("Text (*.txt)"));
+  odBe->selectFile(QStringLiteral("be"));
+
+  // Fonts: the designed faces and pixel heights; Qt finds the stand-ins.
+  QPalette piros = lbCim->palette();
+  piros.setColor(QPalette::WindowText, Qt::red);
+  lbCim->setPalette(piros);
+  lbCim->setFont(Betu("Book Antiqua", 21));
+  lbCim->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  for (QLabel* l : {lbKMP, lbBM, lbMinta}) l->setFont(Betu("Book Antiqua", 16, true));
+  for (QLabel* l : {lbHasDbKMP, lbHasDbBM}) l->setFont(Betu("Book Antiqua", 16));
+  for (Memo* m : {mmKMP, mmBM}) m->setFont(Betu("Courier New", 13));
+  for (QLabel* l : {lbKMP, lbBM, lbMinta, lbHasDbKMP, lbHasDbBM})
+    Meretez(l, l->width(), l->height());
+
+  // Hints; a component without its own shows the window's.
+  lbKMP->setToolTip(QStringLiteral("Knuth-Morris-Pratt"));
+  lbBM->setToolTip(QStringLiteral("Boyer-Moore"));
+  lbMinta->setToolTip(QStringLiteral("A szövegminta, amit keres"));
+  edMinta->setToolTip(QStringLiteral("A szöveg, amit keres"));
+  mmKMP->setToolTip(QStringLiteral("A szöveg, amiben keres. Elválasztást is alkalmazhat."));
+  mmBM->setToolTip(mmKMP->toolTip());
+  btKeressKMP->setToolTip(QStringLiteral("Knuth-Morris-Pratt kereső algoritmusa"));
+  btKeressBM->setToolTip(QStringLiteral("Boyer-Moore kereső algoritmusa"));
+  bbVege->setToolTip(QStringLiteral("Kilépés"));
+  btBe->setToolTip(QStringLiteral("Fájlból töltheti be, amiben keres"));
+
+  setTabOrder(edMinta, mmKMP);
+  setTabOrder(mmKMP, mmBM);
+  setTabOrder(mmBM, btKeressKMP);
+  setTabOrder(btKeressKMP, btKeressBM);
+  setTabOrder(btKeressBM, bbVege);
+  setTabOrder(bbVege, btTovabbKMP);
+  setTabOrder(btTovabbKMP, btTovabbBM);
+  setTabOrder(btTovabbBM, btBe);
+
+  connect(edMinta, &QLineEdit::textChanged, this, &TfmTalalo::edMintaChange);
+  connect(mmKMP, &QPlainTextEdit::textChanged, this, &TfmTalalo::mmKMPChange);
+  connect(mmBM, &QPlainTextEdit::textChanged, this, &TfmTalalo::mmBMChange);
+  connect(btKeressKMP, &QPushButton::clicked, this, &TfmTalalo::btKeressKMPClick);
+  connect(btKeressBM, &QPushButton::clicked, this, &TfmTalalo::btKeressBMClick);
+  connect(btTovabbKMP, &QPushButton::clicked, this, &TfmTalalo::btTovabbKMPClick);
+  connect(btTovabbBM, &QPushButton::clicked, this, &TfmTalalo::btTovabbBMClick);
+  connect(btBe, &QPushButton::clicked, this, &TfmTalalo::btBeClick);
+  connect(tmVarakozas, &QTimer::timeout, this, &TfmTalalo::tmVarakozasTimer);
+  connect(bbVege, &QPushButton::clicked, this, &QWidget::close);
+
+  if (!fmTalalo) fmTalalo = this;
+}
+
+TfmTalalo::~TfmTalalo() {
+  if (fmTalalo == this) fmTalalo = nullptr;
+}
+
+// --- Kijelzo ---------------------------------------------------------------
+
+std::string TfmTalalo::Minta() { return Kodol(edMinta->text()).toStdString(); }
+
+Pillanatkep TfmTalalo::Szoveg(Panel panel) { return Panelje(panel)->Szoveg(); }
+
+void TfmTalalo::Kijelol(Panel panel, std::int32_t start, std::int32_t hossz) {
+  Panelje(panel)->Kijelol(start, hossz);
+}
+
+void TfmTalalo::Kesleltet(int n) {
+  if (kilepes_) return;
+  // Waits with the window live: it repaints, and clicks, typing and closing
+  // are handled meanwhile, nested in the running search. The processor
+  // sleeps until the time is up or the window closes.
+  QEventLoop varakozas;
+  QTimer ora;
+  ora.setSingleShot(true);
+  ora.setTimerType(Qt::PreciseTimer);
+  connect(&ora, &QTimer::timeout, &varakozas, &QEventLoop::quit);
+  connect(this, &TfmTalalo::kilepesKert, &varakozas, &QEventLoop::quit);
+  ora.start(std::chrono::milliseconds(qint64(n * egysegMs_)));
+  varakozas.exec();
+}
+
+void TfmTalalo::Felirat(Panel panel, std::int32_t db) {
+  QLabel* l = Szamlaloja(panel);
+  l->setText(QStringLiteral("Hasonlításszám: %1").arg(db));
+  Meretez(l, 180, 20);
+}
+
+Memo* TfmTalalo::Panelje(Panel p) const { return p == Panel::KMP ? mmKMP : mmBM; }
+QLabel* TfmTalalo::Szamlaloja(Panel p) const { return p == Panel::KMP ? lbHasDbKMP : lbHasDbBM; }
+
+// --- Handlers --------------------------------------------------------------
+
+void TfmTalalo::btKeressKMPClick() {
+  Vedett([this] {
+    KeressKMP(*this);
+    btTovabbKMP->setEnabled(true);
+  });
+}
+
+void TfmTalalo::btTovabbKMPClick() {
+  Vedett([this] { TovabbKMP(*this); });
+}
+
+void TfmTalalo::btKeressBMClick() {
+  Vedett([this] {
+    KeressBM(*this);
+    btTovabbBM->setEnabled(true);
+  });
+}
+
+void TfmTalalo::btTovabbBMClick() {
+  Vedett([this] { TovabbBM(*this); });
+}
+
+void TfmTalalo::edMintaChange() {
+  btTovabbKMP->setEnabled(false);
+  btTovabbBM->setEnabled(false);
+}
+
+void TfmTalalo::mmKMPChange() { btTovabbKMP->setEnabled(false); }
+void TfmTalalo::mmBMChange() { btTovabbBM->setEnabled(false); }
+
+void TfmTalalo::tmVarakozasTimer() { Kesleltet(1000); }
+
+void TfmTalalo::btBeClick() {
+  Vedett([this] {
+    if (odBe->exec() != QDialog::Accepted || odBe->selectedFiles().isEmpty()) {
+      odBe->selectFile(QString());
+      QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
+                      QStringLiteral("A fájlmegnyitás sikertelen."), QMessageBox::Ok, this);
+      box.exec();
+      return;
+    }
+    QString ut = odBe->selectedFiles().constFirst();
+    if (QFileInfo(ut).suffix().isEmpty() && !QFileInfo::exists(ut)) ut += QStringLiteral(".txt");
+    odBe->selectFile(ut);
+    std::string bajtok = SzovegBetolt(ut);
+    mmKMP->SzovegBeallit(std::move(bajtok));
+    if (mmBM->Bajtok() != mmKMP->Bajtok()) mmBM->SzovegBeallit(mmKMP->Bajtok());
+    btTovabbKMP->setEnabled(false);
+    btTovabbBM->setEnabled(false);
+  });
+}
+
+// --- Window events ---------------------------------------------------------
+
+void TfmTalalo::closeEvent(QCloseEvent* e) {
+  if (!kilepes_) {
+    kilepes_ = true;
+    emit kilepesKert();
+  }
+  e->accept();
+}
+
+void TfmTalalo::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  lbCim->setGeometry(0, 0, width(), lbCim->height());
+}
+
+void TfmTalalo::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!kozepre_) return;
+  kozepre_ = false;
+  if (QScreen* s = screen()) {
+    QRect g = frameGeometry();
+    g.moveCenter(s->availableGeometry().center());
+    move(g.topLeft());
+  }
+}
+
+}  // namespace szk

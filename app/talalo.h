@@ -1,0 +1,103 @@
+// The main window "Szövegkeresések" and how it shows the searches.
+//
+// Architecture: the searches live in the Qt-free `kereses` library and reach
+// the window only through the Kijelzo interface, which this window
+// implements: the pattern field's bytes, a pane's text (a shared snapshot of
+// its byte model, see memo.h), a highlight in a pane, a pause and a counter
+// caption. A pause runs a local event loop, so clicks, typing, loading and
+// closing are handled inside it, nested in the search that is running; the
+// search keeps its own pattern and text and goes on with the shared tables
+// and counters as the nested handler left them. Everything runs on the one
+// GUI thread.
+//
+// The components and their positions are fixed (no layout manager); only
+// the title follows the window's width.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+#include "kijelzo.h"
+
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace szk {
+
+class Memo;
+
+class TfmTalalo : public QWidget, public Kijelzo {
+  Q_OBJECT
+
+ public:
+  explicit TfmTalalo(QWidget* parent = nullptr);
+  ~TfmTalalo() override;
+
+  // The components, named as in the window's description.
+  QPushButton* bbVege;
+  QPushButton* btTovabbBM;
+  QPushButton* btKeressKMP;
+  QPushButton* btKeressBM;
+  QPushButton* btTovabbKMP;
+  QPushButton* btBe;
+  QLineEdit* edMinta;
+  QLabel* lbHasDbKMP;
+  QLabel* lbHasDbBM;
+  QLabel* lbKMP;
+  QLabel* lbCim;
+  QLabel* lbBM;
+  QLabel* lbMinta;
+  Memo* mmKMP;
+  Memo* mmBM;
+  QFileDialog* odBe;
+  QTimer* tmVarakozas;
+
+  // Milliseconds a pause unit lasts: a search step pauses 100 units.
+  void SzunetEgyseg(double ms) { egysegMs_ = ms; }
+  // Whether the program has been told to end; pauses then return at once.
+  bool Kilepes() const { return kilepes_; }
+
+  // Kijelzo.
+  std::string Minta() override;
+  Pillanatkep Szoveg(Panel panel) override;
+  void Kijelol(Panel panel, std::int32_t start, std::int32_t hossz) override;
+  void Kesleltet(int n) override;
+  void Felirat(Panel panel, std::int32_t db) override;
+
+ public slots:
+  void btBeClick();
+  void btKeressBMClick();
+  void btKeressKMPClick();
+  void btTovabbBMClick();
+  void btTovabbKMPClick();
+  void edMintaChange();
+  void mmBMChange();
+  void mmKMPChange();
+  void tmVarakozasTimer();
+
+ signals:
+  // Emitted once, when the window closes: a waiting pause ends.
+  void kilepesKert();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  Memo* Panelje(Panel p) const;
+  QLabel* Szamlaloja(Panel p) const;
+
+  double egysegMs_ = 2.0;
+  bool kilepes_ = false;
+  bool kozepre_ = true;
+};
+
+// The program's one window, set when start-up creates it.
+extern TfmTalalo* fmTalalo;
+
+}  // namespace szk
