@@ -1,54 +1,55 @@
 #include "memo.h"
 
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
-#include <array>
 
 #include "kodlap.h"
 
 namespace szk {
 namespace {
 
-// The block format property that names the break before a block; absent
-// means CR LF, what typing makes.
-constexpr int kTores = QTextFormat::UserProperty + 1;
-
-Sortores Tores(const QTextBlock& b) {
-  const QVariant v = b.blockFormat().property(kTores);
-  return v.isValid() ? static_cast<Sortores>(v.toInt()) : Sortores::CRLF;
-}
-
-QTextBlockFormat Formatum(Sortores t) {
-  QTextBlockFormat f;
-  if (t != Sortores::CRLF) f.setProperty(kTores, static_cast<int>(t));
-  return f;
-}
-
 QByteArrayView Nezet(std::string_view s) { return QByteArrayView(s.data(), qsizetype(s.size())); }
 
-// Blocks b0..b1 of the document as lines of bytes, converted in one go. Sets
-// `hianyzo` when a character had to become "?".
-std::vector<Sorterkep::Sor> Sorok(const QTextBlock& b0, const QTextBlock& b1, bool& hianyzo) {
+// The pane's characters for lines; one character per byte, so each line is
+// a slice of the decoded whole.
+QString Kep(const std::vector<Sorterkep::Sor>& sorok) {
+  std::size_t hossz = 0;
+  for (const auto& s : sorok) hossz += s.tartalom.size() + 1;
+  std::string egyben;
+  egyben.reserve(hossz);
+  for (std::size_t i = 0; i < sorok.size(); ++i) {
+    if (i > 0) egyben += '\n';
+    egyben += sorok[i].tartalom;
+  }
+  return Dekodol(Nezet(egyben));
+}
+
+// The bytes of document blocks b0..b1, converted in one go. Sets `hianyzo`
+// when a character had to become "?".
+std::vector<std::string> Tartalmak(const QTextBlock& b0, const QTextBlock& b1, bool& hianyzo) {
   QTextCursor c(b0);
   c.setPosition(b1.position() + b1.length() - 1, QTextCursor::KeepAnchor);
   // selectedText() keeps every character (a no-break space too) and puts
   // U+2029 between blocks; no block holds an LF, so LF can stand for it.
   QString t = c.selectedText();
   t.replace(QChar::ParagraphSeparator, QChar(u'\n'));
-  const QByteArray k = Kodol(t, &hianyzo);
-  std::vector<Sorterkep::Sor> ki;
+  bool h = false;
+  const QByteArray k = Kodol(t, &h);
+  hianyzo = hianyzo || h;
+  std::vector<std::string> ki;
   qsizetype tol = 0;
-  for (QTextBlock b = b0;; b = b.next()) {
-    qsizetype ig = k.indexOf('\n', tol);
-    if (ig < 0 || b == b1) ig = k.size();
-    ki.push_back({Tores(b), std::string(k.constData() + tol, std::size_t(ig - tol))});
+  while (true) {
+    const qsizetype ig = k.indexOf('\n', tol);
+    ki.emplace_back(k.constData() + tol, std::size_t((ig < 0 ? k.size() : ig) - tol));
+    if (ig < 0) break;
     tol = ig + 1;
-    if (b == b1) break;
   }
   return ki;
 }
@@ -61,42 +62,23 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setTabChangesFocus(true);
+  document()->setUndoRedoEnabled(false);
   connect(document(), &QTextDocument::contentsChange, this, &Memo::Valtozott);
 }
 
 void Memo::SzovegBeallit(std::string bajtok) {
+  const std::int64_t hossz = static_cast<std::int64_t>(bajtok.size());
+  std::string regi = terkep_.Bajtok();
   terkep_.Beallit(std::move(bajtok));
-
-  // The most common break goes in as the inherited block format, so that a
-  // uniform file needs no block touched one by one.
-  std::array<int, 4> db{};
-  for (int i = 1; i < terkep_.SorDb(); ++i) ++db[static_cast<int>(terkep_.Elotte(i))];
-  const auto gyakori = static_cast<Sortores>(std::max_element(db.begin(), db.end()) - db.begin());
-
-  // One character per byte, so the lines are slices at their byte offsets.
-  const QString minden = Dekodol(Nezet(terkep_.Bajtok()));
-  QString kep;
-  kep.reserve(qsizetype(terkep_.DokHossz()));
-  for (int i = 0; i < terkep_.SorDb(); ++i) {
-    if (i > 0) kep += QChar(u'\n');
-    kep += QStringView(minden).sliced(qsizetype(terkep_.BajtKezdet(i)), qsizetype(terkep_.SorHossz(i)));
-  }
-
+  std::vector<Sorterkep::Sor> sorok;
+  sorok.reserve(std::size_t(terkep_.SorDb()));
+  for (int i = 0; i < terkep_.SorDb(); ++i)
+    sorok.push_back({terkep_.Elotte(i), std::string(terkep_.Tartalom(i))});
   sajat_ = true;
-  QTextCursor c(document());
-  c.beginEditBlock();
-  c.select(QTextCursor::Document);
-  c.removeSelectedText();
-  c.setBlockFormat(Formatum(gyakori));
-  c.setCharFormat(QTextCharFormat());
-  c.insertText(kep);
-  int i = 0;
-  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next(), ++i)
-    if (i > 0 && terkep_.Elotte(i) != gyakori) QTextCursor(b).setBlockFormat(Formatum(terkep_.Elotte(i)));
-  c.endEditBlock();
+  setPlainText(Kep(sorok));
   sajat_ = false;
-  QTextCursor eleje(document());
-  setTextCursor(eleje);
+  Feljegyez({0, std::move(regi), hossz});
+  egyesithet_ = false;
 }
 
 void Memo::Kijelol(std::int32_t start, std::int32_t hossz) {
@@ -115,47 +97,116 @@ void Memo::Kijelol(std::int32_t start, std::int32_t hossz) {
 
 std::string Memo::DokumentumSzovege() const {
   bool hianyzo = false;
-  Sorterkep t;
-  t.Csere(0, 0, Sorok(document()->begin(), document()->lastBlock(), hianyzo));
-  return t.Bajtok();
+  const auto t = Tartalmak(document()->begin(), document()->lastBlock(), hianyzo);
+  std::string ki;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (i > 0) {
+      switch (i < std::size_t(terkep_.SorDb()) ? terkep_.Elotte(int(i)) : Sortores::CRLF) {
+        case Sortores::CRLF: ki += "\r\n"; break;
+        case Sortores::CR: ki += '\r'; break;
+        case Sortores::LF: ki += '\n'; break;
+        case Sortores::Puha: break;
+      }
+    }
+    ki += t[i];
+  }
+  return ki;
 }
 
 void Memo::Beszur(const QString& szoveg) {
   static const QRegularExpression kTores(QStringLiteral("\r\n|[\r\n\u2028\u2029]"));
-  const QStringList sorok = szoveg.split(kTores);
+  QString t = szoveg;
+  t.replace(kTores, QStringLiteral("\n"));
   QTextCursor c = textCursor();
-  c.beginEditBlock();
-  c.removeSelectedText();
-  for (qsizetype i = 0; i < sorok.size(); ++i) {
-    if (i > 0) c.insertBlock(Formatum(Sortores::CRLF));
-    c.insertText(Tisztit(sorok[i]));
-  }
-  c.endEditBlock();
+  c.insertText(Tisztit(t));  // one document change: one model edit
   setTextCursor(c);
   ensureCursorVisible();
 }
 
-void Memo::keyPressEvent(QKeyEvent* e) {
-  if (isReadOnly()) return QPlainTextEdit::keyPressEvent(e);
-  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-  const auto mod = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-  if (enter && mod == Qt::NoModifier) {
-    Beszur(QStringLiteral("\n"));
-    e->accept();
-    return;
-  }
-  const QString t = e->text();
-  if (!t.isEmpty()) {
-    const QString tiszta = Tisztit(t);
-    if (tiszta != t) {
-      QKeyEvent masik(e->type(), e->key(), e->modifiers(), tiszta, e->isAutoRepeat(),
-                      ushort(e->count()));
-      QPlainTextEdit::keyPressEvent(&masik);
-      e->setAccepted(masik.isAccepted());
+// --- Undo and redo ---------------------------------------------------------
+
+void Memo::Feljegyez(Lepes l) {
+  ujra_.clear();
+  // Typing one character after another is undone as one step.
+  if (egyesithet_ && !visszavonas_.empty()) {
+    Lepes& elozo = visszavonas_.back();
+    if (l.regi.empty() && elozo.regi.empty() && l.tol == elozo.tol + elozo.hossz) {
+      elozo.hossz += l.hossz;
       return;
     }
   }
-  QPlainTextEdit::keyPressEvent(e);
+  visszavonas_.push_back(std::move(l));
+}
+
+bool Memo::Visszavon() { return Alkalmaz(visszavonas_, ujra_); }
+bool Memo::Ujra() { return Alkalmaz(ujra_, visszavonas_); }
+
+// Takes the last step off `honnan`, puts its old bytes back, and leaves the
+// step that reverses it on `hova`.
+bool Memo::Alkalmaz(std::vector<Lepes>& honnan, std::vector<Lepes>& hova) {
+  egyesithet_ = false;
+  if (honnan.empty()) return false;
+  Lepes l = std::move(honnan.back());
+  honnan.pop_back();
+  const std::string& s = terkep_.Bajtok();
+  const std::int64_t veg = l.tol + l.hossz;
+  // The whole lines that hold the step; the first keeps the break before it.
+  const int elso = terkep_.SorBajtPoz(l.tol);
+  int utolso = terkep_.SorBajtPoz(veg);
+  // A step that ends inside a break takes the line after it too.
+  if (veg > terkep_.BajtKezdet(utolso) + terkep_.SorHossz(utolso)) ++utolso;
+  const std::int64_t tol = terkep_.BajtKezdet(elso);
+  const std::int64_t ig = terkep_.BajtKezdet(utolso) + terkep_.SorHossz(utolso);
+  std::string uj = s.substr(std::size_t(tol), std::size_t(l.tol - tol)) + l.regi +
+                   s.substr(std::size_t(veg), std::size_t(ig - veg));
+  Lepes ellentett{l.tol, s.substr(std::size_t(l.tol), std::size_t(l.hossz)),
+                  static_cast<std::int64_t>(l.regi.size())};
+  std::vector<Sorterkep::Sor> sorok = Sorterkep::Feloszt(uj);
+  sorok.front().elotte = terkep_.Elotte(elso);
+  SorokatMutat(elso, utolso, sorok);
+  hova.push_back(std::move(ellentett));
+  QTextCursor c(document());
+  c.setPosition(int(terkep_.DokPoz(l.tol + std::int64_t(l.regi.size()), true)));
+  setTextCursor(c);
+  return true;
+}
+
+// Replaces lines elso..utolso in the model and in the document.
+void Memo::SorokatMutat(int elso, int utolso, const std::vector<Sorterkep::Sor>& uj) {
+  QTextCursor c(document());
+  c.setPosition(int(terkep_.DokKezdet(elso)));
+  c.setPosition(int(terkep_.DokKezdet(utolso) + terkep_.SorHossz(utolso)), QTextCursor::KeepAnchor);
+  sajat_ = true;
+  c.insertText(Kep(uj));
+  sajat_ = false;
+  terkep_.Csere(elso, utolso, uj);
+}
+
+// --- Input -----------------------------------------------------------------
+
+void Memo::keyPressEvent(QKeyEvent* e) {
+  if (isReadOnly()) return QPlainTextEdit::keyPressEvent(e);
+  if (e->matches(QKeySequence::Undo)) return void(Visszavon());
+  if (e->matches(QKeySequence::Redo)) return void(Ujra());
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  const auto mod = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  if (enter && mod == Qt::NoModifier) {
+    egyesithet_ = false;  // a line break is a step of its own
+    Beszur(QStringLiteral("\n"));
+    return;
+  }
+  const QString t = e->text();
+  const QString tiszta = Tisztit(t);
+  const bool gepel = !t.isEmpty() && t.front().isPrint();
+  if (tiszta != t) {
+    QKeyEvent masik(e->type(), e->key(), e->modifiers(), tiszta, e->isAutoRepeat(),
+                    ushort(e->count()));
+    QPlainTextEdit::keyPressEvent(&masik);
+    e->setAccepted(masik.isAccepted());
+  } else {
+    QPlainTextEdit::keyPressEvent(e);
+  }
+  egyesithet_ = gepel;
 }
 
 void Memo::inputMethodEvent(QInputMethodEvent* e) {
@@ -170,6 +221,23 @@ void Memo::insertFromMimeData(const QMimeData* forras) {
   if (forras && forras->hasText()) Beszur(forras->text());
 }
 
+void Memo::contextMenuEvent(QContextMenuEvent* e) {
+  QMenu* menu = createStandardContextMenu(e->pos());
+  // The standard entries drive the document's own undo, which this pane
+  // does not use.
+  for (QAction* a : menu->actions()) {
+    const bool vissza = a->objectName() == QLatin1String("edit-undo");
+    if (!vissza && a->objectName() != QLatin1String("edit-redo")) continue;
+    a->disconnect();
+    a->setEnabled(!isReadOnly() && !(vissza ? visszavonas_ : ujra_).empty());
+    connect(a, &QAction::triggered, this, vissza ? &Memo::Visszavon : &Memo::Ujra);
+  }
+  menu->exec(e->globalPos());
+  delete menu;
+}
+
+// --- Keeping the model in step ---------------------------------------------
+
 // The document changed at pane position `poz`: `torolt` characters went and
 // `hozzaadott` came. The lines that held the removed range are replaced in
 // the model by the blocks that now hold the added range.
@@ -177,25 +245,47 @@ void Memo::Valtozott(int poz, int torolt, int hozzaadott) {
   if (sajat_) return;
   const std::int64_t regiHossz = terkep_.DokHossz();
   const std::int64_t ujHossz = document()->characterCount() - 1;
-  const std::int64_t p = std::clamp<std::int64_t>(poz, 0, regiHossz);
+  // Qt counts the document's final paragraph mark in some changes.
+  const std::int64_t p = std::clamp<std::int64_t>(poz, 0, std::min(regiHossz, ujHossz));
   const std::int64_t toroltVeg = std::clamp<std::int64_t>(std::int64_t{poz} + torolt, p, regiHossz);
-  const std::int64_t ujVeg = std::clamp<std::int64_t>(std::int64_t{poz} + hozzaadott, std::min(p, ujHossz), ujHossz);
-  const int elso = terkep_.SorDokPoz(p);
-  const int utolso = terkep_.SorDokPoz(toroltVeg);
-  const QTextBlock b0 = document()->findBlock(int(std::min(p, ujHossz)));
-  const QTextBlock b1 = document()->findBlock(int(ujVeg));
-  if (!b0.isValid() || !b1.isValid() || b0.blockNumber() != elso) return TeljesSzinkron();
+  const std::int64_t ujVeg = std::clamp<std::int64_t>(std::int64_t{poz} + hozzaadott, p, ujHossz);
+  int elso = terkep_.SorDokPoz(p);
+  int utolso = terkep_.SorDokPoz(toroltVeg);
+  QTextBlock b0 = document()->findBlock(int(p));
+  QTextBlock b1 = document()->findBlock(int(ujVeg));
+  if (b0.blockNumber() != elso) {
+    // Never expected; fall back to the whole text rather than drift.
+    elso = 0;
+    utolso = terkep_.SorDb() - 1;
+    b0 = document()->begin();
+    b1 = document()->lastBlock();
+  }
 
   bool hianyzo = false;
-  terkep_.Csere(elso, utolso, Sorok(b0, b1, hianyzo));
-  if (terkep_.SorDb() != document()->blockCount() || terkep_.DokHossz() != ujHossz)
-    return TeljesSzinkron();
-  if (hianyzo) Javit();
-}
+  const std::vector<std::string> tartalmak = Tartalmak(b0, b1, hianyzo);
+  std::vector<Sorterkep::Sor> uj;
+  uj.reserve(tartalmak.size());
+  for (std::size_t i = 0; i < tartalmak.size(); ++i)
+    uj.push_back({i == 0 ? terkep_.Elotte(elso) : Sortores::CRLF, tartalmak[i]});
 
-void Memo::TeljesSzinkron() {
-  bool hianyzo = false;
-  terkep_.Csere(0, terkep_.SorDb() - 1, Sorok(document()->begin(), document()->lastBlock(), hianyzo));
+  const std::int64_t tol = terkep_.BajtKezdet(elso);
+  const std::int64_t ig = terkep_.BajtKezdet(utolso) + terkep_.SorHossz(utolso);
+  std::string regi = terkep_.Bajtok().substr(std::size_t(tol), std::size_t(ig - tol));
+  terkep_.Csere(elso, utolso, uj);
+  const int ujUtolso = elso + int(uj.size()) - 1;
+  const std::int64_t hossz = terkep_.BajtKezdet(ujUtolso) + terkep_.SorHossz(ujUtolso) - tol;
+
+  // Record only what changed, so that typing merges into one undo step.
+  std::size_t eleje = 0;
+  const std::string& most = terkep_.Bajtok();
+  while (eleje < regi.size() && std::int64_t(eleje) < hossz && regi[eleje] == most[std::size_t(tol) + eleje])
+    ++eleje;
+  std::size_t vege = 0;
+  while (vege < regi.size() - eleje && std::int64_t(vege) < hossz - std::int64_t(eleje) &&
+         regi[regi.size() - 1 - vege] == most[std::size_t(tol + hossz) - 1 - vege])
+    ++vege;
+  Feljegyez({tol + std::int64_t(eleje), regi.substr(eleje, regi.size() - eleje - vege),
+             hossz - std::int64_t(eleje + vege)});
   if (hianyzo) Javit();
 }
 
@@ -212,7 +302,9 @@ void Memo::Javit() {
       if (t == tiszta) continue;
       QTextCursor c(b);
       c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      sajat_ = true;
       c.insertText(tiszta);
+      sajat_ = false;
     }
   });
 }

@@ -2,17 +2,18 @@
 // Windows-1250 bytes with every line break as it came (CR LF when typed or
 // pasted, lone CR and lone LF when loaded).
 //
-// The byte model is the truth and the document only shows it. Each document
-// block is one pane line; the block's format records which break stands
-// before it, so the document describes the text exactly and undo and redo
-// restore the breaks too. Edits reach the model through contentsChange,
-// one block range at a time; text positions map to the pane by a binary
-// search over the line map.
+// The byte model (a Sorterkep) is the truth; the document only shows it,
+// one block per pane line. Edits made in the document reach the model
+// through contentsChange, one line range at a time: the lines that held the
+// change are replaced by the blocks that now hold it, each new break being
+// a typed one (CR LF). Undo and redo are the pane's own and work on the
+// model, since the document cannot tell a lone LF from a CR LF.
 #pragma once
 
 #include <QPlainTextEdit>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "sorterkep.h"
 
@@ -39,27 +40,43 @@ class Memo : public QPlainTextEdit {
   // the range without scrolling again. A range past the end ends there.
   void Kijelol(std::int32_t start, std::int32_t hossz);
 
-  // The text as the document describes it, rebuilt from its blocks: equal
-  // to Bajtok() whenever the model is in step.
-  std::string DokumentumSzovege() const;
-
   // Inserts `szoveg` at the caret as typed text: every line break becomes
   // CR LF, a character Windows-1250 lacks becomes "?".
   void Beszur(const QString& szoveg);
+
+  // Undo and redo of the pane's edits; false when there was none.
+  bool Visszavon();
+  bool Ujra();
+
+  // The text as the document shows it, with every break as the model says:
+  // equal to Bajtok() whenever the two are in step.
+  std::string DokumentumSzovege() const;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
   void insertFromMimeData(const QMimeData* forras) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
+  // One edit: bytes [tol, tol + hossz) are now there where `regi` was.
+  struct Lepes {
+    std::int64_t tol;
+    std::string regi;
+    std::int64_t hossz;
+  };
+
   void Valtozott(int poz, int torolt, int hozzaadott);
-  void TeljesSzinkron();
+  void Feljegyez(Lepes l);
+  bool Alkalmaz(std::vector<Lepes>& honnan, std::vector<Lepes>& hova);
+  void SorokatMutat(int elso, int utolso, const std::vector<Sorterkep::Sor>& uj);
   void Javit();
 
   Sorterkep terkep_;
-  bool sajat_ = false;         // our own edit of the document is under way
-  bool javitasVar_ = false;    // a character to replace by "?" is queued
+  std::vector<Lepes> visszavonas_, ujra_;
+  bool sajat_ = false;        // the pane itself is changing the document
+  bool egyesithet_ = false;   // the last edit was typing that may grow
+  bool javitasVar_ = false;   // a character to show as "?" is queued
 };
 
 }  // namespace szk

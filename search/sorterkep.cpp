@@ -34,42 +34,53 @@ Sorterkep::Sorterkep()
       dokKezdet_{0},
       elotte_{Sortores::CRLF} {}
 
-void Sorterkep::Beallit(std::string bajtok, int maxSor) {
-  bajtok_ = std::make_shared<std::string>(std::move(bajtok));
-  const std::string& s = *bajtok_;
+std::vector<Sorterkep::Sor> Sorterkep::Feloszt(std::string_view s, int maxSor) {
+  std::vector<Sor> ki;
   const auto n = static_cast<std::int64_t>(s.size());
-  bajtKezdet_.assign(1, 0);
-  elotte_.assign(1, Sortores::CRLF);
+  Sortores elotte = Sortores::CRLF;
   std::int64_t sorKezdet = 0;
+  const auto lezar = [&](std::int64_t veg, Sortores kovetkezo, std::int64_t kovetkezoKezdet) {
+    ki.push_back({elotte, std::string(s.substr(std::size_t(sorKezdet), std::size_t(veg - sorKezdet)))});
+    elotte = kovetkezo;
+    sorKezdet = kovetkezoKezdet;
+  };
   for (std::int64_t i = 0; i < n;) {
-    const char c = s[i];
+    const char c = s[std::size_t(i)];
     if (c == '\r' || c == '\n') {
-      Sortores t = c == '\n' ? Sortores::LF : Sortores::CR;
-      std::int64_t hossz = 1;
-      if (c == '\r' && i + 1 < n && s[i + 1] == '\n') {
-        t = Sortores::CRLF;
-        hossz = 2;
-      }
-      i += hossz;
-      bajtKezdet_.push_back(i);
-      elotte_.push_back(t);
-      sorKezdet = i;
+      const bool crlf = c == '\r' && i + 1 < n && s[std::size_t(i + 1)] == '\n';
+      const Sortores t = crlf ? Sortores::CRLF : c == '\n' ? Sortores::LF : Sortores::CR;
+      lezar(i, t, i + (crlf ? 2 : 1));
+      i = sorKezdet;
       continue;
     }
     if (i - sorKezdet >= maxSor) {
       // Cut after the last blank of the line's tail, as a wrap would.
       std::int64_t vag = i;
       for (std::int64_t j = i; j > i - maxSor / 8 && j > sorKezdet; --j)
-        if (s[j - 1] == ' ') {
+        if (s[std::size_t(j - 1)] == ' ') {
           vag = j;
           break;
         }
-      bajtKezdet_.push_back(vag);
-      elotte_.push_back(Sortores::Puha);
-      sorKezdet = vag;
+      lezar(vag, Sortores::Puha, vag);
       continue;
     }
     ++i;
+  }
+  lezar(n, Sortores::CRLF, n);
+  return ki;
+}
+
+void Sorterkep::Beallit(std::string bajtok, int maxSor) {
+  const std::vector<Sor> sorok = Feloszt(bajtok, maxSor);
+  bajtok_ = std::make_shared<std::string>(std::move(bajtok));
+  bajtKezdet_.clear();
+  elotte_.clear();
+  std::int64_t poz = 0;
+  for (const Sor& sor : sorok) {
+    if (!bajtKezdet_.empty()) poz += BajtHossz(sor.elotte);
+    bajtKezdet_.push_back(poz);
+    elotte_.push_back(sor.elotte);
+    poz += static_cast<std::int64_t>(sor.tartalom.size());
   }
   dokKezdet_.resize(bajtKezdet_.size());
   Szamol(0);
@@ -126,6 +137,11 @@ std::string_view Sorterkep::Tartalom(int sor) const {
 
 std::int64_t Sorterkep::DokHossz() const {
   return dokKezdet_.back() + SorHossz(SorDb() - 1);
+}
+
+int Sorterkep::SorBajtPoz(std::int64_t b) const {
+  const auto it = std::upper_bound(bajtKezdet_.begin(), bajtKezdet_.end(), b);
+  return std::max(0, static_cast<int>(it - bajtKezdet_.begin()) - 1);
 }
 
 int Sorterkep::SorDokPoz(std::int64_t p) const {

@@ -36,9 +36,12 @@ class Sorterkep {
 
   Sorterkep();  // the empty text: one empty line
 
-  // Replaces everything with `bajtok`, cut into lines at every CR LF, lone CR
-  // and lone LF, and softly after a blank (or anywhere, failing one) so that
-  // no line is longer than `maxSor` characters.
+  // `bajtok` cut into lines at every CR LF, lone CR and lone LF, and softly
+  // after a blank (or anywhere, failing one) so that no line is longer than
+  // `maxSor` characters. The first line's `elotte` is CRLF.
+  static std::vector<Sor> Feloszt(std::string_view bajtok, int maxSor = kMaxSorHossz);
+
+  // Replaces everything with `bajtok`, cut into lines as Feloszt cuts them.
   void Beallit(std::string bajtok, int maxSor = kMaxSorHossz);
 
   // Replaces lines elso..utolso (inclusive) by `uj`, which must not be
@@ -58,6 +61,8 @@ class Sorterkep {
 
   // The line holding pane position p (clamped to the pane).
   int SorDokPoz(std::int64_t p) const;
+  // The last line that starts at or before 0-based text offset b.
+  int SorBajtPoz(std::int64_t b) const;
 
   // The pane position of 0-based text offset `b` (clamped to the text). A
   // start rounds down and an end rounds up inside a break, so that a range

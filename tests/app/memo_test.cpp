@@ -1,0 +1,263 @@
+// The pane's byte-exact text: typing, pasting, loading, undo and redo keep
+// the bytes the searches see in step with what the pane shows, and a
+// highlight selects exactly the characters it names.
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTextBlock>
+
+#include "memo.h"
+
+using szk::Memo;
+
+namespace {
+
+QByteArray B(const std::string& s) { return QByteArray::fromStdString(s); }
+
+// Line breaks in bytes: CR LF, lone CR and lone LF count one each.
+int Sortoresek(const std::string& s) {
+  int db = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+    db += s[i] == '\r' || s[i] == '\n';
+  }
+  return db;
+}
+
+// The document's selection as [start, end) in pane positions.
+QPair<int, int> Kijeloles(const Memo& m) {
+  return {m.textCursor().selectionStart(), m.textCursor().selectionEnd()};
+}
+
+}  // namespace
+
+class MemoTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    m = new Memo;
+    m->resize(400, 200);
+    m->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m));
+    m->setFocus();
+  }
+  void cleanup() { delete m; }
+
+  void typedLineBreakIsCrLf() {
+    QTest::keyClicks(m, "ab");
+    QTest::keyClick(m, Qt::Key_Return);
+    QTest::keyClicks(m, "cd");
+    QTest::keyClick(m, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(m, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(B(m->Bajtok()), QByteArray("ab\r\ncd\r\n\r\n"));
+    QCOMPARE(m->document()->blockCount(), 4);
+  }
+
+  void accentsAndMissingCharacters() {
+    // ő and ű are Windows-1250 letters; the emoji and the CJK sign are not.
+    for (const QString& t : {QStringLiteral("ő"), QStringLiteral("ű"), QStringLiteral("😀"),
+                             QStringLiteral("中"), QStringLiteral("\u00a0")})
+      QTest::sendKeyEvent(QTest::Click, m, Qt::Key_unknown, t, Qt::NoModifier);
+    QCOMPARE(B(m->Bajtok()), QByteArray("\xf5\xfb??\xa0"));
+    QCOMPARE(m->document()->toRawText(), QStringLiteral("őű??\u00a0"));
+  }
+
+  void pasteNormalisesBreaksAndCharacters() {
+    QTest::keyClicks(m, "<>");
+    QTest::keyClick(m, Qt::Key_Left);
+    QMimeData adat;
+    adat.setText(QStringLiteral("x\ny\r\nz\rw\u2029€😀"));
+    QApplication::clipboard()->setMimeData(new QMimeData);  // keep the clipboard ours
+    QApplication::clipboard()->setText(adat.text());
+    m->paste();
+    QCOMPARE(B(m->Bajtok()), QByteArray("<x\r\ny\r\nz\r\nw\r\n\x80?>"));
+    QCOMPARE(B(m->DokumentumSzovege()), B(m->Bajtok()));
+    // One undo step takes the whole paste back.
+    m->Visszavon();
+    QCOMPARE(B(m->Bajtok()), QByteArray("<>"));
+  }
+
+  void loadedBreaksStayAsTheyCame() {
+    const std::string s = "egy\r\nketto\nharom\rnegy\r\r\n\n-\r\nvege\n";
+    m->SzovegBeallit(s);
+    QCOMPARE(B(m->Bajtok()), B(s));
+    QCOMPARE(B(m->DokumentumSzovege()), B(s));
+    QCOMPARE(m->document()->blockCount(), 9);
+    // Typing in the middle changes only what was typed.
+    QTextCursor c(m->document()->findBlockByNumber(2));
+    c.movePosition(QTextCursor::EndOfBlock);
+    m->setTextCursor(c);
+    QTest::keyClicks(m, "X");
+    QTest::keyClick(m, Qt::Key_Return);
+    std::string vart = s;
+    vart.insert(vart.find("\rnegy"), "X\r\n");
+    QCOMPARE(B(m->Bajtok()), B(vart));
+    QCOMPARE(B(m->DokumentumSzovege()), B(vart));
+    // Undo and redo restore the loaded breaks byte for byte.
+    m->Visszavon();
+    m->Visszavon();
+    QCOMPARE(B(m->Bajtok()), B(s));
+    m->Ujra();
+    m->Ujra();
+    QCOMPARE(B(m->Bajtok()), B(vart));
+  }
+
+  void loadIsOneUndoStep() {
+    QTest::keyClicks(m, "typed");
+    m->SzovegBeallit("a\nb\rc");
+    QCOMPARE(B(m->Bajtok()), QByteArray("a\nb\rc"));
+    m->Visszavon();
+    QCOMPARE(B(m->Bajtok()), QByteArray("typed"));
+    m->Ujra();
+    QCOMPARE(B(m->Bajtok()), QByteArray("a\nb\rc"));
+  }
+
+  void deletingABreakRemovesAllItsBytes() {
+    m->SzovegBeallit("ab\r\ncd\nef");
+    QTextCursor c(m->document()->findBlockByNumber(1));
+    m->setTextCursor(c);
+    QTest::keyClick(m, Qt::Key_Backspace);  // the CR LF
+    QCOMPARE(B(m->Bajtok()), QByteArray("abcd\nef"));
+    QTest::keyClick(m, Qt::Key_End);
+    QTest::keyClick(m, Qt::Key_Delete);  // the LF
+    QCOMPARE(B(m->Bajtok()), QByteArray("abcdef"));
+  }
+
+  void highlightSelectsExactlyThePositions_data() {
+    QTest::addColumn<QByteArray>("szoveg");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("hossz");
+    QTest::addColumn<int>("dokKezdet");
+    QTest::addColumn<int>("dokVeg");
+    // Text "ab" CR LF "c" LF "d" CR "e": pane a b ¶ c ¶ d ¶ e.
+    const QByteArray t("ab\r\nc\nd\re");
+    QTest::newRow("one_char") << t << 2 << 1 << 1 << 2;
+    QTest::newRow("caret_before") << t << 2 << 0 << 1 << 1;
+    QTest::newRow("over_crlf") << t << 2 << 4 << 1 << 4;
+    QTest::newRow("cr_alone_selects_the_break") << t << 3 << 1 << 2 << 3;
+    QTest::newRow("lf_of_crlf_selects_the_break") << t << 4 << 1 << 2 << 3;
+    QTest::newRow("lone_lf") << t << 6 << 1 << 4 << 5;
+    QTest::newRow("lone_cr") << t << 8 << 1 << 6 << 7;
+    QTest::newRow("whole_text") << t << 1 << 9 << 0 << 8;
+    QTest::newRow("caret_after_text") << t << 10 << 0 << 8 << 8;
+    QTest::newRow("past_the_end") << t << 8 << 50 << 6 << 8;
+  }
+
+  void highlightSelectsExactlyThePositions() {
+    QFETCH(QByteArray, szoveg);
+    QFETCH(int, start);
+    QFETCH(int, hossz);
+    QFETCH(int, dokKezdet);
+    QFETCH(int, dokVeg);
+    m->SzovegBeallit(szoveg.toStdString());
+    m->Kijelol(start, hossz);
+    QCOMPARE(Kijeloles(*m), qMakePair(dokKezdet, dokVeg));
+    QCOMPARE(m->textCursor().position(), dokKezdet);  // the start is what stays in view
+    QVERIFY(m->hasFocus());
+  }
+
+  void highlightAfterTheTextShrankEndsAtTheEnd() {
+    m->SzovegBeallit("abcdef");
+    m->SzovegBeallit("ab");
+    m->Kijelol(2, 5);
+    QCOMPARE(Kijeloles(*m), qMakePair(1, 2));
+    m->Kijelol(6, 1);
+    QCOMPARE(Kijeloles(*m), qMakePair(2, 2));
+  }
+
+  void longLineIsSplitOnlyInThePane() {
+    std::string s;
+    for (int i = 0; i < 2000; ++i) s += "hosszu ";
+    s += "\r\nvege";
+    m->SzovegBeallit(s);
+    QCOMPARE(B(m->Bajtok()), B(s));
+    QVERIFY(m->document()->blockCount() > 5);
+    for (QTextBlock b = m->document()->begin(); b.isValid(); b = b.next())
+      QVERIFY(b.length() <= szk::kMaxSorHossz + 1);
+    // Positions still count the text's characters only.
+    const int vege = int(s.size()) - 3;
+    m->Kijelol(vege, 4);
+    QCOMPARE(m->textCursor().selectedText(), QStringLiteral("vege"));
+    // Typing on a split line keeps the text exact.
+    QTextCursor c(m->document()->findBlockByNumber(2));
+    m->setTextCursor(c);
+    QTest::keyClicks(m, "Z");
+    QCOMPARE(m->Bajtok().size(), s.size() + 1);
+    QCOMPARE(B(m->DokumentumSzovege()), B(m->Bajtok()));
+  }
+
+  void snapshotSurvivesEdits() {
+    m->SzovegBeallit("abc");
+    const szk::Pillanatkep kep = m->Szoveg();
+    QTest::keyClicks(m, "xyz");
+    QCOMPARE(B(*kep), QByteArray("abc"));
+    QCOMPARE(B(m->Bajtok()), QByteArray("xyzabc"));
+  }
+
+  // Random typing, pasting, deleting, undo and redo over a loaded text with
+  // every kind of break: the model always equals what the document holds.
+  void randomEditsKeepModelInStep() {
+    QRandomGenerator g(42);
+    const std::string eredeti = "alfa\nbeta\r\ngamma\rdelta-\r\neps\n\nzeta";
+    m->SzovegBeallit(eredeti);
+    const QString darabok[] = {QStringLiteral("x"), QStringLiteral("ő"), QStringLiteral("\n"),
+                               QStringLiteral("a\r\nb"), QStringLiteral("c\nd\re"),
+                               QStringLiteral("😀")};
+    for (int lepes = 0; lepes < 1500; ++lepes) {
+      const int n = m->document()->characterCount() - 1;
+      QTextCursor c(m->document());
+      c.setPosition(int(g.bounded(n + 1)));
+      const int muvelet = int(g.bounded(7));
+      if (muvelet <= 1) {
+        c.setPosition(int(g.bounded(n + 1)), QTextCursor::KeepAnchor);
+        m->setTextCursor(c);
+        m->Beszur(darabok[g.bounded(6)]);
+      } else if (muvelet == 2) {
+        c.setPosition(int(g.bounded(n + 1)), QTextCursor::KeepAnchor);
+        m->setTextCursor(c);
+        QTest::keyClick(m, Qt::Key_Delete);
+      } else if (muvelet == 3) {
+        m->setTextCursor(c);
+        QTest::keyClick(m, Qt::Key_Backspace);
+      } else if (muvelet == 4) {
+        m->setTextCursor(c);
+        QTest::keyClick(m, Qt::Key_Return);
+      } else if (muvelet == 5) {
+        m->Visszavon();
+      } else {
+        m->Ujra();
+      }
+      if (muvelet < 5) {
+        // Every edit is undone and redone exactly.
+        const std::string utana = m->Bajtok();
+        QVERIFY(m->Visszavon());
+        QCOMPARE(B(m->DokumentumSzovege()), B(m->Bajtok()));
+        QVERIFY(m->Ujra());
+        QCOMPARE(B(m->Bajtok()), B(utana));
+      }
+      QCOMPARE(B(m->Bajtok()), B(m->DokumentumSzovege()));
+      QCOMPARE(m->document()->blockCount(), Sortoresek(m->Bajtok()) + 1);
+    }
+    // Undoing every step leads back to the loaded text, byte for byte, and
+    // redoing them all to the newest state.
+    while (m->Ujra()) {
+    }
+    const std::string vegul = m->Bajtok();
+    while (m->Visszavon()) QCOMPARE(B(m->DokumentumSzovege()), B(m->Bajtok()));
+    QCOMPARE(B(m->Bajtok()), QByteArray());  // before the load
+    m->Ujra();
+    QCOMPARE(B(m->Bajtok()), B(eredeti));
+    while (m->Ujra()) {
+    }
+    QCOMPARE(B(m->Bajtok()), B(vegul));
+  }
+
+ private:
+  Memo* m = nullptr;
+};
+
+QTEST_MAIN(MemoTest)
+#include "memo_test.moc"
