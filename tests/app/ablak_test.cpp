@@ -1,0 +1,349 @@
+// The main window as a user meets it: its components, wiring and state,
+// and the searches run through the real handlers, with clicks, typing and
+// closing during a search's pause.
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "alkalmazas.h"
+#include "kmp.h"
+#include "memo.h"
+#include "talalo.h"
+
+using szk::Memo;
+using szk::TfmTalalo;
+
+namespace {
+
+QByteArray B(const std::string& s) { return QByteArray::fromStdString(s); }
+
+QPair<int, int> Kijeloles(const Memo* m) {
+  return {m->textCursor().selectionStart(), m->textCursor().selectionEnd()};
+}
+
+// Types `s` into the focused widget, one key event per character, so that
+// any character (ő, ű and others QTest::keyClicks cannot send) arrives.
+void Gepel(QWidget* w, const QString& s) {
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (s[i] == u'\n') {
+      QTest::keyClick(w, Qt::Key_Return);
+      continue;
+    }
+    const qsizetype n = s[i].isHighSurrogate() ? 2 : 1;
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, s.mid(i, n), Qt::NoModifier);
+    i += n - 1;
+  }
+}
+
+void Kattint(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+}  // namespace
+
+class AblakTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    w = new TfmTalalo;
+    w->SzunetEgyseg(0);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->activateWindow();
+  }
+  void cleanup() {
+    szk::HibaJelentoCsere({});
+    delete w;
+  }
+
+  void startState() {
+    QCOMPARE(w->windowTitle(), QStringLiteral("Szövegkeresések"));
+    QCOMPARE(w->size(), QSize(660, 580));
+    QCOMPARE(w->objectName(), QStringLiteral("fmTalalo"));
+    QCOMPARE(szk::fmTalalo, w);
+    QCOMPARE(w->edMinta->text(), QStringLiteral("abcde"));
+    QVERIFY(w->mmKMP->Bajtok().empty());
+    QVERIFY(w->mmBM->Bajtok().empty());
+    QCOMPARE(w->lbHasDbKMP->text(), QStringLiteral("Hasonlításszám:"));
+    QCOMPARE(w->lbHasDbBM->text(), QStringLiteral("Hasonlításszám:"));
+    QVERIFY(!w->btTovabbKMP->isEnabled());
+    QVERIFY(!w->btTovabbBM->isEnabled());
+    QVERIFY(!w->tmVarakozas->isActive());
+    QCOMPARE(w->tmVarakozas->interval(), 1000);
+    QCOMPARE(w->edMinta->maxLength(), 32767);
+  }
+
+  void components_data() {
+    QTest::addColumn<QString>("nev");
+    QTest::addColumn<QString>("osztaly");
+    QTest::addColumn<QRect>("hely");
+    QTest::addColumn<QString>("szoveg");
+    QTest::addColumn<QString>("sugo");
+    QTest::addColumn<bool>("engedelyezett");
+    const QString memoSugo = QStringLiteral("A szöveg, amiben keres. Elválasztást is alkalmazhat.");
+    QTest::newRow("lbCim") << "lbCim" << "QLabel" << QRect(0, 0, 660, 30) << "Szövegkereső algoritmusok" << "" << true;
+    QTest::newRow("lbKMP") << "lbKMP" << "QLabel" << QRect(10, 100, 50, 20) << "KMP:" << "Knuth-Morris-Pratt" << true;
+    QTest::newRow("lbBM") << "lbBM" << "QLabel" << QRect(10, 340, 50, 20) << "BM:" << "Boyer-Moore" << true;
+    QTest::newRow("lbMinta") << "lbMinta" << "QLabel" << QRect(10, 35, 50, 20) << "Minta:" << "A szövegminta, amit keres" << true;
+    QTest::newRow("lbHasDbKMP") << "lbHasDbKMP" << "QLabel" << QRect(100, 70, 180, 20) << "Hasonlításszám:" << "" << true;
+    QTest::newRow("lbHasDbBM") << "lbHasDbBM" << "QLabel" << QRect(100, 310, 180, 20) << "Hasonlításszám:" << "" << true;
+    QTest::newRow("edMinta") << "edMinta" << "QLineEdit" << QRect(70, 35, 170, 22) << "abcde" << "A szöveg, amit keres" << true;
+    QTest::newRow("mmKMP") << "mmKMP" << "QPlainTextEdit" << QRect(70, 100, 570, 200) << "" << memoSugo << true;
+    QTest::newRow("mmBM") << "mmBM" << "QPlainTextEdit" << QRect(70, 340, 570, 200) << "" << memoSugo << true;
+    QTest::newRow("btKeressKMP") << "btKeressKMP" << "QPushButton" << QRect(10, 140, 50, 50) << "Keress!" << "Knuth-Morris-Pratt kereső algoritmusa" << true;
+    QTest::newRow("btKeressBM") << "btKeressBM" << "QPushButton" << QRect(10, 390, 50, 50) << "Keress!" << "Boyer-Moore kereső algoritmusa" << true;
+    QTest::newRow("bbVege") << "bbVege" << "QPushButton" << QRect(570, 550, 70, 25) << "&Vége" << "Kilépés" << true;
+    QTest::newRow("btTovabbKMP") << "btTovabbKMP" << "QPushButton" << QRect(10, 210, 50, 50) << "Tovább!" << "" << false;
+    QTest::newRow("btTovabbBM") << "btTovabbBM" << "QPushButton" << QRect(10, 460, 50, 50) << "Tovább!" << "" << false;
+    QTest::newRow("btBe") << "btBe" << "QPushButton" << QRect(70, 550, 70, 25) << "&Fájlbetöltés" << "Fájlból töltheti be, amiben keres" << true;
+  }
+
+  void components() {
+    QFETCH(QString, nev);
+    QFETCH(QString, osztaly);
+    QFETCH(QRect, hely);
+    QFETCH(QString, szoveg);
+    QFETCH(QString, sugo);
+    QFETCH(bool, engedelyezett);
+    auto* c = w->findChild<QWidget*>(nev);
+    QVERIFY(c);
+    QVERIFY(c->inherits(osztaly.toLatin1()));
+    QCOMPARE(c->pos(), hely.topLeft());
+    if (qobject_cast<QLabel*>(c) && nev != "lbCim") {
+      // Labels size themselves to their caption, from the designed size up.
+      QVERIFY(c->width() >= hely.width() && c->height() >= hely.height());
+    } else {
+      QCOMPARE(c->size(), hely.size());
+    }
+    QString t;
+    if (auto* l = qobject_cast<QLabel*>(c)) t = l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(c)) t = e->text();
+    if (auto* b = qobject_cast<QPushButton*>(c)) t = b->text();
+    QCOMPARE(t, szoveg);
+    QCOMPARE(c->toolTip(), sugo);
+    QCOMPARE(c->isEnabled(), engedelyezett);
+  }
+
+  void closeButtonHasItsIconAndTimerAndDialogExist() {
+    QVERIFY(!w->bbVege->icon().isNull());
+    QCOMPARE(w->toolTip(), QStringLiteral("Hatékony szövegminta-kereső algoritmusok"));
+    QVERIFY(w->odBe);
+    QCOMPARE(w->odBe->objectName(), QStringLiteral("odBe"));
+    QCOMPARE(w->tmVarakozas->objectName(), QStringLiteral("tmVarakozas"));
+  }
+
+  void fonts() {
+    const QFont cim = w->lbCim->font();
+    QCOMPARE(cim.family(), QStringLiteral("Book Antiqua"));
+    QCOMPARE(cim.pixelSize(), 21);
+    QCOMPARE(w->lbCim->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QVERIFY(w->lbCim->alignment() & Qt::AlignHCenter);
+    for (QLabel* l : {w->lbKMP, w->lbBM, w->lbMinta}) {
+      QCOMPARE(l->font().family(), QStringLiteral("Book Antiqua"));
+      QCOMPARE(l->font().pixelSize(), 16);
+      QVERIFY(l->font().bold());
+    }
+    for (QLabel* l : {w->lbHasDbKMP, w->lbHasDbBM}) {
+      QCOMPARE(l->font().pixelSize(), 16);
+      QVERIFY(!l->font().bold());
+    }
+    for (Memo* m : {w->mmKMP, w->mmBM}) {
+      QCOMPARE(m->font().family(), QStringLiteral("Courier New"));
+      QCOMPARE(m->font().pixelSize(), 13);
+      QVERIFY(QFontInfo(m->font()).fixedPitch());
+    }
+    // The stand-in faces the set-up installs are the ones found.
+    const QString serif = QFontInfo(cim).family();
+    QVERIFY2(serif.startsWith("P052") || serif.startsWith("TeX Gyre Pagella"), qPrintable(serif));
+    QVERIFY(QFontInfo(w->mmKMP->font()).family().startsWith("Liberation Mono"));
+  }
+
+  void tabOrder() {
+    const QStringList vart = {"edMinta",    "mmKMP",  "mmBM",        "btKeressKMP", "btKeressBM",
+                              "bbVege", "btTovabbKMP", "btTovabbBM",  "btBe"};
+    QStringList kapott;
+    QWidget* x = w->edMinta;
+    do {
+      if (vart.contains(x->objectName())) kapott << x->objectName();
+      x = x->nextInFocusChain();
+    } while (x != w->edMinta && kapott.size() < 20);
+    QCOMPARE(kapott, vart);
+  }
+
+  void resizingMovesNothingButTheTitle() {
+    w->resize(900, 700);
+    QTRY_COMPARE(w->lbCim->width(), 900);
+    QCOMPARE(w->mmBM->geometry(), QRect(70, 340, 570, 200));
+    QCOMPARE(w->bbVege->pos(), QPoint(570, 550));
+    w->resize(500, 400);
+    QTRY_COMPARE(w->lbCim->width(), 500);
+    QCOMPARE(w->btBe->pos(), QPoint(70, 550));
+  }
+
+  void continueButtonTable() {
+    Kattint(w->btKeressKMP);
+    QVERIFY(w->btTovabbKMP->isEnabled());
+    QVERIFY(!w->btTovabbBM->isEnabled());
+    Kattint(w->btKeressBM);
+    QVERIFY(w->btTovabbBM->isEnabled());
+    // Typing one character in the pattern field disables both, nothing else.
+    const QString kmpFelirat = w->lbHasDbKMP->text();
+    w->edMinta->setFocus();
+    QTest::keyClick(w->edMinta, Qt::Key_X);
+    QVERIFY(!w->btTovabbKMP->isEnabled());
+    QVERIFY(!w->btTovabbBM->isEnabled());
+    QCOMPARE(w->lbHasDbKMP->text(), kmpFelirat);
+    // Each pane's change disables only its own continue button.
+    Kattint(w->btKeressKMP);
+    Kattint(w->btKeressBM);
+    w->mmKMP->setFocus();
+    QTest::keyClick(w->mmKMP, Qt::Key_A);
+    QVERIFY(!w->btTovabbKMP->isEnabled());
+    QVERIFY(w->btTovabbBM->isEnabled());
+    Kattint(w->btKeressKMP);
+    w->mmBM->setFocus();
+    QTest::keyClick(w->mmBM, Qt::Key_A);
+    QVERIFY(w->btTovabbKMP->isEnabled());
+    QVERIFY(!w->btTovabbBM->isEnabled());
+  }
+
+  void patternFieldKeepsToTheCodePage() {
+    w->edMinta->clear();
+    w->edMinta->setFocus();
+    Gepel(w->edMinta, QStringLiteral("tűrő😀"));
+    QCOMPARE(w->edMinta->text(), QStringLiteral("tűrő?"));
+    QCOMPARE(B(w->Minta()), QByteArray("t\xfbr\xf5?"));
+  }
+
+  // The upper search over a typed hyphenated line break, through the real
+  // buttons: the match spans the hyphen and the typed CR LF.
+  void kmpSearchThroughTheHandlers() {
+    w->mmKMP->setFocus();
+    Gepel(w->mmKMP, QStringLiteral("ab-\ncd"));
+    QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("ab-\r\ncd"));
+    w->edMinta->selectAll();
+    w->edMinta->setFocus();
+    Gepel(w->edMinta, QStringLiteral("abcd"));
+    Kattint(w->btKeressKMP);
+    QCOMPARE(Kijeloles(w->mmKMP), qMakePair(0, 6));  // a b - ¶ c d
+    QCOMPARE(w->lbHasDbKMP->text(), QStringLiteral("Hasonlításszám: 8"));
+    QVERIFY(w->mmKMP->hasFocus());
+    QVERIFY(w->btTovabbKMP->isEnabled());
+    Kattint(w->btTovabbKMP);
+    QCOMPARE(Kijeloles(w->mmKMP), qMakePair(6, 6));  // the caret after the text
+    QCOMPARE(w->lbHasDbKMP->text(), QStringLiteral("Hasonlításszám: 8"));
+  }
+
+  // The lower search: skips, a failure on the line break, and the match
+  // across it; the caption keeps its first value until the command ends.
+  void bmSearchThroughTheHandlers() {
+    w->mmBM->setFocus();
+    Gepel(w->mmBM, QStringLiteral("egy ke-\nresés"));
+    w->edMinta->selectAll();
+    w->edMinta->setFocus();
+    Gepel(w->edMinta, QStringLiteral("keres"));
+    QStringList kozben;
+    w->SzunetEgyseg(0.05);
+    QTimer figyel;
+    connect(&figyel, &QTimer::timeout, this, [&] { kozben << w->lbHasDbBM->text(); });
+    figyel.start(1);
+    Kattint(w->btKeressBM);
+    figyel.stop();
+    QVERIFY(!kozben.isEmpty());
+    for (const QString& f : kozben) QCOMPARE(f, QStringLiteral("Hasonlításszám: 0"));
+    QCOMPARE(Kijeloles(w->mmBM), qMakePair(4, 11));  // k e - ¶ r e s
+    QCOMPARE(w->mmBM->textCursor().selectedText(), QStringLiteral("ke-\u2029res"));
+    QCOMPARE(w->lbHasDbBM->text(), QStringLiteral("Hasonlításszám: 8"));
+  }
+
+  void aStepPausesTwoHundredMilliseconds() {
+    w->SzunetEgyseg(2);
+    w->mmKMP->SzovegBeallit("xyz");
+    w->edMinta->setText(QStringLiteral("z"));
+    QElapsedTimer t;
+    t.start();
+    Kattint(w->btKeressKMP);  // two steps: the alignment and the match
+    QVERIFY2(t.elapsed() >= 390, qPrintable(QString::number(t.elapsed())));
+  }
+
+  // Clicks and typing during a pause run nested in the search; the search
+  // goes on with its own copy of the text and never crashes.
+  void nestedClicksAndTypingDuringAPause() {
+    w->SzunetEgyseg(0.2);  // 20 ms a step
+    w->mmKMP->SzovegBeallit("xxxxxxxxxxxxxxxxxxxxab");
+    w->mmBM->SzovegBeallit("ab");
+    w->edMinta->setText(QStringLiteral("ab"));
+    int lepes = 0;
+    QTimer kozben;
+    connect(&kozben, &QTimer::timeout, this, [&] {
+      switch (lepes++) {
+        case 0: Kattint(w->btKeressBM); break;  // a whole nested search
+        case 1:
+          w->mmKMP->setFocus();
+          QTest::keyClick(w->mmKMP, Qt::Key_Backspace);
+          w->mmKMP->SzovegBeallit("ab");  // the pane shrinks under the search
+          break;
+        case 2: Kattint(w->btTovabbBM); break;
+        default: break;
+      }
+    });
+    kozben.start(50);
+    Kattint(w->btKeressKMP);
+    kozben.stop();
+    QVERIFY(lepes >= 3);
+    // The search found "ab" at 21 of its own text; the pane now holds "ab",
+    // so the final highlight ends at the pane's end.
+    QCOMPARE(Kijeloles(w->mmKMP), qMakePair(2, 2));
+    QCOMPARE(szk::PozKMP, 22);
+    QVERIFY(w->btTovabbKMP->isEnabled());
+    QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("ab"));
+  }
+
+  // Closing during a pause: the search finishes its steps without waiting
+  // and returns; the program would then end.
+  void closingDuringAPauseEndsTheWaiting() {
+    w->SzunetEgyseg(5);  // half a second a step
+    w->mmKMP->SzovegBeallit(std::string(50, 'x'));
+    w->edMinta->setText(QStringLiteral("ab"));
+    QTimer::singleShot(100, w->bbVege, [this] { Kattint(w->bbVege); });
+    QElapsedTimer t;
+    t.start();
+    Kattint(w->btKeressKMP);
+    QVERIFY(w->Kilepes());
+    QVERIFY(!w->isVisible());
+    QVERIFY2(t.elapsed() < 20000, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(w->lbHasDbKMP->text(), QStringLiteral("Hasonlításszám: 49"));  // all 49 steps ran
+  }
+
+  // An error a handler lets through reaches the general error report.
+  void errorReport() {
+    QString jelentes;
+    szk::HibaJelentoCsere([&](const QString& s) { jelentes = s; });
+    szk::HasDbKMP = INT32_MAX;  // the next comparison would wrap round
+    w->mmKMP->SzovegBeallit("aa");
+    w->edMinta->setText(QStringLiteral("a"));
+    szk::KMPTablaKeszit("a");
+    szk::PozKMP = 1;
+    w->btTovabbKMP->setEnabled(true);
+    Kattint(w->btTovabbKMP);
+    QCOMPARE(jelentes, QStringLiteral("A hasonlításszám túl nagy lett, a keresés leállt."
+                                      "\n\nPress Ok to ignore.\nPress Cancel to stop the program."));
+    QCOMPARE(szk::HibaSzoveg(QStringLiteral("Unable to open file \"/x\"")),
+             QStringLiteral("Unable to open file \"/x\".\n\nPress Ok to ignore.\nPress Cancel to stop the program."));
+  }
+
+ private:
+  TfmTalalo* w = nullptr;
+};
+
+int main(int argc, char** argv) {
+  szk::Alkalmazas app(argc, argv);
+  AblakTest t;
+  return QTest::qExec(&t, argc, argv);
+}
+#include "ablak_test.moc"

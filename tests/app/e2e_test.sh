@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The real program in a real X server (Xvfb), driven by X events: it starts,
+# shows its window, takes a typed pattern and text, runs a search on a click
+# and ends on "Vége" with exit status 0. Leaves screenshots in the folder
+# given as the second argument.
+set -u
+program=$1
+kimenet=${2:-.}
+mkdir -p "$kimenet"
+tmp=$(mktemp -d)
+xvfb_pid=""
+prog_pid=""
+takarit() {
+  [ -n "$prog_pid" ] && kill "$prog_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$tmp"
+}
+trap takarit EXIT
+hiba() { echo "FAIL: $*"; exit 1; }
+
+# A free display number, chosen by the server itself.
+exec 3>"$tmp/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+[ -s "$tmp/display" ] || hiba "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$tmp/display")"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+"$program" >"$tmp/prog.log" 2>&1 &
+prog_pid=$!
+ablak=$(xdotool search --sync --onlyvisible --name '^Szövegkeresések$' | head -n1)
+[ -n "$ablak" ] || hiba "no window titled Szövegkeresések"
+eval "$(xdotool getwindowgeometry --shell "$ablak")"
+[ "$WIDTH" = 660 ] && [ "$HEIGHT" = 580 ] || hiba "window is ${WIDTH}x${HEIGHT}, not 660x580"
+ax=$X
+ay=$Y
+echo "ok   window ${WIDTH}x${HEIGHT} at $X,$Y"
+
+katt() { xdotool mousemove --sync $((ax + $1)) $((ay + $2)) click 1; sleep 0.3; }
+kep() { import -window root -crop "660x580+${ax}+${ay}" +repage "$1"; }
+
+katt 150 46                      # the pattern field
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 30 "keres"
+katt 350 440                     # the lower pane
+xdotool type --delay 30 "egy ke-"
+xdotool key Return
+xdotool type --delay 30 "resés"
+sleep 0.5
+kep "$tmp/elotte.png"
+katt 35 415                      # "Keress!" beside the lower pane
+sleep 3                          # 8 steps of 200 ms, and some room
+kep "$kimenet/e2e-ablak.png"
+
+# The search ran: the lower counter label changed, the upper one did not.
+valtozas() {
+  compare -metric AE -crop "$1" "$tmp/elotte.png" "$kimenet/e2e-ablak.png" null: 2>&1 | cut -d' ' -f1
+}
+[ "$(valtozas 250x22+100+310)" != 0 ] || hiba "the lower counter did not change"
+[ "$(valtozas 250x22+100+70)" = 0 ] || hiba "the upper counter changed"
+echo "ok   search shown"
+
+katt 605 562                     # "Vége"
+for _ in $(seq 50); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$prog_pid" 2>/dev/null; then hiba "the program did not end on Vége"; fi
+wait "$prog_pid"
+kod=$?
+prog_pid=""
+[ "$kod" = 0 ] || { cat "$tmp/prog.log"; hiba "exit status $kod"; }
+echo "ok   ended with status 0"
