@@ -2,6 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
+
+#include "kodlap.h"
 
 namespace szk {
 
@@ -31,7 +35,23 @@ std::string SzovegBeolvas(QIODevice& be, const QString& nev) {
         QStringLiteral("A fájl túl nagy: \"%1\". Legfeljebb 64 MiB tölthető be").arg(nev));
   }
   if (const auto nul = ki.find('\0'); nul != std::string::npos) ki.resize(nul);
-  return ki;
+  return Utf8Bol(std::move(ki));
+}
+
+std::string Utf8Bol(std::string bajtok) {
+  std::string_view maradek(bajtok);
+  const bool bom = maradek.starts_with("\xef\xbb\xbf");
+  if (bom) maradek.remove_prefix(3);
+  const bool nemAscii =
+      bom || std::any_of(maradek.begin(), maradek.end(), [](char c) { return (c & 0x80) != 0; });
+  if (!nemAscii) return bajtok;  // ASCII is the same either way
+  QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString s = dec.decode(QByteArrayView(maradek.data(), qsizetype(maradek.size())));
+  if (dec.hasError()) return bajtok;
+  bool hianyzo = false;
+  const QByteArray k = Kodol(s, &hianyzo);
+  if (hianyzo) return bajtok;
+  return k.toStdString();
 }
 
 std::string SzovegBetolt(const QString& ut) {

@@ -1,6 +1,7 @@
 // Reading a text file the way "Fájlbetöltés" loads it: the file's bytes up
-// to its first NUL byte, nothing converted. The trace tool reads its text
-// through the same code.
+// to its first NUL byte, line breaks as they are. A UTF-8 file whose
+// characters all exist in Windows-1250 is converted to it; every other file
+// loads byte for byte. The trace tool reads its text through the same code.
 #pragma once
 
 #include <QString>
@@ -34,5 +35,10 @@ std::string SzovegBetolt(const QString& ut);
 
 // The same for an open device (standard input); `nev` names it in messages.
 std::string SzovegBeolvas(QIODevice& be, const QString& nev);
+
+// `bajtok` in Windows-1250 when they are valid UTF-8 with a non-ASCII
+// character (or a leading byte-order mark, which is dropped) and every
+// character exists in Windows-1250; otherwise `bajtok` unchanged.
+std::string Utf8Bol(std::string bajtok);
 
 }  // namespace szk

@@ -68,14 +68,21 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
 
 void Memo::SzovegBeallit(std::string bajtok) {
   const std::int64_t hossz = static_cast<std::int64_t>(bajtok.size());
-  std::string regi = terkep_.Bajtok();
+  std::string regi = terkep_.Elvesz();
   terkep_.Beallit(std::move(bajtok));
-  std::vector<Sorterkep::Sor> sorok;
-  sorok.reserve(std::size_t(terkep_.SorDb()));
-  for (int i = 0; i < terkep_.SorDb(); ++i)
-    sorok.push_back({terkep_.Elotte(i), std::string(terkep_.Tartalom(i))});
+  // One character per byte: the pane's text is the decoded whole with every
+  // break made a newline and one inserted at every soft break.
+  QString kep;
+  {
+    const QString minden = Dekodol(Nezet(terkep_.Bajtok()));
+    kep.reserve(qsizetype(terkep_.DokHossz()));
+    for (int i = 0; i < terkep_.SorDb(); ++i) {
+      if (i > 0) kep += QChar(u'\n');
+      kep += QStringView(minden).sliced(qsizetype(terkep_.BajtKezdet(i)), qsizetype(terkep_.SorHossz(i)));
+    }
+  }
   sajat_ = true;
-  setPlainText(Kep(sorok));
+  setPlainText(kep);
   sajat_ = false;
   Feljegyez({0, std::move(regi), hossz});
   egyesithet_ = false;

@@ -1,6 +1,8 @@
 #include "talalo.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -132,6 +134,13 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   odBe->setAcceptMode(QFileDialog::AcceptOpen);
   odBe->setNameFilter(QStringLiteral("Text (*.txt)"));
   odBe->selectFile(QStringLiteral("be"));
+  // The name field's completion list arrives when the folder has been read,
+  // which can be after a quickly typed name was confirmed: it must not pop
+  // up over the window once the dialog has gone.
+  for (QCompleter* c : odBe->findChildren<QCompleter*>()) c->popup()->installEventFilter(this);
+  connect(odBe, &QDialog::finished, this, [this] {
+    for (QCompleter* c : odBe->findChildren<QCompleter*>()) c->popup()->hide();
+  });
 
   // Fonts: the designed faces and pixel heights; Qt finds the stand-ins.
   QPalette piros = lbCim->palette();
@@ -254,25 +263,45 @@ void TfmTalalo::tmVarakozasTimer() { Kesleltet(1000); }
 
 void TfmTalalo::btBeClick() {
   Vedett([this] {
-    if (odBe->exec() != QDialog::Accepted || odBe->selectedFiles().isEmpty()) {
-      odBe->selectFile(QString());
+    std::optional<QString> valasz;
+    if (dialogusHelyett) {
+      valasz = dialogusHelyett();
+    } else if (odBe->exec() == QDialog::Accepted && !odBe->selectedFiles().isEmpty()) {
+      valasz = odBe->selectedFiles().constFirst();
+    }
+    if (!valasz) {
+      odBe->selectFile(QString());  // opens next time with no name filled in
       QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
                       QStringLiteral("A fájlmegnyitás sikertelen."), QMessageBox::Ok, this);
       box.exec();
       return;
     }
-    QString ut = odBe->selectedFiles().constFirst();
+    QString ut = QFileInfo(*valasz).absoluteFilePath();
+    // ".txt" only for a name with no extension under which nothing exists.
     if (QFileInfo(ut).suffix().isEmpty() && !QFileInfo::exists(ut)) ut += QStringLiteral(".txt");
-    odBe->selectFile(ut);
-    std::string bajtok = SzovegBetolt(ut);
-    mmKMP->SzovegBeallit(std::move(bajtok));
-    if (mmBM->Bajtok() != mmKMP->Bajtok()) mmBM->SzovegBeallit(mmKMP->Bajtok());
-    btTovabbKMP->setEnabled(false);
-    btTovabbBM->setEnabled(false);
+    odBe->selectFile(ut);  // opens next time in its folder, with its name
+    Betolt(ut);
   });
 }
 
+void TfmTalalo::Betolt(const QString& ut) {
+  // Read whole before anything changes: either both panes get the new
+  // text or neither does.
+  std::string bajtok = SzovegBetolt(ut);
+  mmKMP->SzovegBeallit(std::move(bajtok));
+  if (mmBM->Bajtok() != mmKMP->Bajtok()) mmBM->SzovegBeallit(mmKMP->Bajtok());
+  btTovabbKMP->setEnabled(false);
+  btTovabbBM->setEnabled(false);
+}
+
 // --- Window events ---------------------------------------------------------
+
+bool TfmTalalo::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::Show && !odBe->isVisible()) {
+    if (auto* w = qobject_cast<QWidget*>(o)) QMetaObject::invokeMethod(w, &QWidget::hide, Qt::QueuedConnection);
+  }
+  return QWidget::eventFilter(o, e);
+}
 
 void TfmTalalo::closeEvent(QCloseEvent* e) {
   if (!kilepes_) {

@@ -16,6 +16,8 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "kijelzo.h"
@@ -61,6 +63,14 @@ class TfmTalalo : public QWidget, public Kijelzo {
   // Whether the program has been told to end; pauses then return at once.
   bool Kilepes() const { return kilepes_; }
 
+  // Loads the file at `ut` into both panes and disables both continue
+  // buttons; throws BetoltesiHiba, changing nothing, when it cannot.
+  void Betolt(const QString& ut);
+
+  // When set, "Fájlbetöltés" asks this instead of showing odBe: the name
+  // the user confirmed, or nothing for a cancel. For tests.
+  std::function<std::optional<QString>()> dialogusHelyett;
+
   // Kijelzo.
   std::string Minta() override;
   Pillanatkep Szoveg(Panel panel) override;
@@ -84,6 +94,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   void kilepesKert();
 
  protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;

@@ -34,13 +34,16 @@ Sorterkep::Sorterkep()
       dokKezdet_{0},
       elotte_{Sortores::CRLF} {}
 
-std::vector<Sorterkep::Sor> Sorterkep::Feloszt(std::string_view s, int maxSor) {
-  std::vector<Sor> ki;
+namespace {
+
+// Calls sor(start, length, break before) for every line of s, in order.
+template <typename F>
+void Vag(std::string_view s, int maxSor, F&& sor) {
   const auto n = static_cast<std::int64_t>(s.size());
   Sortores elotte = Sortores::CRLF;
   std::int64_t sorKezdet = 0;
   const auto lezar = [&](std::int64_t veg, Sortores kovetkezo, std::int64_t kovetkezoKezdet) {
-    ki.push_back({elotte, std::string(s.substr(std::size_t(sorKezdet), std::size_t(veg - sorKezdet)))});
+    sor(sorKezdet, veg - sorKezdet, elotte);
     elotte = kovetkezo;
     sorKezdet = kovetkezoKezdet;
   };
@@ -67,23 +70,34 @@ std::vector<Sorterkep::Sor> Sorterkep::Feloszt(std::string_view s, int maxSor) {
     ++i;
   }
   lezar(n, Sortores::CRLF, n);
+}
+
+}  // namespace
+
+std::vector<Sorterkep::Sor> Sorterkep::Feloszt(std::string_view s, int maxSor) {
+  std::vector<Sor> ki;
+  Vag(s, maxSor, [&](std::int64_t tol, std::int64_t hossz, Sortores elotte) {
+    ki.push_back({elotte, std::string(s.substr(std::size_t(tol), std::size_t(hossz)))});
+  });
   return ki;
 }
 
 void Sorterkep::Beallit(std::string bajtok, int maxSor) {
-  const std::vector<Sor> sorok = Feloszt(bajtok, maxSor);
   bajtok_ = std::make_shared<std::string>(std::move(bajtok));
   bajtKezdet_.clear();
   elotte_.clear();
-  std::int64_t poz = 0;
-  for (const Sor& sor : sorok) {
-    if (!bajtKezdet_.empty()) poz += BajtHossz(sor.elotte);
-    bajtKezdet_.push_back(poz);
-    elotte_.push_back(sor.elotte);
-    poz += static_cast<std::int64_t>(sor.tartalom.size());
-  }
+  Vag(*bajtok_, maxSor, [&](std::int64_t tol, std::int64_t, Sortores elotte) {
+    bajtKezdet_.push_back(tol);
+    elotte_.push_back(elotte);
+  });
   dokKezdet_.resize(bajtKezdet_.size());
   Szamol(0);
+}
+
+std::string Sorterkep::Elvesz() {
+  std::string ki = bajtok_.use_count() == 1 ? std::move(*bajtok_) : *bajtok_;
+  *this = Sorterkep();
+  return ki;
 }
 
 std::string& Sorterkep::Irhato() {

@@ -44,6 +44,10 @@ class Sorterkep {
   // Replaces everything with `bajtok`, cut into lines as Feloszt cuts them.
   void Beallit(std::string bajtok, int maxSor = kMaxSorHossz);
 
+  // Takes the text out, leaving the empty text; copies only when a snapshot
+  // still shares it.
+  std::string Elvesz();
+
   // Replaces lines elso..utolso (inclusive) by `uj`, which must not be
   // empty. The first new line keeps the break before line `elso`.
   void Csere(int elso, int utolso, const std::vector<Sor>& uj);

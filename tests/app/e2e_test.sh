@@ -62,6 +62,27 @@ valtozas() {
 [ "$(valtozas 250x22+100+70)" = 0 ] || hiba "the upper counter changed"
 echo "ok   search shown"
 
+# "Fájlbetöltés" through Qt's own dialog, typed into as a user would.
+printf 'Betöltött szöveg: árvíztűrő tükörfúrógép\r\nmásodik sor\r\n' >"$tmp/betolt.txt"
+kep "$tmp/betoltes_elott.png"
+katt 105 562                     # "Fájlbetöltés"
+dialogus=$(xdotool search --sync --onlyvisible --name '^Open existing file$' | head -n1)
+[ -n "$dialogus" ] || hiba "no dialog titled Open existing file"
+sleep 0.5
+import -window root "$kimenet/e2e-dialogus.png"
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "$tmp/betolt.txt"
+xdotool key Return
+sleep 1
+xdotool search --onlyvisible --name '^Open existing file$' >/dev/null && hiba "the dialog stayed open"
+kep "$kimenet/e2e-betoltve.png"
+valtozas2() {
+  compare -metric AE -crop "$1" "$tmp/betoltes_elott.png" "$kimenet/e2e-betoltve.png" null: 2>&1 | cut -d' ' -f1
+}
+[ "$(valtozas2 560x40+75+105)" != 0 ] || hiba "the upper pane does not show the loaded text"
+[ "$(valtozas2 560x40+75+345)" != 0 ] || hiba "the lower pane does not show the loaded text"
+echo "ok   file loaded into both panes"
+
 katt 605 562                     # "Vége"
 for _ in $(seq 50); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$prog_pid" 2>/dev/null; then hiba "the program did not end on Vége"; fi
