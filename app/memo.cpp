@@ -67,7 +67,6 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void Memo::SzovegBeallit(std::string bajtok) {
-  const std::int64_t hossz = static_cast<std::int64_t>(bajtok.size());
   std::string regi = terkep_.Elvesz();
   terkep_.Beallit(std::move(bajtok));
   // One character per byte: the pane's text is the decoded whole with every
@@ -81,10 +80,23 @@ void Memo::SzovegBeallit(std::string bajtok) {
       kep += QStringView(minden).sliced(qsizetype(terkep_.BajtKezdet(i)), qsizetype(terkep_.SorHossz(i)));
     }
   }
+  Mutat(kep, std::move(regi));
+}
+
+void Memo::Masol(const Memo& forras) {
+  std::string regi = terkep_.Elvesz();
+  terkep_ = forras.terkep_;
+  QString kep = forras.document()->toRawText();
+  kep.replace(QChar::ParagraphSeparator, QChar(u'\n'));
+  Mutat(kep, std::move(regi));
+}
+
+// Shows the model's new whole text `kep`; `regi` is what it replaced.
+void Memo::Mutat(const QString& kep, std::string regi) {
   sajat_ = true;
   setPlainText(kep);
   sajat_ = false;
-  Feljegyez({0, std::move(regi), hossz});
+  Feljegyez({0, std::move(regi), terkep_.Hossz()});
   egyesithet_ = false;
 }
 

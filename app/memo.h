@@ -35,6 +35,10 @@ class Memo : public QPlainTextEdit {
   // one undo step.
   void SzovegBeallit(std::string bajtok);
 
+  // Makes the text that of `forras`, as SzovegBeallit would; the two panes
+  // share the bytes until either changes them.
+  void Masol(const Memo& forras);
+
   // Shows the 1-based text range start .. start + hossz - 1: focuses the
   // pane, puts the caret before start and scrolls it into view, then selects
   // the range without scrolling again. A range past the end ends there.
@@ -66,6 +70,7 @@ class Memo : public QPlainTextEdit {
     std::int64_t hossz;
   };
 
+  void Mutat(const QString& kep, std::string regi);
   void Valtozott(int poz, int torolt, int hozzaadott);
   void Feljegyez(Lepes l);
   bool Alkalmaz(std::vector<Lepes>& honnan, std::vector<Lepes>& hova);

@@ -289,7 +289,7 @@ void TfmTalalo::Betolt(const QString& ut) {
   // text or neither does.
   std::string bajtok = SzovegBetolt(ut);
   mmKMP->SzovegBeallit(std::move(bajtok));
-  if (mmBM->Bajtok() != mmKMP->Bajtok()) mmBM->SzovegBeallit(mmKMP->Bajtok());
+  if (mmBM->Bajtok() != mmKMP->Bajtok()) mmBM->Masol(*mmKMP);
   btTovabbKMP->setEnabled(false);
   btTovabbBM->setEnabled(false);
 }

@@ -1,0 +1,147 @@
+// Loading a 16 MiB text file into both panes, beside two bare
+// QPlainTextEdit::setPlainText calls of the same text, measured in the same
+// run. Each measurement runs in a child process of its own, so that its
+// peak memory is its own; the rounds alternate and the medians are compared.
+// Runs on the offscreen platform: no display needed.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "betoltes.h"
+#include "kodlap.h"
+#include "memo.h"
+#include "talalo.h"
+
+namespace {
+
+constexpr std::size_t kMeret = 16u << 20;
+
+std::string Szoveg() {
+  const char* szavak[] = {"keres\xe9s", "sz\xf6veg", "minta", "algoritmus", "t\xe1bla",
+                          "\xe1rv\xedzt\xfbr\xf5", "t\xfck\xf6rf\xfar\xf3g\xe9p", "l\xe9p\xe9s",
+                          "hasonl\xedt\xe1s", "eltol\xe1s", "a", "az", "\xe9s"};
+  std::mt19937 g(3);
+  std::uniform_int_distribution<int> d(0, int(std::size(szavak)) - 1);
+  std::string t;
+  t.reserve(kMeret + 64);
+  std::size_t sor = 0;
+  while (t.size() < kMeret) {
+    t += szavak[d(g)];
+    if (t.size() - sor > 60) {
+      t += "\r\n";
+      sor = t.size();
+    } else {
+      t += ' ';
+    }
+  }
+  t.resize(kMeret);
+  return t;
+}
+
+long KiB(const char* mezo) {
+  FILE* f = std::fopen("/proc/self/status", "r");
+  char sor[256];
+  long v = 0;
+  while (f && std::fgets(sor, sizeof sor, f))
+    if (std::string_view(sor).starts_with(mezo)) v = std::strtol(sor + std::strlen(mezo), nullptr, 10);
+  if (f) std::fclose(f);
+  return v;
+}
+
+struct Meres {
+  double ms;
+  long kib;  // peak resident memory above what the process had before loading
+};
+
+// Runs one measurement in a child process.
+Meres Gyerek(bool sajat, const QString& ut) {
+  int cso[2];
+  if (pipe(cso) != 0) std::abort();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    int argc = 1;
+    char nev[] = "betoltes_bench";
+    char* argv[] = {nev, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QElapsedTimer t;
+    Meres m{};
+    if (sajat) {
+      szk::TfmTalalo w;
+      w.show();
+      QApplication::processEvents();
+      const long alap = KiB("VmRSS:");
+      t.start();
+      w.Betolt(ut);
+      QApplication::processEvents();
+      m = {double(t.nsecsElapsed()) / 1e6, KiB("VmHWM:") - alap};
+    } else {
+      QPlainTextEdit a, b;
+      a.resize(570, 200);
+      b.resize(570, 200);
+      a.show();
+      b.show();
+      QApplication::processEvents();
+      const long alap = KiB("VmRSS:");
+      t.start();
+      QFile f(ut);
+      if (!f.open(QIODevice::ReadOnly)) std::abort();
+      const QString s = szk::Dekodol(f.readAll());
+      a.setPlainText(s);
+      b.setPlainText(s);
+      QApplication::processEvents();
+      m = {double(t.nsecsElapsed()) / 1e6, KiB("VmHWM:") - alap};
+    }
+    if (write(cso[1], &m, sizeof m) != sizeof m) std::abort();
+    std::_Exit(0);
+  }
+  close(cso[1]);
+  Meres m{};
+  if (read(cso[0], &m, sizeof m) != sizeof m) std::abort();
+  close(cso[0]);
+  waitpid(pid, nullptr, 0);
+  return m;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+  QTemporaryDir dir;
+  const QString ut = dir.filePath(QStringLiteral("szoveg.txt"));
+  {
+    QFile f(ut);
+    const std::string s = Szoveg();
+    if (!f.open(QIODevice::WriteOnly) || f.write(s.data(), qint64(s.size())) != qint64(s.size()))
+      return 1;
+  }
+  std::vector<double> sajatIdo, csupaszIdo, sajatMem, csupaszMem;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
+  for (int kor = 0; kor < 5; ++kor) {
+    const Meres s = Gyerek(true, ut);
+    const Meres c = Gyerek(false, ut);
+    std::printf("kör %d: Fájlbetöltés %.0f ms %ld KiB, két setPlainText %.0f ms %ld KiB\n", kor + 1,
+                s.ms, s.kib, c.ms, c.kib);
+    sajatIdo.push_back(s.ms);
+    csupaszIdo.push_back(c.ms);
+    sajatMem.push_back(double(s.kib));
+    csupaszMem.push_back(double(c.kib));
+  }
+  std::printf("betöltés idő / két setPlainText: %.2f\n", Median(sajatIdo) / Median(csupaszIdo));
+  std::printf("betöltés csúcsmemória / két setPlainText: %.2f\n", Median(sajatMem) / Median(csupaszMem));
+}
