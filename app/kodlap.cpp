@@ -8,18 +8,6 @@ namespace {
 
 constexpr const char* kKodlap = "windows-1250";
 
-// Encodes one code point; empty when the code page lacks it. ICU puts a
-// substitution byte (or a best-fit look-alike) for a missing character, so
-// only a byte that decodes back to the same character counts.
-QByteArray KodolEgyet(QStringView cp) {
-  QStringEncoder enc(kKodlap);
-  const QByteArray b = enc.encode(cp);
-  if (enc.hasError() || b.size() != 1) return {};
-  QStringDecoder dec(kKodlap);
-  if (QString(dec.decode(b)) != cp) return {};
-  return b;
-}
-
 }  // namespace
 
 QString Dekodol(QByteArrayView b) {
@@ -28,32 +16,35 @@ QString Dekodol(QByteArrayView b) {
 }
 
 QByteArray Kodol(QStringView s, bool* hianyzo) {
-  // Fast path: the whole string at once, accepted when it decodes back to
-  // itself with one byte per character.
+  // The code page has one byte for every character it holds, and ICU puts
+  // one byte (a substitute, or a look-alike) for every other code point. So
+  // the whole string is encoded once, decoded back, and compared code point
+  // by code point: a byte that does not decode to its character becomes "?".
   QStringEncoder enc(kKodlap);
   QByteArray b = enc.encode(s);
-  if (!enc.hasError() && b.size() == s.size() && Dekodol(b) == s) {
+  const QString vissza = Dekodol(b);
+  if (vissza == s) {
     if (hianyzo) *hianyzo = false;
     return b;
   }
   bool csere = false;
-  QByteArray ki;
-  ki.reserve(s.size());
-  for (qsizetype i = 0; i < s.size();) {
-    qsizetype len = 1;
-    if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate())
-      len = 2;
-    const QByteArray egy = len == 1 ? KodolEgyet(s.sliced(i, 1)) : QByteArray();
-    if (egy.isEmpty()) {
-      ki.append('?');
+  qsizetype j = 0;
+  for (qsizetype i = 0; i < s.size(); ++j) {
+    const bool par = s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate();
+    const qsizetype len = par ? 2 : 1;
+    if (j >= b.size()) {
+      // Fewer bytes than code points: never seen from ICU, but stay safe.
+      b.append('?');
       csere = true;
-    } else {
-      ki.append(egy);
+    } else if (par || vissza[j] != s[i]) {
+      b[j] = '?';
+      csere = true;
     }
     i += len;
   }
+  b.truncate(j);
   if (hianyzo) *hianyzo = csere;
-  return ki;
+  return b;
 }
 
 QString Tisztit(QStringView s) { return Dekodol(Kodol(s)); }

@@ -237,6 +237,7 @@ void Memo::inputMethodEvent(QInputMethodEvent* e) {
 }
 
 void Memo::insertFromMimeData(const QMimeData* forras) {
+  egyesithet_ = false;  // a paste or drop is a step of its own
   if (forras && forras->hasText()) Beszur(forras->text());
 }
 

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QStyle>
 #include <QTimer>
 #include <QValidator>
@@ -123,6 +124,30 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   btTovabbKMP->setEnabled(false);
   btTovabbBM->setEnabled(false);
 
+  // The pace controls and the table labels: additions that leave every
+  // component above where and as it is.
+  lbTempo = Cimke(this, "lbTempo", QStringLiteral("Tempó:"), 150, 553, 45, 20);
+  tbTempo = new QSlider(Qt::Horizontal, this);
+  tbTempo->setObjectName(QStringLiteral("tbTempo"));
+  tbTempo->setGeometry(200, 550, 170, 25);
+  tbTempo->setRange(0, 10);
+  tbTempo->setSingleStep(1);
+  tbTempo->setPageStep(1);
+  tbTempo->setTickPosition(QSlider::TicksBelow);
+  tbTempo->setTickInterval(1);
+  tbTempo->setValue(2);
+  btSzunet = Gomb(this, "btSzunet", QStringLiteral("&Szünet"), 380, 550, 80, 25);
+  btSzunet->setCheckable(true);
+  btLepes = Gomb(this, "btLepes", QStringLiteral("&Lépés"), 470, 550, 80, 25);
+  btLepes->setEnabled(false);
+  lbTablaKMP = Cimke(this, "lbTablaKMP", QString(), 290, 70, 350, 20);
+  lbTablaBM = Cimke(this, "lbTablaBM", QString(), 290, 310, 350, 20);
+  for (QLabel* l : {lbTablaKMP, lbTablaBM}) l->setTextFormat(Qt::RichText);
+  lbTempo->setToolTip(QStringLiteral("Milyen gyorsan lépjen a keresés"));
+  btSzunet->setToolTip(QStringLiteral("Megállítja a keresést a következő lépésnél; "
+                                      "újra megnyomva továbbengedi"));
+  btLepes->setToolTip(QStringLiteral("Szünet alatt egyetlen lépést enged"));
+
   tmVarakozas = new QTimer(this);
   tmVarakozas->setObjectName(QStringLiteral("tmVarakozas"));
   tmVarakozas->setInterval(1000);  // never started
@@ -149,7 +174,8 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   lbCim->setFont(Betu("Book Antiqua", 21));
   lbCim->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   for (QLabel* l : {lbKMP, lbBM, lbMinta}) l->setFont(Betu("Book Antiqua", 16, true));
-  for (QLabel* l : {lbHasDbKMP, lbHasDbBM}) l->setFont(Betu("Book Antiqua", 16));
+  for (QLabel* l : {lbHasDbKMP, lbHasDbBM, lbTablaKMP, lbTablaBM})
+    l->setFont(Betu("Book Antiqua", 16));
   for (Memo* m : {mmKMP, mmBM}) m->setFont(Betu("Courier New", 13));
   for (QLabel* l : {lbKMP, lbBM, lbMinta, lbHasDbKMP, lbHasDbBM})
     Meretez(l, l->width(), l->height());
@@ -174,6 +200,9 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   setTabOrder(bbVege, btTovabbKMP);
   setTabOrder(btTovabbKMP, btTovabbBM);
   setTabOrder(btTovabbBM, btBe);
+  setTabOrder(btBe, tbTempo);
+  setTabOrder(tbTempo, btSzunet);
+  setTabOrder(btSzunet, btLepes);
 
   connect(edMinta, &QLineEdit::textChanged, this, &TfmTalalo::edMintaChange);
   connect(mmKMP, &QPlainTextEdit::textChanged, this, &TfmTalalo::mmKMPChange);
@@ -185,6 +214,17 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   connect(btBe, &QPushButton::clicked, this, &TfmTalalo::btBeClick);
   connect(tmVarakozas, &QTimer::timeout, this, &TfmTalalo::tmVarakozasTimer);
   connect(bbVege, &QPushButton::clicked, this, &QWidget::close);
+  connect(tbTempo, &QSlider::valueChanged, this, &TfmTalalo::TempoValtozott);
+  connect(btSzunet, &QPushButton::toggled, this, [this](bool le) {
+    btLepes->setEnabled(le);
+    if (!le)  // released: every held pause goes on at the tempo
+      for (QEventLoop* t : tartasok_) t->quit();
+  });
+  connect(btLepes, &QPushButton::clicked, this, [this] {
+    // One step: only the innermost held pause lets its search go on.
+    if (!tartasok_.empty()) tartasok_.back()->quit();
+  });
+  TempoValtozott(tbTempo->value());
 
   if (!fmTalalo) fmTalalo = this;
 }
@@ -200,6 +240,9 @@ std::string TfmTalalo::Minta() { return Kodol(edMinta->text()).toStdString(); }
 Pillanatkep TfmTalalo::Szoveg(Panel panel) { return Panelje(panel)->Szoveg(); }
 
 void TfmTalalo::Kijelol(Panel panel, std::int32_t start, std::int32_t hossz) {
+  // Once the program is ending nobody sees the steps: the search's remaining
+  // steps then cost only their counting, and the program exits promptly.
+  if (kilepes_) return;
   Panelje(panel)->Kijelol(start, hossz);
 }
 
@@ -208,6 +251,16 @@ void TfmTalalo::Kesleltet(int n) {
   // Waits with the window live: it repaints, and clicks, typing and closing
   // are handled meanwhile, nested in the running search. The processor
   // sleeps until the time is up or the window closes.
+  if (btSzunet->isChecked()) {
+    // Held until "Lépés" (this step only), "Szünet" released (then the
+    // tempo's wait follows) or the window closes.
+    QEventLoop tartas;
+    connect(this, &TfmTalalo::kilepesKert, &tartas, &QEventLoop::quit);
+    tartasok_.push_back(&tartas);
+    tartas.exec();
+    tartasok_.erase(std::find(tartasok_.begin(), tartasok_.end(), &tartas));
+    if (kilepes_ || btSzunet->isChecked()) return;
+  }
   QEventLoop varakozas;
   QTimer ora;
   ora.setSingleShot(true);
@@ -224,20 +277,53 @@ void TfmTalalo::Felirat(Panel panel, std::int32_t db) {
   Meretez(l, 180, 20);
 }
 
+void TfmTalalo::TablaEpult(Panel panel, const std::string& minta) {
+  Tabla& t = panel == Panel::KMP ? kmpTabla_ : bmTabla_;
+  t.epult = true;
+  t.minta = minta;
+  if (panel == Panel::KMP)
+    t.ertekek.assign(KMPTabla.begin() + 1, KMPTabla.begin() + 1 + minta.size());
+  else
+    t.ertekek.assign(BMTabla.begin(), BMTabla.end());
+  TablatMutat(panel, panel == Panel::KMP ? 0 : -2);
+}
+
+void TfmTalalo::Eltolas(Panel panel, int bejegyzes) { TablatMutat(panel, bejegyzes); }
+
+void TfmTalalo::TablatMutat(Panel p, int kiemelt) {
+  QLabel* l = p == Panel::KMP ? lbTablaKMP : lbTablaBM;
+  const Tabla& t = p == Panel::KMP ? kmpTabla_ : bmTabla_;
+  if (!t.epult) return;  // nothing built yet: the label stays empty
+  // A shift of a command whose table a nested start replaced may name an
+  // entry the shown table lacks: then nothing is emphasised.
+  if (p == Panel::KMP && kiemelt > int(t.ertekek.size())) kiemelt = 0;
+  l->setText(p == Panel::KMP ? KMPTablaSzoveg(t, kiemelt, l->font(), l->width())
+                             : BMTablaSzoveg(t, kiemelt, l->font(), l->width()));
+}
+
+void TfmTalalo::TempoValtozott(int ertek) {
+  egysegMs_ = ertek;
+  tbTempo->setToolTip(ertek == 0 ? QStringLiteral("Egy lépés: várakozás nélkül")
+                                 : QStringLiteral("Egy lépés: %1 ms").arg(ertek * 100));
+}
+
 Memo* TfmTalalo::Panelje(Panel p) const { return p == Panel::KMP ? mmKMP : mmBM; }
 QLabel* TfmTalalo::Szamlaloja(Panel p) const { return p == Panel::KMP ? lbHasDbKMP : lbHasDbBM; }
 
 // --- Handlers --------------------------------------------------------------
 
+// Each command ends with no table entry emphasised.
 void TfmTalalo::btKeressKMPClick() {
   Vedett([this] {
     KeressKMP(*this);
     btTovabbKMP->setEnabled(true);
   });
+  TablatMutat(Panel::KMP, 0);
 }
 
 void TfmTalalo::btTovabbKMPClick() {
   Vedett([this] { TovabbKMP(*this); });
+  TablatMutat(Panel::KMP, 0);
 }
 
 void TfmTalalo::btKeressBMClick() {
@@ -245,10 +331,12 @@ void TfmTalalo::btKeressBMClick() {
     KeressBM(*this);
     btTovabbBM->setEnabled(true);
   });
+  TablatMutat(Panel::BM, -2);
 }
 
 void TfmTalalo::btTovabbBMClick() {
   Vedett([this] { TovabbBM(*this); });
+  TablatMutat(Panel::BM, -2);
 }
 
 void TfmTalalo::edMintaChange() {

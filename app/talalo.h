@@ -21,11 +21,14 @@
 #include <string>
 
 #include "kijelzo.h"
+#include "tablacimke.h"
 
+class QEventLoop;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSlider;
 class QTimer;
 
 namespace szk {
@@ -58,7 +61,17 @@ class TfmTalalo : public QWidget, public Kijelzo {
   QFileDialog* odBe;
   QTimer* tmVarakozas;
 
-  // Milliseconds a pause unit lasts: a search step pauses 100 units.
+  // Watching at one's own pace: the tempo, the hold and the single step,
+  // and the shift table each search reads.
+  QLabel* lbTempo;
+  QSlider* tbTempo;
+  QPushButton* btSzunet;
+  QPushButton* btLepes;
+  QLabel* lbTablaKMP;
+  QLabel* lbTablaBM;
+
+  // Milliseconds a pause unit lasts (a search step pauses 100 units). The
+  // tempo slider sets it; tests may set finer values.
   void SzunetEgyseg(double ms) { egysegMs_ = ms; }
   // Whether the program has been told to end; pauses then return at once.
   bool Kilepes() const { return kilepes_; }
@@ -77,6 +90,8 @@ class TfmTalalo : public QWidget, public Kijelzo {
   void Kijelol(Panel panel, std::int32_t start, std::int32_t hossz) override;
   void Kesleltet(int n) override;
   void Felirat(Panel panel, std::int32_t db) override;
+  void TablaEpult(Panel panel, const std::string& minta) override;
+  void Eltolas(Panel panel, int bejegyzes) override;
 
  public slots:
   void btBeClick();
@@ -102,7 +117,11 @@ class TfmTalalo : public QWidget, public Kijelzo {
  private:
   Memo* Panelje(Panel p) const;
   QLabel* Szamlaloja(Panel p) const;
+  void TablatMutat(Panel p, int kiemelt);
+  void TempoValtozott(int ertek);
 
+  Tabla kmpTabla_, bmTabla_;
+  std::vector<QEventLoop*> tartasok_;  // pauses held by "Szünet", innermost last
   double egysegMs_ = 2.0;
   bool kilepes_ = false;
   bool kozepre_ = true;

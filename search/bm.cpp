@@ -37,6 +37,7 @@ void Ugrik(Kijelzo& kijelzo, const std::string& s, std::int32_t m,
   while (k <= n && Bejegyzes(s, k, m) != 0) {
     detail::Szamol(HasDbBM);
     detail::Mutat(kijelzo, Panel::BM, k, 1);
+    kijelzo.Eltolas(Panel::BM, Karakter(s, k));
     kijelzo.Kesleltet(100);
     // Read after the pause: a nested start may have rebuilt the table.
     k += Bejegyzes(s, k, m);
@@ -96,6 +97,7 @@ bool BMKeres(Kijelzo& kijelzo, std::string P) {
       kijelzo.Kesleltet(100);
     }
     if (!talalt) {
+      kijelzo.Eltolas(panel, Karakter(S, k - h));
       const std::int64_t c = Bejegyzes(S, k - h, m);
       if (c > m - j + 1) {
         k = k - h + c;
@@ -121,6 +123,7 @@ bool BMKeres(Kijelzo& kijelzo, std::string P) {
 bool KeressBM(Kijelzo& kijelzo) {
   const std::string P = kijelzo.Minta();
   BMTablaKeszit(P);
+  kijelzo.TablaEpult(Panel::BM, P);
   HasDbBM = 0;
   PozBM = static_cast<std::int32_t>(P.size());
   return BMKeres(kijelzo, P);

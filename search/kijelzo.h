@@ -48,6 +48,24 @@ class Kijelzo {
   // command found it, and after its final highlight with the new count.
   // The window shows "Hasonlításszám: " followed by db.
   virtual void Felirat(Panel panel, std::int32_t db) = 0;
+
+  // Called by a start command right after it built its table, before the
+  // search begins. The table is KMPTabla or BMTabla, for pattern `minta`.
+  virtual void TablaEpult(Panel panel, const std::string& minta) {
+    (void)panel;
+    (void)minta;
+  }
+
+  // Called at every shift, before the position moves, naming the table
+  // entry the shift reads: for the upper search the pattern position of the
+  // mismatch (1..m); for the lower search the character code (0..255) of
+  // the text character that failed or is skipped from, or -1 for a
+  // position before the text, which counts as a character not in the
+  // pattern. In the skip loop it comes before the step's pause.
+  virtual void Eltolas(Panel panel, int bejegyzes) {
+    (void)panel;
+    (void)bejegyzes;
+  }
 };
 
 }  // namespace szk

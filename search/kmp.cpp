@@ -67,6 +67,7 @@ bool KMPKeres(Kijelzo& kijelzo, std::string P) {
       // The table is shared: a start nested in a pause may have rebuilt it
       // for a shorter pattern, leaving entry j unwritten (0). Moving on by at
       // least 1 keeps every command finite.
+      kijelzo.Eltolas(panel, j);
       k += std::max<std::int64_t>(1, KMPTabla[j]);
     }
   }
@@ -83,6 +84,7 @@ bool KMPKeres(Kijelzo& kijelzo, std::string P) {
 bool KeressKMP(Kijelzo& kijelzo) {
   const std::string P = kijelzo.Minta();
   KMPTablaKeszit(P);
+  kijelzo.TablaEpult(Panel::KMP, P);
   HasDbKMP = 0;
   PozKMP = 1;
   return KMPKeres(kijelzo, P);

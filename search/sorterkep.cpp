@@ -167,6 +167,10 @@ std::int64_t Sorterkep::DokPoz(std::int64_t b, bool vege) const {
   b = std::clamp<std::int64_t>(b, 0, Hossz());
   const auto it = std::upper_bound(bajtKezdet_.begin(), bajtKezdet_.end(), b);
   const int sor = static_cast<int>(it - bajtKezdet_.begin()) - 1;
+  // A range ending where a soft break starts a line ends on the line
+  // before: the break is no character of the text.
+  if (vege && sor > 0 && b == bajtKezdet_[sor] && elotte_[sor] == Sortores::Puha)
+    return dokKezdet_[sor - 1] + SorHossz(sor - 1);
   const std::int64_t eltolas = b - bajtKezdet_[sor];
   const std::int64_t hossz = SorHossz(sor);
   if (eltolas <= hossz) return dokKezdet_[sor] + eltolas;

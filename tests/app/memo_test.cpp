@@ -177,6 +177,9 @@ class MemoTest : public QObject {
     QVERIFY(m->document()->blockCount() > 5);
     for (QTextBlock b = m->document()->begin(); b.isValid(); b = b.next())
       QVERIFY(b.length() <= szk::kMaxSorHossz + 1);
+    // A range ending at a soft break does not take the break.
+    m->Kijelol(int(m->document()->firstBlock().length()) - 1, 1);
+    QCOMPARE(m->textCursor().selectedText().size(), 1);
     // Positions still count the text's characters only.
     const int vege = int(s.size()) - 3;
     m->Kijelol(vege, 4);

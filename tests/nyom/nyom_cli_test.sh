@@ -77,6 +77,13 @@ printf 't\xfbr\xf5' >"$tmp/minta.bin"
 expect "pattern file bytes" 0 "$("$nyom" bm --parancsok 1 "tűrő" "$tmp/arvizturo.txt")" \
   -- bm --parancsok 1 --minta-fajl "$tmp/minta.bin" "$tmp/arvizturo.txt"
 
+# Nothing of a pattern file is converted: UTF-8 bytes stay two bytes.
+printf '\xc3\xa1' >"$tmp/utf8minta.bin"
+printf 'x\xc3\xa1\xff' >"$tmp/nyers.txt"
+kimenet=$("$nyom" bm --parancsok 1 --minta-fajl "$tmp/utf8minta.bin" "$tmp/nyers.txt")
+printf '%s\n' "$kimenet" | grep -qx 'vege 2 2' \
+  || { echo "FAIL: pattern file bytes were converted"; printf '%s\n' "$kimenet"; hibak=$((hibak + 1)); }
+
 # A text is read only up to its first NUL byte.
 printf 'ab\0ab' >"$tmp/nul.txt"
 expect "text ends at NUL" 0 "keress

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <charconv>
 #include <cstdio>
@@ -119,6 +120,16 @@ std::string MintaUtf8Bol(const std::string& utf8) {
   return b.toStdString();
 }
 
+// The pattern file's bytes exactly: nothing converted or cut at a NUL.
+std::string MintaFajl(const std::string& ut) {
+  QFile f(QString::fromLocal8Bit(ut));
+  if (QFileInfo(f.fileName()).isDir() || !f.open(QIODevice::ReadOnly))
+    throw Hiba{"A mintafájl nem nyitható meg: " + ut};
+  const QByteArray b = f.read(szk::kMaxMinta + 1);
+  if (f.error() != QFileDevice::NoError) throw Hiba{"A mintafájl olvasása sikertelen: " + ut};
+  return b.toStdString();
+}
+
 std::string FajlBetolt(const std::string& ut) {
   const QString qut = QString::fromLocal8Bit(ut);
   try {
@@ -153,7 +164,7 @@ int main(int argc, char** argv) {
       std::fputs(kSugo, stdout);
       return 0;
     }
-    const std::string minta = b->mintaFajl ? FajlBetolt(*b->mintaFajl) : MintaUtf8Bol(*b->minta);
+    const std::string minta = b->mintaFajl ? MintaFajl(*b->mintaFajl) : MintaUtf8Bol(*b->minta);
     if (minta.size() > std::size_t(szk::kMaxMinta))
       throw Hiba{"A minta túl hosszú: legfeljebb 32767 karakter lehet."};
     const std::string szoveg = FajlBetolt(b->szovegFajl.value_or("-"));
