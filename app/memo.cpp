@@ -1,6 +1,7 @@
 #include "memo.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -183,6 +184,7 @@ bool Memo::Alkalmaz(std::vector<Lepes>& honnan, std::vector<Lepes>& hova) {
   std::vector<Sorterkep::Sor> sorok = Sorterkep::Feloszt(uj);
   sorok.front().elotte = terkep_.Elotte(elso);
   SorokatMutat(elso, utolso, sorok);
+  Osszevon(elso - 1, elso + int(sorok.size()));
   hova.push_back(std::move(ellentett));
   QTextCursor c(document());
   c.setPosition(int(terkep_.DokPoz(l.tol + std::int64_t(l.regi.size()), true)));
@@ -239,6 +241,35 @@ void Memo::inputMethodEvent(QInputMethodEvent* e) {
 void Memo::insertFromMimeData(const QMimeData* forras) {
   egyesithet_ = false;  // a paste or drop is a step of its own
   if (forras && forras->hasText()) Beszur(forras->text());
+}
+
+void Memo::dropEvent(QDropEvent* e) {
+  if (e->source() == this && !isReadOnly() && textCursor().hasSelection()) {
+    const QTextCursor forras = textCursor();
+    const bool mozgat = e->dropAction() == Qt::MoveAction;
+    Athelyez(forras.selectionStart(), forras.selectionEnd(),
+             cursorForPosition(e->position().toPoint()).position(), mozgat);
+    e->setDropAction(mozgat ? Qt::MoveAction : Qt::CopyAction);
+    e->accept();
+    return;
+  }
+  QPlainTextEdit::dropEvent(e);
+}
+
+void Memo::Athelyez(int tol, int ig, int cel, bool mozgat) {
+  if (cel >= tol && cel <= ig) return;  // dropped onto itself
+  QTextCursor c(document());
+  c.setPosition(tol);
+  c.setPosition(ig, QTextCursor::KeepAnchor);
+  const QString szoveg = c.selectedText();
+  egyesithet_ = false;
+  if (mozgat) {
+    c.removeSelectedText();
+    if (cel > ig) cel -= ig - tol;
+  }
+  c.setPosition(cel);
+  setTextCursor(c);
+  Beszur(szoveg);
 }
 
 void Memo::contextMenuEvent(QContextMenuEvent* e) {
@@ -307,6 +338,63 @@ void Memo::Valtozott(int poz, int torolt, int hozzaadott) {
   Feljegyez({tol + std::int64_t(eleje), regi.substr(eleje, regi.size() - eleje - vege),
              hossz - std::int64_t(eleje + vege)});
   if (hianyzo) Javit();
+  Osszevon(elso - 1, ujUtolso + 1);
+  for (int i = elso; i <= ujUtolso; ++i)
+    if (terkep_.SorHossz(i) > kMaxSorHossz && !tagolasVar_) {
+      tagolasVar_ = true;
+      QTimer::singleShot(0, this, &Memo::Tagol);
+    }
+}
+
+// A lone CR and a lone LF that an edit left side by side, with an empty
+// line between them, are the bytes CR LF: one break, as the text would be
+// read anew. Lines tol..ig are looked at.
+void Memo::Osszevon(int tol, int ig) {
+  for (int i = std::max(tol, 1); i <= ig && i + 1 < terkep_.SorDb(); ++i) {
+    if (terkep_.SorHossz(i) != 0 || terkep_.Elotte(i) != Sortores::CR ||
+        terkep_.Elotte(i + 1) != Sortores::LF)
+      continue;
+    const QTextCursor c = textCursor();
+    const std::int64_t horgony = BajtPoz(c.anchor()), hely = BajtPoz(c.position());
+    QTextCursor t(document());
+    t.setPosition(int(terkep_.DokKezdet(i) - 1));
+    t.setPosition(int(terkep_.DokKezdet(i)), QTextCursor::KeepAnchor);
+    sajat_ = true;
+    t.removeSelectedText();
+    sajat_ = false;
+    terkep_.Csere(i - 1, i + 1,
+                  {{terkep_.Elotte(i - 1), std::string(terkep_.Tartalom(i - 1))},
+                   {Sortores::CRLF, std::string(terkep_.Tartalom(i + 1))}});
+    QTextCursor uj(document());
+    uj.setPosition(int(terkep_.DokPoz(horgony, false)));
+    uj.setPosition(int(terkep_.DokPoz(hely, false)), QTextCursor::KeepAnchor);
+    setTextCursor(uj);
+    --ig;
+  }
+}
+
+std::int64_t Memo::BajtPoz(int dokPoz) const {
+  const int sor = terkep_.SorDokPoz(dokPoz);
+  return terkep_.BajtKezdet(sor) + std::min<std::int64_t>(dokPoz - terkep_.DokKezdet(sor), terkep_.SorHossz(sor));
+}
+
+// A typed or pasted line too long for the pane is cut softly, as a loaded
+// one is: the text stays as it is, the caret and selection where they were.
+void Memo::Tagol() {
+  tagolasVar_ = false;
+  const QTextCursor c = textCursor();
+  const std::int64_t horgony = BajtPoz(c.anchor()), hely = BajtPoz(c.position());
+  for (int i = 0; i < terkep_.SorDb(); ++i) {
+    if (terkep_.SorHossz(i) <= kMaxSorHossz) continue;
+    std::vector<Sorterkep::Sor> darabok = Sorterkep::Feloszt(terkep_.Tartalom(i));
+    darabok.front().elotte = terkep_.Elotte(i);
+    SorokatMutat(i, i, darabok);
+    i += int(darabok.size()) - 1;
+  }
+  QTextCursor uj(document());
+  uj.setPosition(int(terkep_.DokPoz(horgony, false)));
+  uj.setPosition(int(terkep_.DokPoz(hely, false)), QTextCursor::KeepAnchor);
+  setTextCursor(uj);
 }
 
 // A character the code page lacks reached the document by a way the input

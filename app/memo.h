@@ -48,6 +48,12 @@ class Memo : public QPlainTextEdit {
   // CR LF, a character Windows-1250 lacks becomes "?".
   void Beszur(const QString& szoveg);
 
+  // What dropping the pane's own selection [tol, ig) at pane position `cel`
+  // does: with `mozgat` the selection moves there, else a copy goes there.
+  // The removal and the insertion are two edits, so that no break between
+  // the two places is taken for a typed one.
+  void Athelyez(int tol, int ig, int cel, bool mozgat);
+
   // Undo and redo of the pane's edits; false when there was none.
   bool Visszavon();
   bool Ujra();
@@ -61,6 +67,7 @@ class Memo : public QPlainTextEdit {
   void inputMethodEvent(QInputMethodEvent* e) override;
   void insertFromMimeData(const QMimeData* forras) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   // One edit: bytes [tol, tol + hossz) are now there where `regi` was.
@@ -76,12 +83,16 @@ class Memo : public QPlainTextEdit {
   bool Alkalmaz(std::vector<Lepes>& honnan, std::vector<Lepes>& hova);
   void SorokatMutat(int elso, int utolso, const std::vector<Sorterkep::Sor>& uj);
   void Javit();
+  void Tagol();
+  void Osszevon(int tol, int ig);
+  std::int64_t BajtPoz(int dokPoz) const;
 
   Sorterkep terkep_;
   std::vector<Lepes> visszavonas_, ujra_;
   bool sajat_ = false;        // the pane itself is changing the document
   bool egyesithet_ = false;   // the last edit was typing that may grow
   bool javitasVar_ = false;   // a character to show as "?" is queued
+  bool tagolasVar_ = false;   // a line too long for the pane is to be cut
 };
 
 }  // namespace szk

@@ -105,6 +105,23 @@ class MemoTest : public QObject {
     QCOMPARE(B(m->Bajtok()), B(vart));
   }
 
+  // Deleting what stood between a lone CR and a lone LF leaves CR LF: one
+  // break, as the bytes would be read anew; undo brings both back.
+  void loneCrAndLfThatMeetBecomeOneBreak() {
+    m->SzovegBeallit("a\rX\nb");
+    QTextCursor c(m->document()->findBlockByNumber(1));
+    m->setTextCursor(c);
+    QTest::keyClick(m, Qt::Key_Delete);
+    QCOMPARE(B(m->Bajtok()), QByteArray("a\r\nb"));
+    QCOMPARE(m->document()->blockCount(), 2);
+    QCOMPARE(B(m->DokumentumSzovege()), QByteArray("a\r\nb"));
+    m->Kijelol(2, 2);  // the CR and the LF: one pane break
+    QCOMPARE(m->textCursor().selectedText(), QString(QChar::ParagraphSeparator));
+    QVERIFY(m->Visszavon());
+    QCOMPARE(B(m->Bajtok()), QByteArray("a\rX\nb"));
+    QCOMPARE(m->document()->blockCount(), 3);
+  }
+
   void loadIsOneUndoStep() {
     QTest::keyClicks(m, "typed");
     m->SzovegBeallit("a\nb\rc");
@@ -190,6 +207,54 @@ class MemoTest : public QObject {
     QTest::keyClicks(m, "Z");
     QCOMPARE(m->Bajtok().size(), s.size() + 1);
     QCOMPARE(B(m->DokumentumSzovege()), B(m->Bajtok()));
+  }
+
+  // Dragging the pane's own text: breaks between the two places stay as
+  // they came; the moved text's own breaks count as pasted ones.
+  void dragWithinThePaneKeepsOtherBreaks_data() {
+    QTest::addColumn<QByteArray>("szoveg");
+    QTest::addColumn<int>("tol");
+    QTest::addColumn<int>("ig");
+    QTest::addColumn<int>("cel");
+    QTest::addColumn<bool>("mozgat");
+    QTest::addColumn<QByteArray>("vart");
+    QTest::newRow("move_to_the_end") << QByteArray("ab\ncd\ref") << 0 << 1 << 8 << true
+                                     << QByteArray("b\ncd\refa");
+    QTest::newRow("move_to_the_start") << QByteArray("ab\ncd\ref") << 7 << 8 << 0 << true
+                                       << QByteArray("fab\ncd\re");
+    QTest::newRow("copy") << QByteArray("ab\ncd\ref") << 0 << 2 << 8 << false
+                          << QByteArray("ab\ncd\refab");
+    QTest::newRow("moved_break_becomes_typed") << QByteArray("ab\ncd\nef") << 1 << 4 << 8 << true
+                                               << QByteArray("ad\nefb\r\nc");
+    QTest::newRow("onto_itself") << QByteArray("ab\ncd") << 0 << 3 << 2 << true
+                                 << QByteArray("ab\ncd");
+  }
+  void dragWithinThePaneKeepsOtherBreaks() {
+    QFETCH(QByteArray, szoveg);
+    QFETCH(int, tol);
+    QFETCH(int, ig);
+    QFETCH(int, cel);
+    QFETCH(bool, mozgat);
+    QFETCH(QByteArray, vart);
+    m->SzovegBeallit(szoveg.toStdString());
+    m->Athelyez(tol, ig, cel, mozgat);
+    QCOMPARE(B(m->Bajtok()), vart);
+    QCOMPARE(B(m->DokumentumSzovege()), vart);
+  }
+
+  // A pasted line too long for the pane is cut softly like a loaded one.
+  void pastedLongLineIsSplit() {
+    QString hosszu;
+    for (int i = 0; i < 1000; ++i) hosszu += QStringLiteral("szo ");
+    m->Beszur(hosszu);
+    QTRY_VERIFY(m->document()->blockCount() > 1);
+    for (QTextBlock b = m->document()->begin(); b.isValid(); b = b.next())
+      QVERIFY(b.length() <= szk::kMaxSorHossz + 1);
+    QCOMPARE(B(m->Bajtok()), hosszu.toLatin1());
+    QCOMPARE(B(m->DokumentumSzovege()), hosszu.toLatin1());
+    QCOMPARE(m->textCursor().position(), m->document()->characterCount() - 1);  // still at the end
+    QVERIFY(m->Visszavon());
+    QCOMPARE(B(m->Bajtok()), QByteArray());
   }
 
   void snapshotSurvivesEdits() {
