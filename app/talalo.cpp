@@ -192,6 +192,29 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   bbVege->setToolTip(QStringLiteral("Kilépés"));
   btBe->setToolTip(QStringLiteral("Fájlból töltheti be, amiben keres"));
 
+  // What a screen reader says: the caption (or the row it belongs to) as the
+  // name, the hint as the description.
+  edMinta->setAccessibleName(QStringLiteral("Minta"));
+  mmKMP->setAccessibleName(QStringLiteral("KMP szöveg"));
+  mmBM->setAccessibleName(QStringLiteral("BM szöveg"));
+  tbTempo->setAccessibleName(QStringLiteral("Tempó"));
+  lbTablaKMP->setAccessibleName(QStringLiteral("KMP eltolási tábla"));
+  lbTablaBM->setAccessibleName(QStringLiteral("BM eltolási tábla"));
+  btTovabbKMP->setAccessibleDescription(QStringLiteral("A KMP keresés folytatása"));
+  btTovabbBM->setAccessibleDescription(QStringLiteral("A Boyer-Moore keresés folytatása"));
+  for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    QString felirat;
+    if (auto* l = qobject_cast<QLabel*>(c)) felirat = l->text();
+    if (auto* b = qobject_cast<QPushButton*>(c)) felirat = b->text();
+    felirat.remove(u'&');
+    if (felirat.endsWith(u':')) felirat.chop(1);
+    if (c->accessibleName().isEmpty() && !felirat.isEmpty()) c->setAccessibleName(felirat);
+    if (c->accessibleDescription().isEmpty() && !c->toolTip().isEmpty())
+      c->setAccessibleDescription(c->toolTip());
+  }
+  setAccessibleName(windowTitle());
+  setAccessibleDescription(toolTip());
+
   setTabOrder(edMinta, mmKMP);
   setTabOrder(mmKMP, mmBM);
   setTabOrder(mmBM, btKeressKMP);

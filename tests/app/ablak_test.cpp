@@ -1,6 +1,8 @@
 // The main window as a user meets it: its components, wiring and state,
 // and the searches run through the real handlers, with clicks, typing and
 // closing during a search's pause.
+#include <QAccessible>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontInfo>
@@ -173,6 +175,42 @@ class AblakTest : public QObject {
       x = x->nextInFocusChain();
     } while (x != w->edMinta && kapott.size() < 20);
     QCOMPARE(kapott, vart);
+  }
+
+  // Every component tells a screen reader what it is.
+  void accessibleNamesAndDescriptions() {
+    for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (c->objectName() == "odBe" || c->objectName().isEmpty()) continue;
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+      QVERIFY2(a, qPrintable(c->objectName()));
+      QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(c->objectName()));
+      if (!c->toolTip().isEmpty()) QCOMPARE(a->text(QAccessible::Description), c->toolTip());
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(w->bbVege)->text(QAccessible::Name), QStringLiteral("Vége"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(w->mmKMP)->text(QAccessible::Name), QStringLiteral("KMP szöveg"));
+  }
+
+  // The window from the keyboard alone: Tab walks the controls, the access
+  // keys press their buttons.
+  void keyboardAlone() {
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->edMinta->setFocus();
+    QTest::keyClick(w->edMinta, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->mmKMP);
+    QTest::keyClick(w->mmKMP, Qt::Key_Tab);  // a Tab in a pane moves on, types nothing
+    QCOMPARE(QApplication::focusWidget(), w->mmBM);
+    QVERIFY(w->mmKMP->Bajtok().empty());
+    bool betolt = false;
+    w->dialogusHelyett = [&] {
+      betolt = true;
+      return std::optional<QString>(QStringLiteral("/nincs/ilyen.txt"));
+    };
+    szk::HibaJelentoCsere([](const QString&) {});
+    QTest::keyClick(w->windowHandle(), Qt::Key_F, Qt::AltModifier);  // &Fájlbetöltés
+    QTRY_VERIFY(betolt);  // an access key clicks the button after a short flash
+    QTest::keyClick(w->windowHandle(), Qt::Key_V, Qt::AltModifier);  // &Vége
+    QTRY_VERIFY(w->Kilepes());
   }
 
   void resizingMovesNothingButTheTitle() {

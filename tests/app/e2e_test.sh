@@ -83,6 +83,28 @@ valtozas2() {
 [ "$(valtozas2 560x40+75+345)" != 0 ] || hiba "the lower pane does not show the loaded text"
 echo "ok   file loaded into both panes"
 
+# "Szünet" holds the search at its first step; "Lépés" lets exactly one
+# more step through; releasing "Szünet" lets it run to the end.
+katt 150 46
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 30 "sor"
+katt 420 562                     # "Szünet"
+katt 35 415                      # "Keress!" beside the lower pane
+sleep 1
+kep "$tmp/tartva1.png"
+sleep 1
+kep "$tmp/tartva2.png"
+katt 510 562                     # "Lépés"
+sleep 1
+kep "$tmp/lepes.png"
+kulonbseg() { compare -metric AE -crop 570x200+70+340 "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+[ "$(kulonbseg "$tmp/tartva1.png" "$tmp/tartva2.png")" = 0 ] || hiba "the held search moved on"
+[ "$(kulonbseg "$tmp/tartva2.png" "$tmp/lepes.png")" != 0 ] || hiba "Lépés made no step"
+katt 420 562                     # "Szünet" released
+sleep 4
+kep "$kimenet/e2e-szunet-utan.png"
+echo "ok   Szünet holds, Lépés steps, release runs on"
+
 katt 605 562                     # "Vége"
 for _ in $(seq 50); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$prog_pid" 2>/dev/null; then hiba "the program did not end on Vége"; fi

@@ -1,0 +1,371 @@
+// The window's costs, each beside what it is held against in the same run:
+// a search step over a 16 MiB pane against one over a 16 KiB pane, the
+// processor time of a search at the default tempo against its wall time,
+// the program's start-up against a bare Qt window's, and the peak memory of
+// a 16 MiB file loaded into both panes against the file's size.
+//
+// Every measurement runs in a child process of its own, so that no Qt state
+// and no peak memory carries over; the rounds alternate the two sides and
+// the medians are compared. Start-up children are started afresh from this
+// program's own file, so that they pay for loading Qt as a launch does.
+// Runs on the offscreen platform: no display needed.
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "alkalmazas.h"
+#include "kmp.h"
+#include "memo.h"
+#include "talalo.h"
+
+namespace {
+
+constexpr std::size_t kNagy = 16u << 20;
+constexpr std::size_t kKicsi = 16u << 10;
+
+// Step figure: kSzakasz stretches of kHossz text characters, each ended by
+// the pattern, spread evenly over the pane; the pattern's letters never occur
+// in the filler, so every stretch is walked one step a character and the
+// number of steps is the same in both panes.
+constexpr int kSzakasz = 4;
+constexpr std::size_t kHossz = 1500;
+constexpr std::string_view kMinta = "QXZW";
+
+std::string Szoveg(std::size_t meret) {
+  const char* szavak[] = {"keres\xe9s", "sz\xf6veg", "minta", "algoritmus", "t\xe1" "bla",
+                          "\xe1rv\xedzt\xfbr\xf5", "t\xfck\xf6rf\xfar\xf3g\xe9p", "l\xe9p\xe9s",
+                          "hasonl\xedt\xe1s", "eltol\xe1s", "a", "az", "\xe9s"};
+  std::mt19937 g(3);
+  std::uniform_int_distribution<int> d(0, int(std::size(szavak)) - 1);
+  std::string t;
+  t.reserve(meret + 64);
+  std::size_t sor = 0;
+  while (t.size() < meret) {
+    t += szavak[d(g)];
+    if (t.size() - sor > 60) {
+      t += "\r\n";
+      sor = t.size();
+    } else {
+      t += ' ';
+    }
+  }
+  t.resize(meret);
+  return t;
+}
+
+// Where stretch i starts (0-based) in a text of n bytes: the first at the
+// start, the last ending the text.
+std::size_t SzakaszKezdet(std::size_t n, int i) {
+  return std::size_t(i) * ((n - kHossz - kMinta.size()) / (kSzakasz - 1));
+}
+
+std::string LepesSzoveg(std::size_t meret) {
+  std::string t = Szoveg(meret);
+  for (int i = 0; i < kSzakasz; ++i)
+    t.replace(SzakaszKezdet(meret, i) + kHossz, kMinta.size(), kMinta);
+  return t;
+}
+
+long KiB(const char* mezo) {
+  FILE* f = std::fopen("/proc/self/status", "r");
+  char sor[256];
+  long v = 0;
+  while (f && std::fgets(sor, sizeof sor, f))
+    if (std::string_view(sor).starts_with(mezo)) v = std::strtol(sor + std::strlen(mezo), nullptr, 10);
+  if (f) std::fclose(f);
+  return v;
+}
+
+std::int64_t Ns(clockid_t ora) {
+  timespec t{};
+  clock_gettime(ora, &t);
+  return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+void Kuld(int fd, const void* p, std::size_t n) {
+  if (write(fd, p, n) != ssize_t(n)) std::abort();
+}
+
+// Runs `f` in a child process and returns what it wrote to the pipe.
+template <typename T, typename F>
+T Gyerekben(F&& f) {
+  int cso[2];
+  if (pipe(cso) != 0) std::abort();
+  std::fflush(stdout);  // the child must not print what the parent buffered
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(cso[0]);
+    const T ered = f();
+    Kuld(cso[1], &ered, sizeof ered);
+    std::_Exit(0);
+  }
+  close(cso[1]);
+  T ered{};
+  if (read(cso[0], &ered, sizeof ered) != ssize_t(sizeof ered)) std::abort();
+  close(cso[0]);
+  waitpid(pid, nullptr, 0);
+  return ered;
+}
+
+// Counts the paint events a widget receives, and calls `elso` after the
+// first one has been handled.
+class Festesek : public QObject {
+ public:
+  std::function<void()> elso;
+  int db = 0;
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && db++ == 0 && elso)
+      // Queued: the whole window, its children included, is painted in the
+      // same pass; the call comes once that pass is over.
+      QTimer::singleShot(0, this, elso);
+    return QObject::eventFilter(o, e);
+  }
+};
+
+char gNev[] = "ablak_bench";
+
+// --- 1. Step cost ------------------------------------------------------------
+
+struct LepesKor {
+  double nagyUs, kicsiUs;  // per step
+  std::int32_t nagyDb, kicsiDb;
+  double nagyFestes, kicsiFestes;  // pane paints per step
+};
+
+// One search command per stretch, from its start: "Keress!" for the first,
+// "Tovább!" from the stretch's start for the others. Returns µs per step.
+double Bejar(szk::TfmTalalo& w, std::size_t n, Festesek& f, std::int32_t& lepesek, double& festes) {
+  w.activateWindow();
+  QApplication::processEvents();
+  f.db = 0;
+  const std::int64_t t0 = Ns(CLOCK_MONOTONIC);
+  for (int i = 0; i < kSzakasz; ++i) {
+    if (i == 0) {
+      w.btKeressKMP->click();
+    } else {
+      szk::PozKMP = std::int32_t(SzakaszKezdet(n, i)) + 1;
+      w.btTovabbKMP->click();
+    }
+  }
+  const std::int64_t ido = Ns(CLOCK_MONOTONIC) - t0;
+  lepesek = szk::HasDbKMP;  // one comparison per step; "Tovább!" adds on
+  festes = double(f.db) / lepesek;
+  return double(ido) / 1e3 / lepesek;
+}
+
+LepesKor LepesMeres(int korok) {
+  int argc = 1;
+  char* argv[] = {gNev, nullptr};
+  szk::Alkalmazas app(argc, argv);
+  szk::TfmTalalo nagy, kicsi;
+  Festesek fn, fk;
+  for (auto [w, f, n] : {std::tuple{&nagy, &fn, kNagy}, std::tuple{&kicsi, &fk, kKicsi}}) {
+    w->SzunetEgyseg(0);
+    w->edMinta->setText(QString::fromLatin1(kMinta.data(), qsizetype(kMinta.size())));
+    w->mmKMP->SzovegBeallit(LepesSzoveg(n));
+    w->mmKMP->viewport()->installEventFilter(f);
+    w->show();
+  }
+  QApplication::processEvents();
+  std::vector<double> n, k;
+  LepesKor ki{};
+  for (int kor = 0; kor < korok; ++kor) {
+    LepesKor r{};
+    // Alternating which goes first, so that neither always follows the other.
+    for (int oldal = 0; oldal < 2; ++oldal) {
+      if ((oldal + kor) % 2 == 0)
+        r.nagyUs = Bejar(nagy, kNagy, fn, r.nagyDb, r.nagyFestes);
+      else
+        r.kicsiUs = Bejar(kicsi, kKicsi, fk, r.kicsiDb, r.kicsiFestes);
+    }
+    std::printf("kör %d: lépésidő 16 MiB %.1f µs (%d lépés, %.2f festés/lépés), 16 KiB %.1f µs (%d lépés, %.2f festés/lépés)\n",
+                kor + 1, r.nagyUs, r.nagyDb, r.nagyFestes, r.kicsiUs, r.kicsiDb, r.kicsiFestes);
+    std::fflush(stdout);
+    n.push_back(r.nagyUs);
+    k.push_back(r.kicsiUs);
+  }
+  ki.nagyUs = Median(n);
+  ki.kicsiUs = Median(k);
+  return ki;
+}
+
+// --- 2. Idle pause -------------------------------------------------------------
+
+struct SzunetKor {
+  double szazalek;
+  double falMs, cpuMs;
+  std::int32_t lepesek;
+};
+
+SzunetKor SzunetMeres() {
+  int argc = 1;
+  char* argv[] = {gNev, nullptr};
+  szk::Alkalmazas app(argc, argv);
+  szk::TfmTalalo w;
+  // The default pattern "abcde": four alignments that fail at once, then
+  // the match, one step for each of its five characters: ten steps.
+  w.mmKMP->SzovegBeallit("xyz abcde");
+  w.show();
+  QApplication::processEvents();
+  // The first search lays out what it shows; that is not the pause's cost.
+  w.SzunetEgyseg(0);
+  w.btKeressKMP->click();
+  w.SzunetEgyseg(w.tbTempo->value());
+  const std::int64_t c0 = Ns(CLOCK_PROCESS_CPUTIME_ID), t0 = Ns(CLOCK_MONOTONIC);
+  w.btKeressKMP->click();
+  const double cpu = double(Ns(CLOCK_PROCESS_CPUTIME_ID) - c0) / 1e6;
+  const double fal = double(Ns(CLOCK_MONOTONIC) - t0) / 1e6;
+  return {100.0 * cpu / fal, fal, cpu, szk::HasDbKMP};
+}
+
+// --- 3. Start-up -----------------------------------------------------------------
+
+// The started child: from the parent's clock reading before it forked to
+// the first painted window, in ns, written to descriptor `fd`.
+int IndulasGyerek(bool sajat, std::int64_t t0, int fd) {
+  int argc = 1;
+  char* argv[] = {gNev, nullptr};
+  Festesek f;
+  std::int64_t ido = 0;
+  f.elso = [&] {
+    ido = Ns(CLOCK_MONOTONIC) - t0;
+    QCoreApplication::quit();
+  };
+  if (sajat) {
+    // As the program's main() does it.
+    szk::Alkalmazas app(argc, argv);
+    szk::TfmTalalo ablak;
+    ablak.installEventFilter(&f);
+    ablak.show();
+    app.exec();
+  } else {
+    QApplication app(argc, argv);
+    QWidget ablak;
+    ablak.installEventFilter(&f);
+    ablak.show();
+    app.exec();
+  }
+  Kuld(fd, &ido, sizeof ido);
+  return 0;
+}
+
+double Indulas(bool sajat) {
+  int cso[2];
+  if (pipe(cso) != 0) std::abort();
+  std::fflush(stdout);
+  const std::int64_t t0 = Ns(CLOCK_MONOTONIC);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(cso[0]);
+    const std::string ido = std::to_string(t0), fd = std::to_string(cso[1]);
+    execl("/proc/self/exe", gNev, "--indulas", sajat ? "ablak" : "ures", ido.c_str(), fd.c_str(),
+          static_cast<char*>(nullptr));
+    std::_Exit(127);
+  }
+  close(cso[1]);
+  std::int64_t ido = 0;
+  if (read(cso[0], &ido, sizeof ido) != ssize_t(sizeof ido)) std::abort();
+  close(cso[0]);
+  waitpid(pid, nullptr, 0);
+  return double(ido) / 1e6;
+}
+
+// --- 4. Memory -----------------------------------------------------------------
+
+struct MemoriaKor {
+  long kib;  // peak resident memory above what the process had before loading
+};
+
+MemoriaKor MemoriaMeres(const QString& ut) {
+  int argc = 1;
+  char* argv[] = {gNev, nullptr};
+  szk::Alkalmazas app(argc, argv);
+  szk::TfmTalalo w;
+  w.show();
+  QApplication::processEvents();
+  const long alap = KiB("VmRSS:");
+  w.Betolt(ut);
+  QApplication::processEvents();
+  return {KiB("VmHWM:") - alap};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 5 && std::strcmp(argv[1], "--indulas") == 0)
+    return IndulasGyerek(std::strcmp(argv[2], "ablak") == 0, std::strtoll(argv[3], nullptr, 10),
+                         std::atoi(argv[4]));
+
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QTemporaryDir dir;
+  if (!dir.isValid()) return 1;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
+  const QString ut = dir.filePath(QStringLiteral("szoveg.txt"));
+  {
+    QFile f(ut);
+    const std::string s = Szoveg(kNagy);
+    if (!f.open(QIODevice::WriteOnly) || f.write(s.data(), qint64(s.size())) != qint64(s.size()))
+      return 1;
+  }
+
+  const LepesKor l = Gyerekben<LepesKor>([] { return LepesMeres(3); });
+
+  std::vector<double> szazalek;
+  for (int kor = 0; kor < 3; ++kor) {
+    const SzunetKor s = Gyerekben<SzunetKor>(SzunetMeres);
+    std::printf("kör %d: szünet %d lépés, falióra %.0f ms, processzoridő %.1f ms\n", kor + 1,
+                s.lepesek, s.falMs, s.cpuMs);
+    szazalek.push_back(s.szazalek);
+  }
+
+  std::vector<double> sajat, ures;
+  for (int kor = 0; kor < 5; ++kor) {
+    const bool elobb = kor % 2 == 0;
+    const double a = Indulas(elobb), b = Indulas(!elobb);
+    sajat.push_back(elobb ? a : b);
+    ures.push_back(elobb ? b : a);
+    std::printf("kör %d: indulás %.0f ms, üres Qt ablak %.0f ms\n", kor + 1, sajat.back(), ures.back());
+  }
+
+  std::vector<double> mem;
+  for (int kor = 0; kor < 3; ++kor) {
+    const MemoriaKor m = Gyerekben<MemoriaKor>([&] { return MemoriaMeres(ut); });
+    std::printf("kör %d: Fájlbetöltés csúcsmemória %ld KiB\n", kor + 1, m.kib);
+    mem.push_back(double(m.kib));
+  }
+
+  std::printf("lépésidő 16 MiB / 16 KiB: %.2f (%.1f µs vs %.1f µs)\n", l.nagyUs / l.kicsiUs,
+              l.nagyUs, l.kicsiUs);
+  std::printf("szünet processzoridő / falióra: %.1f %%\n", Median(szazalek));
+  std::printf("indulás / üres Qt ablak: %.2f (%.0f ms vs %.0f ms)\n", Median(sajat) / Median(ures),
+              Median(sajat), Median(ures));
+  const double mib = Median(mem) / 1024.0;
+  std::printf("csúcsmemória / fájlméret: %.1f (%.0f MiB, %zu MiB fájl)\n", mib / double(kNagy >> 20),
+              mib, kNagy >> 20);
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree, unpacks it into a clean
+# folder and runs the trace tool from there; checks what it installs.
+set -u
+build=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+hiba() { echo "FAIL: $*"; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/csomag" >"$tmp/cpack.log" 2>&1 \
+  || { cat "$tmp/cpack.log"; hiba "cpack failed"; }
+deb=$(ls "$tmp"/csomag/*.deb 2>/dev/null | head -n1)
+[ -n "$deb" ] || hiba "no .deb built"
+echo "ok   built $(basename "$deb")"
+
+fuggosegek=$(dpkg-deb -f "$deb" Depends)
+case "$fuggosegek" in
+  *libqt6widgets6*) echo "ok   depends on: $fuggosegek" ;;
+  *) hiba "dependencies do not come from the binaries: '$fuggosegek'" ;;
+esac
+
+dpkg -x "$deb" "$tmp/gyoker"
+for f in usr/bin/szovegkereses usr/bin/szovegkereses-nyom \
+         usr/share/applications/hu.szovegkeresesek.szovegkereses.desktop \
+         usr/share/icons/hicolor/scalable/apps/hu.szovegkeresesek.szovegkereses.svg \
+         usr/share/metainfo/hu.szovegkeresesek.szovegkereses.metainfo.xml; do
+  [ -e "$tmp/gyoker/$f" ] || hiba "the package lacks $f"
+done
+echo "ok   program, trace tool, desktop entry, icon and metainfo in place"
+
+ki=$(printf aaaa | "$tmp/gyoker/usr/bin/szovegkereses-nyom" kmp --parancsok 1 aa | tr '\n' ' ')
+[ "$ki" = "keress felirat 0 lepes 2 1 0 lepes 2 1 1 lepes 1 2 2 vege 1 2 poz 2 felirat 3 " ] \
+  || hiba "the unpacked trace tool printed: $ki"
+echo "ok   the unpacked trace tool runs"
