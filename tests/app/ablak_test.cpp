@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "alkalmazas.h"
 #include "kmp.h"
@@ -137,6 +138,15 @@ class AblakTest : public QObject {
     QVERIFY(w->odBe);
     QCOMPARE(w->odBe->objectName(), QStringLiteral("odBe"));
     QCOMPARE(w->tmVarakozas->objectName(), QStringLiteral("tmVarakozas"));
+  }
+
+  // A component without a hint of its own shows the window's.
+  void hintsFallBackToTheWindows() {
+    const QPoint hol = w->btTovabbKMP->rect().center();
+    QHelpEvent e(QEvent::ToolTip, hol, w->btTovabbKMP->mapToGlobal(hol));
+    QApplication::sendEvent(w->btTovabbKMP, &e);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Hatékony szövegminta-kereső algoritmusok"));
+    QToolTip::hideText();
   }
 
   void fonts() {
