@@ -117,7 +117,6 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   btKeressKMP = Gomb(this, "btKeressKMP", QStringLiteral("Keress!"), 10, 140, 50, 50);
   btKeressBM = Gomb(this, "btKeressBM", QStringLiteral("Keress!"), 10, 390, 50, 50);
   bbVege = Gomb(this, "bbVege", QStringLiteral("&Vége"), 570, 550, 70, 25);
-  bbVege->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   btTovabbKMP = Gomb(this, "btTovabbKMP", QStringLiteral("Tovább!"), 10, 210, 50, 50);
   btTovabbBM = Gomb(this, "btTovabbBM", QStringLiteral("Tovább!"), 10, 460, 50, 50);
   btBe = Gomb(this, "btBe", QStringLiteral("&Fájlbetöltés"), 70, 550, 70, 25);
@@ -151,21 +150,6 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   tmVarakozas = new QTimer(this);
   tmVarakozas->setObjectName(QStringLiteral("tmVarakozas"));
   tmVarakozas->setInterval(1000);  // never started
-
-  odBe = new QFileDialog(this, QStringLiteral("Open existing file"));
-  odBe->setObjectName(QStringLiteral("odBe"));
-  odBe->setOption(QFileDialog::DontUseNativeDialog);
-  odBe->setFileMode(QFileDialog::AnyFile);
-  odBe->setAcceptMode(QFileDialog::AcceptOpen);
-  odBe->setNameFilter(QStringLiteral("Text (*.txt)"));
-  odBe->selectFile(QStringLiteral("be"));
-  // The name field's completion list arrives when the folder has been read,
-  // which can be after a quickly typed name was confirmed: it must not pop
-  // up over the window once the dialog has gone.
-  for (QCompleter* c : odBe->findChildren<QCompleter*>()) c->popup()->installEventFilter(this);
-  connect(odBe, &QDialog::finished, this, [this] {
-    for (QCompleter* c : odBe->findChildren<QCompleter*>()) c->popup()->hide();
-  });
 
   // Fonts: the designed faces and pixel heights; Qt finds the stand-ins.
   QPalette piros = lbCim->palette();
@@ -330,6 +314,27 @@ void TfmTalalo::TempoValtozott(int ertek) {
                                  : QStringLiteral("Egy lépés: %1 ms").arg(ertek * 100));
 }
 
+QFileDialog* TfmTalalo::Dialogus() {
+  if (odBe) return odBe;
+  // Made on first use: building Qt's dialog (and the folder listing it
+  // starts) would otherwise double the program's start-up.
+  odBe = new QFileDialog(this, QStringLiteral("Open existing file"));
+  odBe->setObjectName(QStringLiteral("odBe"));
+  odBe->setOption(QFileDialog::DontUseNativeDialog);
+  odBe->setFileMode(QFileDialog::AnyFile);
+  odBe->setAcceptMode(QFileDialog::AcceptOpen);
+  odBe->setNameFilter(QStringLiteral("Text (*.txt)"));
+  odBe->selectFile(QStringLiteral("be"));
+  // The name field's completion list arrives when the folder has been read,
+  // which can be after a quickly typed name was confirmed: it must not pop
+  // up over the window once the dialog has gone.
+  for (QCompleter* c : odBe->findChildren<QCompleter*>()) c->popup()->installEventFilter(this);
+  connect(odBe, &QDialog::finished, this, [this] {
+    for (QCompleter* c : odBe->findChildren<QCompleter*>()) c->popup()->hide();
+  });
+  return odBe;
+}
+
 Memo* TfmTalalo::Panelje(Panel p) const { return p == Panel::KMP ? mmKMP : mmBM; }
 QLabel* TfmTalalo::Szamlaloja(Panel p) const { return p == Panel::KMP ? lbHasDbKMP : lbHasDbBM; }
 
@@ -377,11 +382,11 @@ void TfmTalalo::btBeClick() {
     std::optional<QString> valasz;
     if (dialogusHelyett) {
       valasz = dialogusHelyett();
-    } else if (odBe->exec() == QDialog::Accepted && !odBe->selectedFiles().isEmpty()) {
+    } else if (Dialogus()->exec() == QDialog::Accepted && !odBe->selectedFiles().isEmpty()) {
       valasz = odBe->selectedFiles().constFirst();
     }
     if (!valasz) {
-      odBe->selectFile(QString());  // opens next time with no name filled in
+      Dialogus()->selectFile(QString());  // opens next time with no name filled in
       QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
                       QStringLiteral("A fájlmegnyitás sikertelen."), QMessageBox::Ok, this);
       box.exec();
@@ -390,7 +395,7 @@ void TfmTalalo::btBeClick() {
     QString ut = QFileInfo(*valasz).absoluteFilePath();
     // ".txt" only for a name with no extension under which nothing exists.
     if (QFileInfo(ut).suffix().isEmpty() && !QFileInfo::exists(ut)) ut += QStringLiteral(".txt");
-    odBe->selectFile(ut);  // opens next time in its folder, with its name
+    Dialogus()->selectFile(ut);  // opens next time in its folder, with its name
     Betolt(ut);
   });
 }
@@ -408,7 +413,7 @@ void TfmTalalo::Betolt(const QString& ut) {
 // --- Window events ---------------------------------------------------------
 
 bool TfmTalalo::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::Show && !odBe->isVisible()) {
+  if (e->type() == QEvent::Show && odBe && !odBe->isVisible()) {
     if (auto* w = qobject_cast<QWidget*>(o)) QMetaObject::invokeMethod(w, &QWidget::hide, Qt::QueuedConnection);
   }
   return QWidget::eventFilter(o, e);
@@ -425,6 +430,19 @@ void TfmTalalo::closeEvent(QCloseEvent* e) {
 void TfmTalalo::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   lbCim->setGeometry(0, 0, width(), lbCim->height());
+}
+
+void TfmTalalo::paintEvent(QPaintEvent* e) {
+  QWidget::paintEvent(e);
+  if (ikonVar_) {
+    // The close button's stock glyph comes from the icon theme, whose
+    // search costs as much as the rest of the window: it follows the first
+    // paint instead of delaying it.
+    ikonVar_ = false;
+    QTimer::singleShot(0, bbVege, [this] {
+      bbVege->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    });
+  }
 }
 
 void TfmTalalo::showEvent(QShowEvent* e) {

@@ -58,7 +58,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   QLabel* lbMinta;
   Memo* mmKMP;
   Memo* mmBM;
-  QFileDialog* odBe;
+  QFileDialog* odBe = nullptr;  // made by Dialogus() when first needed
   QTimer* tmVarakozas;
 
   // Watching at one's own pace: the tempo, the hold and the single step,
@@ -79,6 +79,9 @@ class TfmTalalo : public QWidget, public Kijelzo {
   // Loads the file at `ut` into both panes and disables both continue
   // buttons; throws BetoltesiHiba, changing nothing, when it cannot.
   void Betolt(const QString& ut);
+
+  // The open-file dialog, made on first use.
+  QFileDialog* Dialogus();
 
   // When set, "Fájlbetöltés" asks this instead of showing odBe: the name
   // the user confirmed, or nothing for a cancel. For tests.
@@ -113,6 +116,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   Memo* Panelje(Panel p) const;
@@ -125,6 +129,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   double egysegMs_ = 2.0;
   bool kilepes_ = false;
   bool kozepre_ = true;
+  bool ikonVar_ = true;  // the close button's glyph is still to come
 };
 
 // The program's one window, set when start-up creates it.

@@ -47,8 +47,8 @@ constexpr std::size_t kKicsi = 16u << 10;
 // the pattern, spread evenly over the pane; the pattern's letters never occur
 // in the filler, so every stretch is walked one step a character and the
 // number of steps is the same in both panes.
-constexpr int kSzakasz = 4;
-constexpr std::size_t kHossz = 1500;
+constexpr int kSzakasz = 8;
+constexpr std::size_t kHossz = 2000;
 constexpr std::string_view kMinta = "QXZW";
 
 std::string Szoveg(std::size_t meret) {
@@ -209,6 +209,7 @@ LepesKor LepesMeres(int korok) {
     std::fflush(stdout);
     n.push_back(r.nagyUs);
     k.push_back(r.kicsiUs);
+    ki = r;
   }
   ki.nagyUs = Median(n);
   ki.kicsiUs = Median(k);

@@ -28,7 +28,7 @@ namespace {
 constexpr std::size_t kMeret = 16u << 20;
 
 std::string Szoveg() {
-  const char* szavak[] = {"keres\xe9s", "sz\xf6veg", "minta", "algoritmus", "t\xe1bla",
+  const char* szavak[] = {"keres\xe9s", "sz\xf6veg", "minta", "algoritmus", "t\xe1" "bla",
                           "\xe1rv\xedzt\xfbr\xf5", "t\xfck\xf6rf\xfar\xf3g\xe9p", "l\xe9p\xe9s",
                           "hasonl\xedt\xe1s", "eltol\xe1s", "a", "az", "\xe9s"};
   std::mt19937 g(3);

@@ -23,7 +23,7 @@ constexpr std::size_t kMeret = 16u << 20;
 // hyphenated line break.
 const std::string& Szoveg() {
   static const std::string s = [] {
-    const char* szavak[] = {"keres\xe9s", "sz\xf6veg", "minta", "algoritmus", "t\xe1bla",
+    const char* szavak[] = {"keres\xe9s", "sz\xf6veg", "minta", "algoritmus", "t\xe1" "bla",
                             "\xe1rv\xedzt\xfbr\xf5", "t\xfck\xf6rf\xfar\xf3g\xe9p", "l\xe9p\xe9s",
                             "hasonl\xedt\xe1s", "eltol\xe1s", "a", "az", "\xe9s"};
     std::mt19937 g(1);

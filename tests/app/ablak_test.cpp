@@ -133,10 +133,10 @@ class AblakTest : public QObject {
   }
 
   void closeButtonHasItsIconAndTimerAndDialogExist() {
-    QVERIFY(!w->bbVege->icon().isNull());
+    QTRY_VERIFY(!w->bbVege->icon().isNull());
     QCOMPARE(w->toolTip(), QStringLiteral("Hatékony szövegminta-kereső algoritmusok"));
-    QVERIFY(w->odBe);
-    QCOMPARE(w->odBe->objectName(), QStringLiteral("odBe"));
+    QVERIFY(w->Dialogus());
+    QCOMPARE(w->Dialogus()->objectName(), QStringLiteral("odBe"));
     QCOMPARE(w->tmVarakozas->objectName(), QStringLiteral("tmVarakozas"));
   }
 

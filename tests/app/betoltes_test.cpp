@@ -33,8 +33,9 @@ struct Uzenet {
   bool volt = false;
 };
 
-void Figyel(Uzenet& u) {
-  auto* ora = new QTimer;
+// The watch belongs to `szulo`, so it goes with it when no box came.
+void Figyel(Uzenet& u, QObject* szulo) {
+  auto* ora = new QTimer(szulo);
   QObject::connect(ora, &QTimer::timeout, ora, [&u, ora] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
@@ -97,7 +98,7 @@ class BetoltesTest : public QObject {
     const auto poz = szk::PozKMP;
     w->dialogusHelyett = [&] { return std::optional<QString>(ut); };
     Uzenet u;
-    Figyel(u);
+    Figyel(u, w);
     QTest::mouseClick(w->btBe, Qt::LeftButton);
     QCOMPARE(B(w->mmKMP->Bajtok()), szoveg);
     QCOMPARE(B(w->mmBM->Bajtok()), szoveg);
@@ -117,7 +118,7 @@ class BetoltesTest : public QObject {
   void cancelShowsTheMessageAndChangesNothing() {
     w->dialogusHelyett = [] { return std::optional<QString>(); };
     Uzenet u;
-    Figyel(u);
+    Figyel(u, w);
     QTest::mouseClick(w->btBe, Qt::LeftButton);
     QVERIFY(u.volt);
     QCOMPARE(u.szoveg, QStringLiteral("A fájlmegnyitás sikertelen."));
@@ -142,7 +143,7 @@ class BetoltesTest : public QObject {
     const QString ut = dir.filePath(nev);
     w->dialogusHelyett = [&] { return std::optional<QString>(ut); };
     Uzenet u;
-    Figyel(u);
+    Figyel(u, w);
     QTest::mouseClick(w->btBe, Qt::LeftButton);
     QVERIFY(u.volt);
     QCOMPARE(u.szoveg, QStringLiteral("Unable to open file \"%1\".\n\nPress Ok to ignore.\n"
@@ -214,15 +215,15 @@ class BetoltesTest : public QObject {
   }
 
   void dialogSettings() {
-    QCOMPARE(w->odBe->windowTitle(), QStringLiteral("Open existing file"));
-    QCOMPARE(w->odBe->nameFilters(), QStringList{QStringLiteral("Text (*.txt)")});
-    QVERIFY(w->odBe->testOption(QFileDialog::DontUseNativeDialog));
-    QCOMPARE(w->odBe->fileMode(), QFileDialog::AnyFile);
+    QCOMPARE(w->Dialogus()->windowTitle(), QStringLiteral("Open existing file"));
+    QCOMPARE(w->Dialogus()->nameFilters(), QStringList{QStringLiteral("Text (*.txt)")});
+    QVERIFY(w->Dialogus()->testOption(QFileDialog::DontUseNativeDialog));
+    QCOMPARE(w->Dialogus()->fileMode(), QFileDialog::AnyFile);
     // After a confirmed load the dialog opens in that file's folder.
     Ir("b.txt", "x");
     w->dialogusHelyett = [&] { return std::optional<QString>(dir.filePath("b.txt")); };
     QTest::mouseClick(w->btBe, Qt::LeftButton);
-    QCOMPARE(QFileInfo(w->odBe->directory().absolutePath()).canonicalFilePath(),
+    QCOMPARE(QFileInfo(w->Dialogus()->directory().absolutePath()).canonicalFilePath(),
              QFileInfo(dir.path()).canonicalFilePath());
   }
 

@@ -97,9 +97,13 @@ kep "$tmp/tartva2.png"
 katt 510 562                     # "Lépés"
 sleep 1
 kep "$tmp/lepes.png"
+# Pixels that differ in the lower pane. The blinking caret alone changes a
+# few dozen; a step moves the highlight, some hundreds.
 kulonbseg() { compare -metric AE -crop 570x200+70+340 "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
-[ "$(kulonbseg "$tmp/tartva1.png" "$tmp/tartva2.png")" = 0 ] || hiba "the held search moved on"
-[ "$(kulonbseg "$tmp/tartva2.png" "$tmp/lepes.png")" != 0 ] || hiba "Lépés made no step"
+d1=$(kulonbseg "$tmp/tartva1.png" "$tmp/tartva2.png")
+d2=$(kulonbseg "$tmp/tartva2.png" "$tmp/lepes.png")
+[ "$d1" -lt 60 ] || hiba "the held search moved on ($d1 pixels changed)"
+[ "$d2" -gt 100 ] || hiba "Lépés made no step ($d2 pixels changed)"
 katt 420 562                     # "Szünet" released
 sleep 4
 kep "$kimenet/e2e-szunet-utan.png"
