@@ -35,6 +35,7 @@
 
 #include "alkalmazas.h"
 #include "kmp.h"
+#include "meres.h"
 #include "memo.h"
 #include "talalo.h"
 
@@ -51,27 +52,7 @@ constexpr int kSzakasz = 8;
 constexpr std::size_t kHossz = 2000;
 constexpr std::string_view kMinta = "QXZW";
 
-std::string Szoveg(std::size_t meret) {
-  const char* szavak[] = {"keres\xe9s", "sz\xf6veg", "minta", "algoritmus", "t\xe1" "bla",
-                          "\xe1rv\xedzt\xfbr\xf5", "t\xfck\xf6rf\xfar\xf3g\xe9p", "l\xe9p\xe9s",
-                          "hasonl\xedt\xe1s", "eltol\xe1s", "a", "az", "\xe9s"};
-  std::mt19937 g(3);
-  std::uniform_int_distribution<int> d(0, int(std::size(szavak)) - 1);
-  std::string t;
-  t.reserve(meret + 64);
-  std::size_t sor = 0;
-  while (t.size() < meret) {
-    t += szavak[d(g)];
-    if (t.size() - sor > 60) {
-      t += "\r\n";
-      sor = t.size();
-    } else {
-      t += ' ';
-    }
-  }
-  t.resize(meret);
-  return t;
-}
+std::string Szoveg(std::size_t meret) { return szk::meres::MintaSzoveg(meret); }
 
 // Where stretch i starts (0-based) in a text of n bytes: the first at the
 // start, the last ending the text.
@@ -86,15 +67,7 @@ std::string LepesSzoveg(std::size_t meret) {
   return t;
 }
 
-long KiB(const char* mezo) {
-  FILE* f = std::fopen("/proc/self/status", "r");
-  char sor[256];
-  long v = 0;
-  while (f && std::fgets(sor, sizeof sor, f))
-    if (std::string_view(sor).starts_with(mezo)) v = std::strtol(sor + std::strlen(mezo), nullptr, 10);
-  if (f) std::fclose(f);
-  return v;
-}
+long KiB(const char* mezo) { return szk::meres::StatuszKiB(mezo); }
 
 std::int64_t Ns(clockid_t ora) {
   timespec t{};

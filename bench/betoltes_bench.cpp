@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "betoltes.h"
+#include "meres.h"
 #include "kodlap.h"
 #include "memo.h"
 #include "talalo.h"
@@ -27,37 +28,9 @@ namespace {
 
 constexpr std::size_t kMeret = 16u << 20;
 
-std::string Szoveg() {
-  const char* szavak[] = {"keres\xe9s", "sz\xf6veg", "minta", "algoritmus", "t\xe1" "bla",
-                          "\xe1rv\xedzt\xfbr\xf5", "t\xfck\xf6rf\xfar\xf3g\xe9p", "l\xe9p\xe9s",
-                          "hasonl\xedt\xe1s", "eltol\xe1s", "a", "az", "\xe9s"};
-  std::mt19937 g(3);
-  std::uniform_int_distribution<int> d(0, int(std::size(szavak)) - 1);
-  std::string t;
-  t.reserve(kMeret + 64);
-  std::size_t sor = 0;
-  while (t.size() < kMeret) {
-    t += szavak[d(g)];
-    if (t.size() - sor > 60) {
-      t += "\r\n";
-      sor = t.size();
-    } else {
-      t += ' ';
-    }
-  }
-  t.resize(kMeret);
-  return t;
-}
+std::string Szoveg() { return szk::meres::MintaSzoveg(kMeret); }
 
-long KiB(const char* mezo) {
-  FILE* f = std::fopen("/proc/self/status", "r");
-  char sor[256];
-  long v = 0;
-  while (f && std::fgets(sor, sizeof sor, f))
-    if (std::string_view(sor).starts_with(mezo)) v = std::strtol(sor + std::strlen(mezo), nullptr, 10);
-  if (f) std::fclose(f);
-  return v;
-}
+long KiB(const char* mezo) { return szk::meres::StatuszKiB(mezo); }
 
 struct Meres {
   double ms;

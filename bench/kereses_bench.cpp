@@ -14,6 +14,7 @@
 #include "bm.h"
 #include "kijelzo.h"
 #include "kmp.h"
+#include "meres.h"
 
 namespace {
 
@@ -22,31 +23,7 @@ constexpr std::size_t kMeret = 16u << 20;
 // Hungarian-looking words in Windows-1250, CR LF lines, now and then a
 // hyphenated line break.
 const std::string& Szoveg() {
-  static const std::string s = [] {
-    const char* szavak[] = {"keres\xe9s", "sz\xf6veg", "minta", "algoritmus", "t\xe1" "bla",
-                            "\xe1rv\xedzt\xfbr\xf5", "t\xfck\xf6rf\xfar\xf3g\xe9p", "l\xe9p\xe9s",
-                            "hasonl\xedt\xe1s", "eltol\xe1s", "a", "az", "\xe9s"};
-    std::mt19937 g(1);
-    std::uniform_int_distribution<int> d(0, std::size(szavak) - 1);
-    std::string t;
-    t.reserve(kMeret + 64);
-    std::size_t sor = 0;
-    while (t.size() < kMeret) {
-      const std::string w = szavak[d(g)];
-      if (t.size() - sor > 60) {
-        if (w.size() > 4 && g() % 4 == 0) {
-          t += w.substr(0, 3) + "-\r\n" + w.substr(3);
-        } else {
-          t += "\r\n" + w;
-        }
-        sor = t.size();
-      } else {
-        t += ' ' + w;
-      }
-    }
-    t.resize(kMeret);
-    return t;
-  }();
+  static const std::string s = szk::meres::MintaSzoveg(kMeret, true, 1);
   return s;
 }
 

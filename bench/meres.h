@@ -1,0 +1,54 @@
+// What the benchmarks share: their text, and reading this process's memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <iterator>
+#include <random>
+#include <string>
+
+namespace szk::meres {
+
+// `meret` bytes of Hungarian-looking words in Windows-1250, in CR LF lines of
+// about 60 characters, the same for every run; with `kotojel`, now and then a word is hyphenated
+// across the line break, as the searches' bridge expects.
+inline std::string MintaSzoveg(std::size_t meret, bool kotojel = false, unsigned mag = 3) {
+  const char* szavak[] = {"keres\xe9s", "sz\xf6veg", "minta", "algoritmus", "t\xe1" "bla",
+                          "\xe1rv\xedzt\xfbr\xf5", "t\xfck\xf6rf\xfar\xf3g\xe9p", "l\xe9p\xe9s",
+                          "hasonl\xedt\xe1s", "eltol\xe1s", "a", "az", "\xe9s"};
+  std::mt19937 g(mag);
+  std::uniform_int_distribution<int> d(0, int(std::size(szavak)) - 1);
+  std::string t;
+  t.reserve(meret + 64);
+  std::size_t sor = 0;
+  while (t.size() < meret) {
+    const std::string szo = szavak[d(g)];
+    if (t.size() - sor > 60) {
+      if (kotojel && szo.size() > 4 && g() % 4 == 0)
+        t += szo.substr(0, 3) + "-\r\n" + szo.substr(3);
+      else
+        t += "\r\n" + szo;
+      sor = t.size();
+    } else {
+      t += ' ' + szo;
+    }
+  }
+  t.resize(meret);
+  return t;
+}
+
+// A "Vm…:" field of /proc/self/status in KiB, such as "VmRSS:" or "VmHWM:".
+inline long StatuszKiB(const char* mezo) {
+  FILE* f = std::fopen("/proc/self/status", "r");
+  char sor[256];
+  long v = 0;
+  while (f && std::fgets(sor, sizeof sor, f))
+    if (std::string_view(sor).starts_with(mezo)) v = std::strtol(sor + std::strlen(mezo), nullptr, 10);
+  if (f) std::fclose(f);
+  return v;
+}
+
+}  // namespace szk::meres
