@@ -146,7 +146,9 @@ void Memo::Beszur(const QString& szoveg) {
 // --- Undo and redo ---------------------------------------------------------
 
 void Memo::Feljegyez(Lepes l) {
+  if (l.regi.empty() && l.hossz == 0) return;  // nothing changed in the text
   ujra_.clear();
+  l.csoport = csoportban_ && !visszavonas_.empty() ? visszavonas_.back().csoport : ++csoportDb_;
   // Typing one character after another is undone as one step.
   if (egyesithet_ && !visszavonas_.empty()) {
     Lepes& elozo = visszavonas_.back();
@@ -166,6 +168,12 @@ bool Memo::Ujra() { return Alkalmaz(ujra_, visszavonas_); }
 bool Memo::Alkalmaz(std::vector<Lepes>& honnan, std::vector<Lepes>& hova) {
   egyesithet_ = false;
   if (honnan.empty()) return false;
+  const int csoport = honnan.back().csoport;
+  while (!honnan.empty() && honnan.back().csoport == csoport) AlkalmazEgyet(honnan, hova);
+  return true;
+}
+
+bool Memo::AlkalmazEgyet(std::vector<Lepes>& honnan, std::vector<Lepes>& hova) {
   Lepes l = std::move(honnan.back());
   honnan.pop_back();
   const std::string& s = terkep_.Bajtok();
@@ -180,7 +188,7 @@ bool Memo::Alkalmaz(std::vector<Lepes>& honnan, std::vector<Lepes>& hova) {
   std::string uj = s.substr(std::size_t(tol), std::size_t(l.tol - tol)) + l.regi +
                    s.substr(std::size_t(veg), std::size_t(ig - veg));
   Lepes ellentett{l.tol, s.substr(std::size_t(l.tol), std::size_t(l.hossz)),
-                  static_cast<std::int64_t>(l.regi.size())};
+                  static_cast<std::int64_t>(l.regi.size()), l.csoport};
   std::vector<Sorterkep::Sor> sorok = Sorterkep::Feloszt(uj);
   sorok.front().elotte = terkep_.Elotte(elso);
   SorokatMutat(elso, utolso, sorok);
@@ -216,6 +224,20 @@ void Memo::keyPressEvent(QKeyEvent* e) {
     Beszur(QStringLiteral("\n"));
     return;
   }
+  // A soft break is no character: Backspace and Delete pass over it to the
+  // character beyond.
+  if ((e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) &&
+      e->modifiers() == Qt::NoModifier && !textCursor().hasSelection()) {
+    QTextCursor c = textCursor();
+    const int sor = c.blockNumber();
+    const bool hatra = e->key() == Qt::Key_Backspace;
+    if (hatra && c.atBlockStart() && sor > 0 && terkep_.Elotte(sor) == Sortores::Puha)
+      c.movePosition(QTextCursor::PreviousCharacter);
+    else if (!hatra && c.atBlockEnd() && sor + 1 < terkep_.SorDb() &&
+             terkep_.Elotte(sor + 1) == Sortores::Puha)
+      c.movePosition(QTextCursor::NextCharacter);
+    setTextCursor(c);
+  }
   const QString t = e->text();
   const QString tiszta = Tisztit(t);
   const bool gepel = !t.isEmpty() && t.front().isPrint();
@@ -244,7 +266,9 @@ void Memo::insertFromMimeData(const QMimeData* forras) {
 }
 
 void Memo::dropEvent(QDropEvent* e) {
-  if (e->source() == this && !isReadOnly() && textCursor().hasSelection()) {
+  // A drag starts from the viewport, which is what the drop names.
+  if ((e->source() == this || e->source() == viewport()) && !isReadOnly() &&
+      textCursor().hasSelection()) {
     const QTextCursor forras = textCursor();
     const bool mozgat = e->dropAction() == Qt::MoveAction;
     Athelyez(forras.selectionStart(), forras.selectionEnd(),
@@ -258,18 +282,35 @@ void Memo::dropEvent(QDropEvent* e) {
 
 void Memo::Athelyez(int tol, int ig, int cel, bool mozgat) {
   if (cel >= tol && cel <= ig) return;  // dropped onto itself
-  QTextCursor c(document());
-  c.setPosition(tol);
-  c.setPosition(ig, QTextCursor::KeepAnchor);
-  const QString szoveg = c.selectedText();
+  // The moved text from the model: its breaks as they are, soft ones left
+  // out; Beszur makes each a typed break.
+  const QString szoveg = Dekodol(Nezet(BajtjaiKozt(tol, ig)));
   egyesithet_ = false;
+  QTextCursor hova(document());
+  hova.setPosition(cel);  // follows the removal, whatever it takes
   if (mozgat) {
+    QTextCursor c(document());
+    c.setPosition(tol);
+    c.setPosition(ig, QTextCursor::KeepAnchor);
     c.removeSelectedText();
-    if (cel > ig) cel -= ig - tol;
   }
-  c.setPosition(cel);
-  setTextCursor(c);
+  setTextCursor(hova);
+  csoportban_ = mozgat;  // a move is undone as one step
   Beszur(szoveg);
+  csoportban_ = false;
+}
+
+std::string Memo::BajtjaiKozt(int dokTol, int dokIg) const {
+  const std::int64_t tol = BajtPoz(dokTol), ig = BajtPoz(dokIg);
+  return terkep_.Bajtok().substr(std::size_t(tol), std::size_t(std::max<std::int64_t>(0, ig - tol)));
+}
+
+QMimeData* Memo::createMimeDataFromSelection() const {
+  // Copied text is the text's own: no soft break becomes a line break.
+  auto* adat = new QMimeData;
+  const QTextCursor c = textCursor();
+  adat->setText(Dekodol(Nezet(BajtjaiKozt(c.selectionStart(), c.selectionEnd()))));
+  return adat;
 }
 
 void Memo::contextMenuEvent(QContextMenuEvent* e) {
@@ -350,6 +391,29 @@ void Memo::Valtozott(int poz, int torolt, int hozzaadott) {
 // line between them, are the bytes CR LF: one break, as the text would be
 // read anew. Lines tol..ig are looked at.
 void Memo::Osszevon(int tol, int ig) {
+  // A soft break beside an empty line cuts nothing: the two lines become one.
+  for (int i = std::max(tol, 1); i <= ig + 1 && i < terkep_.SorDb(); ++i) {
+    if (terkep_.Elotte(i) != Sortores::Puha ||
+        (terkep_.SorHossz(i) != 0 && terkep_.SorHossz(i - 1) != 0))
+      continue;
+    const QTextCursor c = textCursor();
+    const std::int64_t horgony = BajtPoz(c.anchor()), hely = BajtPoz(c.position());
+    QTextCursor t(document());
+    t.setPosition(int(terkep_.DokKezdet(i) - 1));
+    t.setPosition(int(terkep_.DokKezdet(i)), QTextCursor::KeepAnchor);
+    sajat_ = true;
+    t.removeSelectedText();
+    sajat_ = false;
+    terkep_.Csere(i - 1, i,
+                  {{terkep_.Elotte(i - 1),
+                    std::string(terkep_.Tartalom(i - 1)) + std::string(terkep_.Tartalom(i))}});
+    QTextCursor uj(document());
+    uj.setPosition(int(terkep_.DokPoz(horgony, false)));
+    uj.setPosition(int(terkep_.DokPoz(hely, false)), QTextCursor::KeepAnchor);
+    setTextCursor(uj);
+    --i;
+    --ig;
+  }
   for (int i = std::max(tol, 1); i <= ig && i + 1 < terkep_.SorDb(); ++i) {
     if (terkep_.SorHossz(i) != 0 || terkep_.Elotte(i) != Sortores::CR ||
         terkep_.Elotte(i + 1) != Sortores::LF)

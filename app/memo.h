@@ -68,6 +68,7 @@ class Memo : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData* forras) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   void dropEvent(QDropEvent* e) override;
+  QMimeData* createMimeDataFromSelection() const override;
 
  private:
   // One edit: bytes [tol, tol + hossz) are now there where `regi` was.
@@ -75,12 +76,15 @@ class Memo : public QPlainTextEdit {
     std::int64_t tol;
     std::string regi;
     std::int64_t hossz;
+    int csoport = 0;  // steps of one group are undone and redone together
   };
 
   void Mutat(const QString& kep, std::string regi);
   void Valtozott(int poz, int torolt, int hozzaadott);
   void Feljegyez(Lepes l);
   bool Alkalmaz(std::vector<Lepes>& honnan, std::vector<Lepes>& hova);
+  bool AlkalmazEgyet(std::vector<Lepes>& honnan, std::vector<Lepes>& hova);
+  std::string BajtjaiKozt(int dokTol, int dokIg) const;
   void SorokatMutat(int elso, int utolso, const std::vector<Sorterkep::Sor>& uj);
   void Javit();
   void Tagol();
@@ -93,6 +97,8 @@ class Memo : public QPlainTextEdit {
   bool egyesithet_ = false;   // the last edit was typing that may grow
   bool javitasVar_ = false;   // a character to show as "?" is queued
   bool tagolasVar_ = false;   // a line too long for the pane is to be cut
+  bool csoportban_ = false;   // the next step joins the last one's group
+  int csoportDb_ = 0;
 };
 
 }  // namespace szk

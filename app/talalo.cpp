@@ -225,11 +225,13 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   connect(btSzunet, &QPushButton::toggled, this, [this](bool le) {
     btLepes->setEnabled(le);
     if (!le)  // released: every held pause goes on at the tempo
-      for (QEventLoop* t : tartasok_) t->quit();
+      for (Tartas* t : tartasok_) t->hurok->quit();
   });
   connect(btLepes, &QPushButton::clicked, this, [this] {
     // One step: only the innermost held pause lets its search go on.
-    if (!tartasok_.empty()) tartasok_.back()->quit();
+    if (tartasok_.empty()) return;
+    tartasok_.back()->lepes = true;
+    tartasok_.back()->hurok->quit();
   });
   TempoValtozott(tbTempo->value());
 
@@ -258,16 +260,20 @@ void TfmTalalo::Kesleltet(int n) {
   // Waits with the window live: it repaints, and clicks, typing and closing
   // are handled meanwhile, nested in the running search. The processor
   // sleeps until the time is up or the window closes.
-  if (btSzunet->isChecked()) {
-    // Held until "Lépés" (this step only), "Szünet" released (then the
-    // tempo's wait follows) or the window closes.
+  // Held while "Szünet" is down, until "Lépés" lets this step go (then
+  // at once) or "Szünet" is released (then the tempo's wait follows), or the
+  // window closes. A hold that ended while a nested search ran is taken up
+  // again if "Szünet" is down once more.
+  while (btSzunet->isChecked() && !kilepes_) {
     QEventLoop tartas;
+    Tartas t{&tartas, false};
     connect(this, &TfmTalalo::kilepesKert, &tartas, &QEventLoop::quit);
-    tartasok_.push_back(&tartas);
+    tartasok_.push_back(&t);
     tartas.exec();
-    tartasok_.erase(std::find(tartasok_.begin(), tartasok_.end(), &tartas));
-    if (kilepes_ || btSzunet->isChecked()) return;
+    tartasok_.erase(std::find(tartasok_.begin(), tartasok_.end(), &t));
+    if (t.lepes) return;
   }
+  if (kilepes_) return;
   QEventLoop varakozas;
   QTimer ora;
   ora.setSingleShot(true);

@@ -125,7 +125,11 @@ class TfmTalalo : public QWidget, public Kijelzo {
   void TempoValtozott(int ertek);
 
   Tabla kmpTabla_, bmTabla_;
-  std::vector<QEventLoop*> tartasok_;  // pauses held by "Szünet", innermost last
+  struct Tartas {
+    QEventLoop* hurok;
+    bool lepes;  // "Lépés" let this one go
+  };
+  std::vector<Tartas*> tartasok_;  // pauses held by "Szünet", innermost last
   double egysegMs_ = 2.0;
   bool kilepes_ = false;
   bool kozepre_ = true;

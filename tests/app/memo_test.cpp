@@ -3,6 +3,7 @@
 // highlight selects exactly the characters it names.
 #include <QApplication>
 #include <QClipboard>
+#include <QApplication>
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QTest>
@@ -228,6 +229,12 @@ class MemoTest : public QObject {
                                                << QByteArray("ad\nefb\r\nc");
     QTest::newRow("onto_itself") << QByteArray("ab\ncd") << 0 << 3 << 2 << true
                                  << QByteArray("ab\ncd");
+    // Taking X out joins the lone CR and LF into one break: the place to
+    // drop at moves with it.
+    QTest::newRow("target_after_a_join") << QByteArray("a\rX\nbc") << 2 << 3 << 6 << true
+                                         << QByteArray("a\r\nbcX");
+    QTest::newRow("target_inside_after_a_join") << QByteArray("a\rX\nbcd") << 2 << 3 << 6 << true
+                                                << QByteArray("a\r\nbcXd");
   }
   void dragWithinThePaneKeepsOtherBreaks() {
     QFETCH(QByteArray, szoveg);
@@ -240,6 +247,50 @@ class MemoTest : public QObject {
     m->Athelyez(tol, ig, cel, mozgat);
     QCOMPARE(B(m->Bajtok()), vart);
     QCOMPARE(B(m->DokumentumSzovege()), vart);
+    if (vart != szoveg) {
+      QVERIFY(m->Visszavon());  // a move is one undo step
+      QCOMPARE(B(m->Bajtok()), szoveg);
+    }
+  }
+
+  // Soft breaks are no characters: dragging or copying across one takes
+  // none along, and Backspace and Delete pass over one.
+  void softBreaksAreNotCharacters() {
+    const std::string s = std::string(2000, 'x') + std::string(500, 'y');
+    m->SzovegBeallit(s);
+    QCOMPARE(m->document()->blockCount(), 2);
+    QTextCursor c(m->document());
+    c.setPosition(1995);
+    c.setPosition(2006, QTextCursor::KeepAnchor);  // 5 x, the soft break, 5 y
+    m->setTextCursor(c);
+    m->copy();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("xxxxxyyyyy"));
+    m->Athelyez(1995, 2006, 2501, true);
+    QCOMPARE(B(m->Bajtok()), B(std::string(1995, 'x') + std::string(495, 'y') + "xxxxxyyyyy"));
+    m->SzovegBeallit(s);
+    m->setTextCursor(QTextCursor(m->document()->findBlockByNumber(1)));
+    QTest::keyClick(m, Qt::Key_Backspace);
+    QCOMPARE(B(m->Bajtok()), B(std::string(1999, 'x') + std::string(500, 'y')));
+    QTRY_COMPARE(m->document()->blockCount(), 2);
+    QTextCursor v(m->document()->firstBlock());
+    v.movePosition(QTextCursor::EndOfBlock);
+    m->setTextCursor(v);
+    QTest::keyClick(m, Qt::Key_Delete);
+    QCOMPARE(m->Bajtok().size(), std::size_t(2498));
+    QCOMPARE(B(m->DokumentumSzovege()), B(m->Bajtok()));
+  }
+
+  // Emptying the soft-cut lines between a lone CR and a lone LF leaves one
+  // CR LF break and no empty soft lines.
+  void emptiedSoftLinesGo() {
+    m->SzovegBeallit("a\r" + std::string(2500, 'x') + "\nb");
+    QCOMPARE(m->document()->blockCount(), 4);
+    QTextCursor c(m->document()->findBlockByNumber(1));
+    c.setPosition(c.position() + 2000 + 1 + 500, QTextCursor::KeepAnchor);
+    m->setTextCursor(c);
+    QTest::keyClick(m, Qt::Key_Delete);
+    QCOMPARE(B(m->Bajtok()), QByteArray("a\r\nb"));
+    QCOMPARE(m->document()->blockCount(), 2);
   }
 
   // A pasted line too long for the pane is cut softly like a loaded one.

@@ -109,6 +109,32 @@ class TempoTest : public QObject {
     QCOMPARE(w->lbHasDbKMP->text(), QStringLiteral("Hasonlításszám: 4"));
   }
 
+  // A hold that a nested search outlived is held again when "Szünet" is
+  // down once more: the outer search gets no step without "Lépés".
+  void heldAgainAfterANestedSearch() {
+    w->SzunetEgyseg(1);  // 100 ms a step
+    w->mmKMP->SzovegBeallit("abcabc");
+    w->mmBM->SzovegBeallit("abcabc");
+    w->edMinta->setText(QStringLiteral("xyz"));
+    w->btSzunet->setChecked(true);
+    QPair<int, int> elotte, utana;
+    QTimer::singleShot(100, w, [&] {
+      elotte = Kijeloles(w->mmKMP);
+      QTest::mouseClick(w->btKeressBM, Qt::LeftButton);  // nested, held too
+    });
+    QTimer::singleShot(200, w, [&] { w->btSzunet->setChecked(false); });
+    QTimer::singleShot(250, w, [&] { w->btSzunet->setChecked(true); });
+    QTimer::singleShot(450, w, [&] { QTest::mouseClick(w->btLepes, Qt::LeftButton); });
+    QTimer::singleShot(800, w, [&] {
+      utana = Kijeloles(w->mmKMP);
+      w->btSzunet->setChecked(false);
+    });
+    QTest::mouseClick(w->btKeressKMP, Qt::LeftButton);
+    QCOMPARE(elotte, qMakePair(2, 3));
+    QCOMPARE(utana, elotte);
+    QCOMPARE(w->lbHasDbBM->text(), QStringLiteral("Hasonlításszám: 2"));  // the nested one ended
+  }
+
   // Closing while a pause is held ends the hold; the search finishes.
   void closingEndsTheHold() {
     w->mmBM->SzovegBeallit("abcdefgh");
