@@ -387,52 +387,45 @@ void Memo::Valtozott(int poz, int torolt, int hozzaadott) {
     }
 }
 
-// A lone CR and a lone LF that an edit left side by side, with an empty
-// line between them, are the bytes CR LF: one break, as the text would be
-// read anew. Lines tol..ig are looked at.
+// Drops the pane break before line `sor` and puts `uj` in the model in
+// place of lines sor - 1 .. utolso; the text's bytes stay, and so do the
+// caret and the selection.
+void Memo::TorestElhagy(int sor, int utolso, const std::vector<Sorterkep::Sor>& uj) {
+  const QTextCursor c = textCursor();
+  const std::int64_t horgony = BajtPoz(c.anchor()), hely = BajtPoz(c.position());
+  QTextCursor t(document());
+  t.setPosition(int(terkep_.DokKezdet(sor) - 1));
+  t.setPosition(int(terkep_.DokKezdet(sor)), QTextCursor::KeepAnchor);
+  sajat_ = true;
+  t.removeSelectedText();
+  sajat_ = false;
+  terkep_.Csere(sor - 1, utolso, uj);
+  QTextCursor most(document());
+  most.setPosition(int(terkep_.DokPoz(horgony, false)));
+  most.setPosition(int(terkep_.DokPoz(hely, false)), QTextCursor::KeepAnchor);
+  setTextCursor(most);
+}
+
+// Lines tol..ig after an edit, made as the text would be read anew:
 void Memo::Osszevon(int tol, int ig) {
-  // A soft break beside an empty line cuts nothing: the two lines become one.
+  // a soft break beside an empty line cuts nothing, so the two are one;
   for (int i = std::max(tol, 1); i <= ig + 1 && i < terkep_.SorDb(); ++i) {
     if (terkep_.Elotte(i) != Sortores::Puha ||
         (terkep_.SorHossz(i) != 0 && terkep_.SorHossz(i - 1) != 0))
       continue;
-    const QTextCursor c = textCursor();
-    const std::int64_t horgony = BajtPoz(c.anchor()), hely = BajtPoz(c.position());
-    QTextCursor t(document());
-    t.setPosition(int(terkep_.DokKezdet(i) - 1));
-    t.setPosition(int(terkep_.DokKezdet(i)), QTextCursor::KeepAnchor);
-    sajat_ = true;
-    t.removeSelectedText();
-    sajat_ = false;
-    terkep_.Csere(i - 1, i,
-                  {{terkep_.Elotte(i - 1),
-                    std::string(terkep_.Tartalom(i - 1)) + std::string(terkep_.Tartalom(i))}});
-    QTextCursor uj(document());
-    uj.setPosition(int(terkep_.DokPoz(horgony, false)));
-    uj.setPosition(int(terkep_.DokPoz(hely, false)), QTextCursor::KeepAnchor);
-    setTextCursor(uj);
+    TorestElhagy(i, i, {{terkep_.Elotte(i - 1), std::string(terkep_.Tartalom(i - 1)) +
+                                                     std::string(terkep_.Tartalom(i))}});
     --i;
     --ig;
   }
+  // a lone CR and a lone LF with an empty line between are the bytes CR LF.
   for (int i = std::max(tol, 1); i <= ig && i + 1 < terkep_.SorDb(); ++i) {
     if (terkep_.SorHossz(i) != 0 || terkep_.Elotte(i) != Sortores::CR ||
         terkep_.Elotte(i + 1) != Sortores::LF)
       continue;
-    const QTextCursor c = textCursor();
-    const std::int64_t horgony = BajtPoz(c.anchor()), hely = BajtPoz(c.position());
-    QTextCursor t(document());
-    t.setPosition(int(terkep_.DokKezdet(i) - 1));
-    t.setPosition(int(terkep_.DokKezdet(i)), QTextCursor::KeepAnchor);
-    sajat_ = true;
-    t.removeSelectedText();
-    sajat_ = false;
-    terkep_.Csere(i - 1, i + 1,
-                  {{terkep_.Elotte(i - 1), std::string(terkep_.Tartalom(i - 1))},
-                   {Sortores::CRLF, std::string(terkep_.Tartalom(i + 1))}});
-    QTextCursor uj(document());
-    uj.setPosition(int(terkep_.DokPoz(horgony, false)));
-    uj.setPosition(int(terkep_.DokPoz(hely, false)), QTextCursor::KeepAnchor);
-    setTextCursor(uj);
+    TorestElhagy(i, i + 1,
+                 {{terkep_.Elotte(i - 1), std::string(terkep_.Tartalom(i - 1))},
+                  {Sortores::CRLF, std::string(terkep_.Tartalom(i + 1))}});
     --ig;
   }
 }

@@ -89,6 +89,7 @@ class Memo : public QPlainTextEdit {
   void Javit();
   void Tagol();
   void Osszevon(int tol, int ig);
+  void TorestElhagy(int sor, int utolso, const std::vector<Sorterkep::Sor>& uj);
   std::int64_t BajtPoz(int dokPoz) const;
 
   Sorterkep terkep_;

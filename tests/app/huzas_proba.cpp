@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
 #include "memo.h"
 
@@ -24,15 +25,19 @@ int main(int argc, char** argv) {
   m.setGeometry(100, 100, 400, 200);
   m.show();
   m.SzovegBeallit("abcd\nefgh\rijkl");
+  bool kesz = false;
   const auto kiir = [&] {
+    if (std::exchange(kesz, true)) return;  // once, after the last change
     std::printf("BAJTOK %s\n", Lathato(m.Bajtok()).c_str());
     std::fflush(stdout);
     app.quit();
   };
-  QObject::connect(&m, &QPlainTextEdit::textChanged, &m, [&] {
-    // The move is a removal then an insertion: report after both.
-    QTimer::singleShot(300, &m, kiir);
-  });
+  // The move is a removal then an insertion: report once both are done.
+  QTimer csend;
+  csend.setSingleShot(true);
+  csend.setInterval(300);
+  QObject::connect(&csend, &QTimer::timeout, &m, kiir);
+  QObject::connect(&m, &QPlainTextEdit::textChanged, &csend, qOverload<>(&QTimer::start));
   QTimer::singleShot(500, &m, [&] {
     QTextCursor c(m.document());
     c.setPosition(0);

@@ -22,7 +22,7 @@ xdotool mousemove --sync "$x2" "$y2"; sleep 0.3
 xdotool mousemove --sync $((x2 + 1)) "$y2"; sleep 0.3
 xdotool mouseup 1
 wait "$pid"
-kapott=$(grep '^BAJTOK ' "$tmp/ki" | cut -d' ' -f2-)
+kapott=$(grep -m1 '^BAJTOK ' "$tmp/ki" | cut -d' ' -f2-)
 vart='\nefgh\rijklabcd'
 if [ "$kapott" != "$vart" ]; then
   echo "FAIL: after the drag the pane holds '$kapott', expected '$vart'"
