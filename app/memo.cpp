@@ -391,8 +391,7 @@ void Memo::Valtozott(int poz, int torolt, int hozzaadott) {
 // place of lines sor - 1 .. utolso; the text's bytes stay, and so do the
 // caret and the selection.
 void Memo::TorestElhagy(int sor, int utolso, const std::vector<Sorterkep::Sor>& uj) {
-  const QTextCursor c = textCursor();
-  const std::int64_t horgony = BajtPoz(c.anchor()), hely = BajtPoz(c.position());
+  const KurzorBajt k = KurzorBajtban();
   QTextCursor t(document());
   t.setPosition(int(terkep_.DokKezdet(sor) - 1));
   t.setPosition(int(terkep_.DokKezdet(sor)), QTextCursor::KeepAnchor);
@@ -400,10 +399,7 @@ void Memo::TorestElhagy(int sor, int utolso, const std::vector<Sorterkep::Sor>& 
   t.removeSelectedText();
   sajat_ = false;
   terkep_.Csere(sor - 1, utolso, uj);
-  QTextCursor most(document());
-  most.setPosition(int(terkep_.DokPoz(horgony, false)));
-  most.setPosition(int(terkep_.DokPoz(hely, false)), QTextCursor::KeepAnchor);
-  setTextCursor(most);
+  KurzorVissza(k);
 }
 
 // Lines tol..ig after an edit, made as the text would be read anew:
@@ -439,8 +435,7 @@ std::int64_t Memo::BajtPoz(int dokPoz) const {
 // one is: the text stays as it is, the caret and selection where they were.
 void Memo::Tagol() {
   tagolasVar_ = false;
-  const QTextCursor c = textCursor();
-  const std::int64_t horgony = BajtPoz(c.anchor()), hely = BajtPoz(c.position());
+  const KurzorBajt k = KurzorBajtban();
   for (int i = 0; i < terkep_.SorDb(); ++i) {
     if (terkep_.SorHossz(i) <= kMaxSorHossz) continue;
     std::vector<Sorterkep::Sor> darabok = Sorterkep::Feloszt(terkep_.Tartalom(i));
@@ -448,10 +443,21 @@ void Memo::Tagol() {
     SorokatMutat(i, i, darabok);
     i += int(darabok.size()) - 1;
   }
-  QTextCursor uj(document());
-  uj.setPosition(int(terkep_.DokPoz(horgony, false)));
-  uj.setPosition(int(terkep_.DokPoz(hely, false)), QTextCursor::KeepAnchor);
-  setTextCursor(uj);
+  KurzorVissza(k);
+}
+
+// The caret and the selection's anchor as text offsets, which a change of
+// pane lines alone leaves as they are.
+Memo::KurzorBajt Memo::KurzorBajtban() const {
+  const QTextCursor c = textCursor();
+  return {BajtPoz(c.anchor()), BajtPoz(c.position())};
+}
+
+void Memo::KurzorVissza(const KurzorBajt& k) {
+  QTextCursor c(document());
+  c.setPosition(int(terkep_.DokPoz(k.horgony, false)));
+  c.setPosition(int(terkep_.DokPoz(k.hely, false)), QTextCursor::KeepAnchor);
+  setTextCursor(c);
 }
 
 // A character the code page lacks reached the document by a way the input

@@ -91,6 +91,11 @@ class Memo : public QPlainTextEdit {
   void Osszevon(int tol, int ig);
   void TorestElhagy(int sor, int utolso, const std::vector<Sorterkep::Sor>& uj);
   std::int64_t BajtPoz(int dokPoz) const;
+  struct KurzorBajt {
+    std::int64_t horgony, hely;
+  };
+  KurzorBajt KurzorBajtban() const;
+  void KurzorVissza(const KurzorBajt& k);
 
   Sorterkep terkep_;
   std::vector<Lepes> visszavonas_, ujra_;

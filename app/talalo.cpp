@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QValidator>
+#include <algorithm>
 
 #include "alkalmazas.h"
 #include "betoltes.h"
