@@ -296,9 +296,10 @@ void TfmTalalo::TablaEpult(Panel panel, const std::string& minta) {
   t.epult = true;
   t.minta = minta;
   if (panel == Panel::KMP)
-    t.ertekek.assign(KMPTabla.begin() + 1, KMPTabla.begin() + 1 + minta.size());
+    t.ertekek.assign(allapot_.KMPTabla.begin() + 1,
+                     allapot_.KMPTabla.begin() + 1 + minta.size());
   else
-    t.ertekek.assign(BMTabla.begin(), BMTabla.end());
+    t.ertekek.assign(allapot_.BMTabla.begin(), allapot_.BMTabla.end());
   TablatMutat(panel, panel == Panel::KMP ? 0 : -2);
 }
 
@@ -350,27 +351,27 @@ QLabel* TfmTalalo::Szamlaloja(Panel p) const { return p == Panel::KMP ? lbHasDbK
 // Each command ends with no table entry emphasised.
 void TfmTalalo::btKeressKMPClick() {
   Vedett([this] {
-    KeressKMP(*this);
+    KeressKMP(allapot_, *this);
     btTovabbKMP->setEnabled(true);
   });
   TablatMutat(Panel::KMP, 0);
 }
 
 void TfmTalalo::btTovabbKMPClick() {
-  Vedett([this] { TovabbKMP(*this); });
+  Vedett([this] { TovabbKMP(allapot_, *this); });
   TablatMutat(Panel::KMP, 0);
 }
 
 void TfmTalalo::btKeressBMClick() {
   Vedett([this] {
-    KeressBM(*this);
+    KeressBM(allapot_, *this);
     btTovabbBM->setEnabled(true);
   });
   TablatMutat(Panel::BM, -2);
 }
 
 void TfmTalalo::btTovabbBMClick() {
-  Vedett([this] { TovabbBM(*this); });
+  Vedett([this] { TovabbBM(allapot_, *this); });
   TablatMutat(Panel::BM, -2);
 }
 

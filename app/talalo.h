@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "allapot.h"
 #include "kijelzo.h"
 #include "tablacimke.h"
 
@@ -76,6 +77,10 @@ class TfmTalalo : public QWidget, public Kijelzo {
   // Whether the program has been told to end; pauses then return at once.
   bool Kilepes() const { return kilepes_; }
 
+  // The program's search state, shared by every command the window runs,
+  // nested ones included.
+  KeresesiAllapot& Allapot() { return allapot_; }
+
   // Loads the file at `ut` into both panes and disables both continue
   // buttons; throws BetoltesiHiba, changing nothing, when it cannot.
   void Betolt(const QString& ut);
@@ -124,6 +129,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   void TablatMutat(Panel p, int kiemelt);
   void TempoValtozott(int ertek);
 
+  KeresesiAllapot allapot_;
   Tabla kmpTabla_, bmTabla_;
   struct Tartas {
     QEventLoop* hurok;

@@ -142,12 +142,12 @@ double Bejar(szk::TfmTalalo& w, std::size_t n, Festesek& f, std::int32_t& lepese
     if (i == 0) {
       w.btKeressKMP->click();
     } else {
-      szk::PozKMP = std::int32_t(SzakaszKezdet(n, i)) + 1;
+      w.Allapot().PozKMP = std::int32_t(SzakaszKezdet(n, i)) + 1;
       w.btTovabbKMP->click();
     }
   }
   const std::int64_t ido = Ns(CLOCK_MONOTONIC) - t0;
-  lepesek = szk::HasDbKMP;  // one comparison per step; "Tovább!" adds on
+  lepesek = w.Allapot().HasDbKMP;  // one comparison per step; "Tovább!" adds on
   festes = double(f.db) / lepesek;
   return double(ido) / 1e3 / lepesek;
 }
@@ -215,7 +215,7 @@ SzunetKor SzunetMeres() {
   w.btKeressKMP->click();
   const double cpu = double(Ns(CLOCK_PROCESS_CPUTIME_ID) - c0) / 1e6;
   const double fal = double(Ns(CLOCK_MONOTONIC) - t0) / 1e6;
-  return {100.0 * cpu / fal, fal, cpu, szk::HasDbKMP};
+  return {100.0 * cpu / fal, fal, cpu, w.Allapot().HasDbKMP};
 }
 
 // --- 3. Start-up -----------------------------------------------------------------

@@ -1,105 +1,120 @@
-// A whole run of each search over a 16 MiB text, beside finding the same
-// occurrences with std::boyer_moore_horspool_searcher, measured in one run.
-// The pause does nothing and the highlight only records, so this is the cost
-// the searches themselves add to every step.
-#include <benchmark/benchmark.h>
-
+// Whole runs of both searches over a 16 MiB text, measured side by side in
+// one process, rounds interleaved, medians compared:
+//   - each search's whole trace ("Keress!", then "Tovább!" until nothing is
+//     found) beside finding the same occurrences with
+//     std::boyer_moore_horspool_searcher;
+//   - the same trace with the step record attached, beside it without.
+// The pause does nothing and the highlight only records, so this is the
+// cost the searches themselves (and the record) add to every step.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
-#include <map>
-#include <random>
 #include <string>
+#include <vector>
 
 #include "bm.h"
 #include "kijelzo.h"
 #include "kmp.h"
 #include "meres.h"
+#include "naplo.h"
 
 namespace {
 
 constexpr std::size_t kMeret = 16u << 20;
-
-// Hungarian-looking words in Windows-1250, CR LF lines, now and then a
-// hyphenated line break.
-const std::string& Szoveg() {
-  static const std::string s = szk::meres::MintaSzoveg(kMeret, true, 1);
-  return s;
-}
+constexpr int kKorok = 5;
 
 const std::string kMinta = "keres\xe9s";
 
 class Csendes : public szk::Kijelzo {
  public:
+  explicit Csendes(szk::Pillanatkep k) : kep(std::move(k)) {}
   std::string Minta() override { return kMinta; }
   szk::Pillanatkep Szoveg(szk::Panel) override { return kep; }
-  void Kijelol(szk::Panel, std::int32_t s, std::int32_t h) override {
-    utolso = s + h;
-  }
+  void Kijelol(szk::Panel, std::int32_t s, std::int32_t h) override { utolso = s + h; }
   void Kesleltet(int) override {}
   void Felirat(szk::Panel, std::int32_t) override {}
   std::int64_t utolso = 0;
-  // The panes share their text with a command, as the window's do.
-  szk::Pillanatkep kep = std::make_shared<const std::string>(::Szoveg());
+  szk::Pillanatkep kep;
 };
 
-template <bool (*Keress)(szk::Kijelzo&), bool (*Tovabb)(szk::Kijelzo&)>
-void Nyom(benchmark::State& state) {
-  Csendes k;
-  std::int64_t talalat = 0;
-  for (auto _ : state) {
-    talalat = 0;
-    for (bool t = Keress(k); t; t = Tovabb(k)) ++talalat;
-    benchmark::DoNotOptimize(k.utolso);
-  }
-  state.counters["talalat"] = double(talalat);
+struct Eredmeny {
+  std::int64_t talalat = 0, lepes = 0;
+};
+
+// One whole trace of the pane's search, through the record when asked.
+Eredmeny Nyom(szk::Panel p, const szk::Pillanatkep& kep, bool naplozva) {
+  Csendes k(kep);
+  auto a = std::make_unique<szk::KeresesiAllapot>();
+  std::unique_ptr<szk::Lepesnaplo> n;
+  if (naplozva) n = std::make_unique<szk::Lepesnaplo>(k);
+  szk::Kijelzo& ki = n ? static_cast<szk::Kijelzo&>(*n) : k;
+  Eredmeny e;
+  const bool kmp = p == szk::Panel::KMP;
+  for (bool t = kmp ? szk::KeressKMP(*a, ki) : szk::KeressBM(*a, ki); t;
+       t = kmp ? szk::TovabbKMP(*a, ki) : szk::TovabbBM(*a, ki))
+    ++e.talalat;
+  e.lepes = kmp ? a->HasDbKMP : a->HasDbBM;
+  if (n) e.lepes = std::int64_t(n->Meret(p) + n->Eldobott(p));
+  return e;
 }
 
-void Horspool(benchmark::State& state) {
-  const std::string& s = Szoveg();
+Eredmeny Horspool(const std::string& s) {
   const std::boyer_moore_horspool_searcher keres(kMinta.begin(), kMinta.end());
-  std::int64_t talalat = 0;
-  for (auto _ : state) {
-    talalat = 0;
-    for (auto it = s.begin();;) {
-      it = std::search(it, s.end(), keres);
-      if (it == s.end()) break;
-      ++talalat;
-      ++it;
-    }
+  Eredmeny e;
+  for (auto it = s.begin();;) {
+    it = std::search(it, s.end(), keres);
+    if (it == s.end()) break;
+    ++e.talalat;
+    ++it;
   }
-  state.counters["talalat"] = double(talalat);
+  return e;
 }
 
-BENCHMARK(Nyom<szk::KeressKMP, szk::TovabbKMP>)->Name("kmp_nyom")->Unit(benchmark::kMillisecond);
-BENCHMARK(Nyom<szk::KeressBM, szk::TovabbBM>)->Name("bm_nyom")->Unit(benchmark::kMillisecond);
-BENCHMARK(Horspool)->Name("horspool")->Unit(benchmark::kMillisecond);
-
-// Keeps each run's time per iteration, to print the ratios at the end.
-class Gyujto : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> ido;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& r : runs)
-      if (r.run_type == Run::RT_Iteration)
-        ido[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  Szoveg();
-  Gyujto r;
-  benchmark::RunSpecifiedBenchmarks(&r);
-  const double h = r.ido["horspool"];
-  if (h > 0) {
-    for (const char* nev : {"kmp_nyom", "bm_nyom"})
-      if (r.ido.count(nev))
-        std::printf("%s / horspool: %.1f (ns/bajt %.3f vs %.3f)\n", nev, r.ido[nev] / h,
-                    r.ido[nev] * 1e6 / double(kMeret), h * 1e6 / double(kMeret));
+int main() {
+  const auto kep = std::make_shared<const std::string>(szk::meres::MintaSzoveg(kMeret, true, 1));
+  struct Oldal {
+    const char* nev;
+    std::function<Eredmeny()> futas;
+    std::vector<double> ms;
+    Eredmeny e;
+  };
+  std::vector<Oldal> oldalak = {
+      {"horspool", [&] { return Horspool(*kep); }, {}, {}},
+      {"kmp", [&] { return Nyom(szk::Panel::KMP, kep, false); }, {}, {}},
+      {"kmp+naplo", [&] { return Nyom(szk::Panel::KMP, kep, true); }, {}, {}},
+      {"bm", [&] { return Nyom(szk::Panel::BM, kep, false); }, {}, {}},
+      {"bm+naplo", [&] { return Nyom(szk::Panel::BM, kep, true); }, {}, {}},
+  };
+  for (int kor = 0; kor < kKorok; ++kor) {
+    for (Oldal& o : oldalak) {
+      const auto t0 = std::chrono::steady_clock::now();
+      o.e = o.futas();
+      o.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::rotate(oldalak.begin(), oldalak.begin() + 1, oldalak.end());  // no side always first
   }
-  benchmark::Shutdown();
+  std::sort(oldalak.begin(), oldalak.end(), [](const Oldal& a, const Oldal& b) {
+    return std::string(a.nev) < std::string(b.nev);
+  });
+  auto med = [&](const char* nev) {
+    for (const Oldal& o : oldalak)
+      if (std::string(o.nev) == nev) return Median(o.ms);
+    return 0.0;
+  };
+  std::printf("16 MiB, minta \"keres\\xe9s\", %d kör, mediánok:\n", kKorok);
+  for (const Oldal& o : oldalak)
+    std::printf("  %-10s %8.1f ms  %6.2f ns/bájt  találat %lld  lépés %lld\n", o.nev, Median(o.ms),
+                Median(o.ms) * 1e6 / double(kMeret), (long long)o.e.talalat, (long long)o.e.lepes);
+  std::printf("kmp / horspool:       %.2f\n", med("kmp") / med("horspool"));
+  std::printf("bm / horspool:        %.2f\n", med("bm") / med("horspool"));
+  std::printf("kmp+naplo / kmp:      %.2f\n", med("kmp+naplo") / med("kmp"));
+  std::printf("bm+naplo / bm:        %.2f\n", med("bm+naplo") / med("bm"));
 }

@@ -4,12 +4,9 @@
 
 namespace szk {
 
-std::array<std::uint16_t, 256> BMTabla{};
-std::int32_t PozBM = 0;
-std::int32_t HasDbBM = 0;
-
-void BMTablaKeszit(std::string P) {
+void BMTablaKeszit(KeresesiAllapot& a, std::string P) {
   MintaEllenoriz(P);
+  auto& BMTabla = a.BMTabla;
   const auto m = static_cast<std::uint16_t>(P.size());
   BMTabla.fill(m);
   BMTabla[static_cast<unsigned char>(kKotojel)] = 0;
@@ -25,40 +22,44 @@ namespace {
 
 // The entry of the character at position p; a position outside the text
 // counts as a character that does not occur in the pattern.
-std::int64_t Bejegyzes(const std::string& s, std::int64_t p, std::int32_t m) {
+std::int64_t Bejegyzes(const KeresesiAllapot& a, const std::string& s, std::int64_t p,
+                       std::int32_t m) {
   const int c = Karakter(s, p);
-  return c < 0 ? m : BMTabla[c];
+  return c < 0 ? m : a.BMTabla[c];
 }
 
 // BMUgrik on a 64-bit position, so that no sum can wrap.
-void Ugrik(Kijelzo& kijelzo, const std::string& s, std::int32_t m,
+void Ugrik(KeresesiAllapot& a, Kijelzo& kijelzo, const std::string& s, std::int32_t m,
            std::int64_t& k) {
   const auto n = static_cast<std::int64_t>(s.size());
-  while (k <= n && Bejegyzes(s, k, m) != 0) {
-    detail::Szamol(HasDbBM);
+  while (k <= n) {
+    const std::int64_t t = Bejegyzes(a, s, k, m);
+    if (t == 0) break;
+    detail::Szamol(a.HasDbBM);
     detail::Mutat(kijelzo, Panel::BM, k, 1);
     kijelzo.Eltolas(Panel::BM, Karakter(s, k));
+    kijelzo.Magyaraz(Panel::BM, detail::Atlep(k, Karakter(s, k), t));
     kijelzo.Kesleltet(100);
     // Read after the pause: a nested start may have rebuilt the table.
-    k += Bejegyzes(s, k, m);
+    k += Bejegyzes(a, s, k, m);
   }
 }
 
 }  // namespace
 
-void BMUgrik(Kijelzo& kijelzo, const std::string& s, std::int32_t m,
+void BMUgrik(KeresesiAllapot& a, Kijelzo& kijelzo, const std::string& s, std::int32_t m,
              std::int32_t& k) {
   std::int64_t k64 = k;
-  Ugrik(kijelzo, s, m, k64);
+  Ugrik(a, kijelzo, s, m, k64);
   k = detail::UjPozicio(k64);
 }
 
-bool BMKeres(Kijelzo& kijelzo, std::string P) {
+bool BMKeres(KeresesiAllapot& a, Kijelzo& kijelzo, std::string P) {
   using detail::Mutat;
   using detail::Szamol;
   constexpr Panel panel = Panel::BM;
 
-  kijelzo.Felirat(panel, HasDbBM);
+  kijelzo.Felirat(panel, a.HasDbBM);
   const Pillanatkep kep = kijelzo.Szoveg(panel);
   const std::string& S = *kep;
   HosszEllenoriz(P, S);
@@ -67,47 +68,62 @@ bool BMKeres(Kijelzo& kijelzo, std::string P) {
 
   if (m == 0) {
     Mutat(kijelzo, panel, n + 1, 0);
-    kijelzo.Felirat(panel, HasDbBM);
+    kijelzo.Felirat(panel, a.HasDbBM);
     return false;
   }
 
   const auto egyezik = [&](std::int32_t j, std::int64_t p) {
     return Karakter(S, p) == static_cast<unsigned char>(P[j - 1]);
   };
+  // Shows a comparison step; a failed one already emphasises the entry that
+  // the shift after its pause reads.
+  const auto hasonlitott = [&](bool jo, std::int32_t j, std::int64_t k, std::int64_t h,
+                               std::int64_t e) {
+    if (!jo) kijelzo.Eltolas(panel, Karakter(S, k - h));
+    kijelzo.Magyaraz(panel, detail::Hasonlitas(jo ? Esemeny::Egyezik : Esemeny::Elter, S, P,
+                                               j, k - h, k, h, e));
+    kijelzo.Kesleltet(100);
+  };
 
   bool talalt = false;
-  std::int64_t k = PozBM;
+  std::int64_t k = a.PozBM;
   std::int64_t h = 0;
-  Ugrik(kijelzo, S, m, k);
+  Ugrik(a, kijelzo, S, m, k);
   while (k <= n && !talalt) {
     const std::int64_t e = k;  // this alignment's end
     std::int32_t j = m;
     talalt = egyezik(j, k);
-    Szamol(HasDbBM);
+    Szamol(a.HasDbBM);
     Mutat(kijelzo, panel, k, 1);
-    kijelzo.Kesleltet(100);
     h = 0;
+    hasonlitott(talalt, j, k, h, e);
     while (j > 1 && talalt) {
       --j;
       --k;
-      if (Athidalas(S, k - h)) h = 3;
+      if (h == 0 && Athidalas(S, k)) {
+        h = 3;
+        kijelzo.Magyaraz(panel, detail::Athidal(k, k, j, h, e));
+      }
       talalt = egyezik(j, k - h);
-      Szamol(HasDbBM);
+      Szamol(a.HasDbBM);
       Mutat(kijelzo, panel, k - h, m - j + 1 + h);
-      kijelzo.Kesleltet(100);
+      hasonlitott(talalt, j, k, h, e);
     }
     if (!talalt) {
-      kijelzo.Eltolas(panel, Karakter(S, k - h));
-      const std::int64_t c = Bejegyzes(S, k - h, m);
+      const int x = Karakter(S, k - h);
+      const std::int64_t c = Bejegyzes(a, S, k - h, m);
+      std::int64_t uj;
       if (c > m - j + 1) {
-        k = k - h + c;
+        uj = k - h + c;
         // Behind a bridge the rule above can fall back to an end already
         // tried; every failed alignment must be followed by one further right.
-        if (k <= e) k = e + 1;
+        if (uj <= e) uj = e + 1;
       } else {
-        k = k + m - j + 1;
+        uj = k + m - j + 1;
       }
-      Ugrik(kijelzo, S, m, k);
+      kijelzo.Magyaraz(panel, detail::BMEltol(k - h, x, c, uj, k, j, h, e));
+      k = uj;
+      Ugrik(a, kijelzo, S, m, k);
     }
   }
 
@@ -115,20 +131,22 @@ bool BMKeres(Kijelzo& kijelzo, std::string P) {
     Mutat(kijelzo, panel, k - h, m + h);
   else
     Mutat(kijelzo, panel, n + 1, 0);
-  PozBM = detail::UjPozicio(k + m);
-  kijelzo.Felirat(panel, HasDbBM);
+  a.PozBM = detail::UjPozicio(k + m);
+  kijelzo.Felirat(panel, a.HasDbBM);
   return talalt;
 }
 
-bool KeressBM(Kijelzo& kijelzo) {
+bool KeressBM(KeresesiAllapot& a, Kijelzo& kijelzo) {
   const std::string P = kijelzo.Minta();
-  BMTablaKeszit(P);
+  BMTablaKeszit(a, P);
   kijelzo.TablaEpult(Panel::BM, P);
-  HasDbBM = 0;
-  PozBM = static_cast<std::int32_t>(P.size());
-  return BMKeres(kijelzo, P);
+  a.HasDbBM = 0;
+  a.PozBM = static_cast<std::int32_t>(P.size());
+  return BMKeres(a, kijelzo, P);
 }
 
-bool TovabbBM(Kijelzo& kijelzo) { return BMKeres(kijelzo, kijelzo.Minta()); }
+bool TovabbBM(KeresesiAllapot& a, Kijelzo& kijelzo) {
+  return BMKeres(a, kijelzo, kijelzo.Minta());
+}
 
 }  // namespace szk

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "magyarazat.h"
 #include "szoveg.h"
 
 namespace szk {
@@ -61,10 +62,21 @@ class Kijelzo {
   // mismatch (1..m); for the lower search the character code (0..255) of
   // the text character that failed or is skipped from, or -1 for a
   // position before the text, which counts as a character not in the
-  // pattern. In the skip loop it comes before the step's pause.
+  // pattern. The lower search calls it before the pause of the step that
+  // reads the entry (a skip step, or the failed comparison); the upper
+  // search's failed comparison is no step, so there it comes after the
+  // alignment's last pause.
   virtual void Eltolas(Panel panel, int bejegyzes) {
     (void)panel;
     (void)bejegyzes;
+  }
+
+  // Says what a step means, right after its highlight (and its Eltolas, if
+  // any) and before its pause; and for a bridge or a shift, which are no
+  // steps, when it happens. See magyarazat.h for the kinds and their values.
+  virtual void Magyaraz(Panel panel, const Magyarazat& m) {
+    (void)panel;
+    (void)m;
   }
 };
 

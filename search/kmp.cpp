@@ -6,12 +6,9 @@
 
 namespace szk {
 
-std::array<std::uint16_t, kMaxMinta + 1> KMPTabla{};
-std::int32_t PozKMP = 0;
-std::int32_t HasDbKMP = 0;
-
-void KMPTablaKeszit(std::string P) {
+void KMPTablaKeszit(KeresesiAllapot& a, std::string P) {
   MintaEllenoriz(P);
+  auto& KMPTabla = a.KMPTabla;
   const std::int32_t m = static_cast<std::int32_t>(P.size());
   if (m == 0) return;
   KMPTabla[m] = 1;
@@ -22,12 +19,12 @@ void KMPTablaKeszit(std::string P) {
   }
 }
 
-bool KMPKeres(Kijelzo& kijelzo, std::string P) {
+bool KMPKeres(KeresesiAllapot& a, Kijelzo& kijelzo, std::string P) {
   using detail::Mutat;
   using detail::Szamol;
   constexpr Panel panel = Panel::KMP;
 
-  kijelzo.Felirat(panel, HasDbKMP);
+  kijelzo.Felirat(panel, a.HasDbKMP);
   const Pillanatkep kep = kijelzo.Szoveg(panel);
   const std::string& S = *kep;
   HosszEllenoriz(P, S);
@@ -36,7 +33,7 @@ bool KMPKeres(Kijelzo& kijelzo, std::string P) {
 
   if (m == 0) {
     Mutat(kijelzo, panel, std::int64_t{n} + 1, 0);
-    kijelzo.Felirat(panel, HasDbKMP);
+    kijelzo.Felirat(panel, a.HasDbKMP);
     return false;
   }
 
@@ -46,21 +43,27 @@ bool KMPKeres(Kijelzo& kijelzo, std::string P) {
   };
 
   bool talalt = false;
-  std::int64_t k = PozKMP;
+  std::int64_t k = a.PozKMP;
   std::int64_t h = 0;
   while (k <= n - m + 1 && !talalt) {
     std::int32_t j = m;
     h = 0;
     Mutat(kijelzo, panel, k + m - 1, 1);
+    kijelzo.Magyaraz(panel, detail::Illeszt(k, m));
     kijelzo.Kesleltet(100);
     while (j >= 1 && egyezik(j, k + j - 1 - h)) {
-      Szamol(HasDbKMP);
+      Szamol(a.HasDbKMP);
       Mutat(kijelzo, panel, k + j - 1 - h, m - j + 1 + h);
+      kijelzo.Magyaraz(panel, detail::Hasonlitas(Esemeny::Egyezik, S, P, j, k + j - 1 - h,
+                                                 k, h, 0));
       kijelzo.Kesleltet(100);
       --j;
-      if (j >= 1 && Athidalas(S, k + j - 1 - h)) h = 3;
+      if (j >= 1 && h == 0 && Athidalas(S, k + j - 1)) {
+        h = 3;
+        kijelzo.Magyaraz(panel, detail::Athidal(k + j - 1, k, j, h, 0));
+      }
     }
-    Szamol(HasDbKMP);
+    Szamol(a.HasDbKMP);
     if (j == 0) {
       talalt = true;
     } else {
@@ -68,7 +71,10 @@ bool KMPKeres(Kijelzo& kijelzo, std::string P) {
       // for a shorter pattern, leaving entry j unwritten (0). Moving on by at
       // least 1 keeps every command finite.
       kijelzo.Eltolas(panel, j);
-      k += std::max<std::int64_t>(1, KMPTabla[j]);
+      const std::int32_t t = a.KMPTabla[j];
+      const std::int64_t uj = k + std::max<std::int32_t>(1, t);
+      kijelzo.Magyaraz(panel, detail::KMPEltol(j, k + j - 1 - h, t, uj, k, h));
+      k = uj;
     }
   }
 
@@ -76,20 +82,22 @@ bool KMPKeres(Kijelzo& kijelzo, std::string P) {
     Mutat(kijelzo, panel, k - h, m + h);
   else
     Mutat(kijelzo, panel, std::int64_t{n} + 1, 0);
-  PozKMP = detail::UjPozicio(k + 1);
-  kijelzo.Felirat(panel, HasDbKMP);
+  a.PozKMP = detail::UjPozicio(k + 1);
+  kijelzo.Felirat(panel, a.HasDbKMP);
   return talalt;
 }
 
-bool KeressKMP(Kijelzo& kijelzo) {
+bool KeressKMP(KeresesiAllapot& a, Kijelzo& kijelzo) {
   const std::string P = kijelzo.Minta();
-  KMPTablaKeszit(P);
+  KMPTablaKeszit(a, P);
   kijelzo.TablaEpult(Panel::KMP, P);
-  HasDbKMP = 0;
-  PozKMP = 1;
-  return KMPKeres(kijelzo, P);
+  a.HasDbKMP = 0;
+  a.PozKMP = 1;
+  return KMPKeres(a, kijelzo, P);
 }
 
-bool TovabbKMP(Kijelzo& kijelzo) { return KMPKeres(kijelzo, kijelzo.Minta()); }
+bool TovabbKMP(KeresesiAllapot& a, Kijelzo& kijelzo) {
+  return KMPKeres(a, kijelzo, kijelzo.Minta());
+}
 
 }  // namespace szk

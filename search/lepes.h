@@ -5,7 +5,10 @@
 #include <limits>
 #include <stdexcept>
 
+#include <string>
+
 #include "kijelzo.h"
+#include "magyarazat.h"
 
 namespace szk::detail {
 
@@ -34,6 +37,88 @@ inline std::int32_t UjPozicio(std::int64_t p) {
   if (p > std::numeric_limits<std::int32_t>::max())
     throw std::overflow_error("A keresési pozíció túl nagy lett, a keresés leállt.");
   return static_cast<std::int32_t>(p);
+}
+
+// The explanations, one maker per kind; see magyarazat.h for what each
+// field means.
+
+inline std::int32_t P32(std::int64_t p) { return static_cast<std::int32_t>(p); }
+
+inline Magyarazat Illeszt(std::int64_t k, std::int32_t m) {
+  Magyarazat x;
+  x.fajta = Esemeny::Illeszt;
+  x.K = P32(k);
+  x.k = k;
+  x.j = m;
+  return x;
+}
+
+// A comparison of pattern position j with text position p.
+inline Magyarazat Hasonlitas(Esemeny fajta, const std::string& S, const std::string& P,
+                             std::int32_t j, std::int64_t p, std::int64_t k, std::int64_t h,
+                             std::int64_t e) {
+  Magyarazat x;
+  x.fajta = fajta;
+  x.J = j;
+  x.P = P32(p);
+  x.X = Karakter(S, p);
+  x.Y = static_cast<unsigned char>(P[static_cast<std::size_t>(j - 1)]);
+  x.k = k;
+  x.j = j;
+  x.h = P32(h);
+  x.e = e;
+  return x;
+}
+
+inline Magyarazat Athidal(std::int64_t p, std::int64_t k, std::int32_t j, std::int64_t h,
+                          std::int64_t e) {
+  Magyarazat x;
+  x.fajta = Esemeny::Athidal;
+  x.P = P32(p);
+  x.k = k;
+  x.j = j;
+  x.h = P32(h);
+  x.e = e;
+  return x;
+}
+
+inline Magyarazat KMPEltol(std::int32_t j, std::int64_t p, std::int32_t t, std::int64_t uj,
+                           std::int64_t k, std::int64_t h) {
+  Magyarazat x;
+  x.fajta = Esemeny::Eltol;
+  x.J = j;
+  x.P = P32(p);
+  x.T = t;
+  x.K = P32(uj);
+  x.k = k;
+  x.j = j;
+  x.h = P32(h);
+  return x;
+}
+
+inline Magyarazat Atlep(std::int64_t p, int c, std::int64_t t) {
+  Magyarazat x;
+  x.fajta = Esemeny::Atlep;
+  x.P = P32(p);
+  x.X = c;
+  x.T = P32(t);
+  x.k = p;
+  return x;
+}
+
+inline Magyarazat BMEltol(std::int64_t p, int c, std::int64_t t, std::int64_t uj,
+                          std::int64_t k, std::int32_t j, std::int64_t h, std::int64_t e) {
+  Magyarazat x;
+  x.fajta = Esemeny::Eltol;
+  x.P = P32(p);
+  x.X = c;
+  x.T = P32(t);
+  x.K = P32(uj);
+  x.k = k;
+  x.j = j;
+  x.h = P32(h);
+  x.e = e;
+  return x;
 }
 
 }  // namespace szk::detail

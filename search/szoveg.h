@@ -38,12 +38,14 @@ inline int Karakter(std::string_view s, std::int64_t p) {
   return static_cast<unsigned char>(s[static_cast<std::size_t>(p - 1)]);
 }
 
-// The hyphenated line-break bridge: true when the character at p - 2 is "-"
-// and the character at p is LF, so that the comparison about to be made at p
-// should skip the hyphen, the CR (not examined) and the LF. Never looks
-// outside s: positions there are simply not "-" or LF.
+// The hyphenated line-break bridge: true when the characters at p - 2, p - 1
+// and p are "-", CR and LF, so that the comparison about to be made at p
+// should skip the hyphen and the line break. The CR is required: with a lone
+// LF, "-" two places back is just some other character's neighbour, and
+// passing over it would report text that is not there. Never looks outside
+// s: positions there are simply not "-", CR or LF.
 inline bool Athidalas(std::string_view s, std::int64_t p) {
-  return Karakter(s, p - 2) == kKotojel && Karakter(s, p) == kLF;
+  return Karakter(s, p) == kLF && Karakter(s, p - 1) == kCR && Karakter(s, p - 2) == kKotojel;
 }
 
 // Throws std::length_error with a Hungarian message when the pattern is

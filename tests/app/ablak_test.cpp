@@ -347,7 +347,7 @@ class AblakTest : public QObject {
     // The search found "ab" at 21 of its own text; the pane now holds "ab",
     // so the final highlight ends at the pane's end.
     QCOMPARE(Kijeloles(w->mmKMP), qMakePair(2, 2));
-    QCOMPARE(szk::PozKMP, 22);
+    QCOMPARE(w->Allapot().PozKMP, 22);
     QVERIFY(w->btTovabbKMP->isEnabled());
     QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("ab"));
   }
@@ -372,11 +372,11 @@ class AblakTest : public QObject {
   void errorReport() {
     QString jelentes;
     szk::HibaJelentoCsere([&](const QString& s) { jelentes = s; });
-    szk::HasDbKMP = INT32_MAX;  // the next comparison would wrap round
+    w->Allapot().HasDbKMP = INT32_MAX;  // the next comparison would wrap round
     w->mmKMP->SzovegBeallit("aa");
     w->edMinta->setText(QStringLiteral("a"));
-    szk::KMPTablaKeszit("a");
-    szk::PozKMP = 1;
+    szk::KMPTablaKeszit(w->Allapot(), "a");
+    w->Allapot().PozKMP = 1;
     w->btTovabbKMP->setEnabled(true);
     Kattint(w->btTovabbKMP);
     QCOMPARE(jelentes, QStringLiteral("A hasonlításszám túl nagy lett, a keresés leállt."

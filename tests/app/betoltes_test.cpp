@@ -95,7 +95,7 @@ class BetoltesTest : public QObject {
     QFETCH(QByteArray, szoveg);
     const QString ut = Ir("szoveg.txt", fajl);
     const QString kmpFelirat = w->lbHasDbKMP->text();
-    const auto poz = szk::PozKMP;
+    const auto poz = w->Allapot().PozKMP;
     w->dialogusHelyett = [&] { return std::optional<QString>(ut); };
     Uzenet u;
     Figyel(u, w);
@@ -109,7 +109,7 @@ class BetoltesTest : public QObject {
     // Pattern, captions and search state are left alone.
     QCOMPARE(w->edMinta->text(), QStringLiteral("eg"));
     QCOMPARE(w->lbHasDbKMP->text(), kmpFelirat);
-    QCOMPARE(szk::PozKMP, poz);
+    QCOMPARE(w->Allapot().PozKMP, poz);
     // The load is one undo step of each pane.
     QVERIFY(w->mmKMP->Visszavon());
     QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("regi"));

@@ -193,18 +193,19 @@ class TempoTest : public QObject {
                          << QStringList{"KMPTabla: 3 3 3 2 1", "KMPTabla: 3 3 3 2 [1]",
                                         "KMPTabla: 3 3 3 2 [1]", "KMPTabla: 3 3 3 2 [1]",
                                         "KMPTabla: 3 3 [3] 2 1"};
-    // The skip from k; s fails against LF (LF: 0) and the skip from r
-    // follows at once; the alignment at 12 then shifts no more.
+    // The skip from k; s fails against LF, whose entry (0) the shift then
+    // reads, is emphasised during that comparison's pause; the skip from r
+    // follows; the alignment at 12 then shifts no more.
     QTest::newRow("bm") << false << "keres" << QByteArray("egy ke-\r\nres\xe9s")
                         << QStringList{"BMTabla: [k:4] e:1 r:2 s:0 többi:5",
-                                       "BMTabla: [k:4] e:1 r:2 s:0 többi:5",
+                                       "BMTabla: k:4 e:1 r:2 s:0 [LF:0] többi:5",
                                        "BMTabla: k:4 e:1 [r:2] s:0 többi:5",
                                        "BMTabla: k:4 e:1 [r:2] s:0 többi:5"};
-    // CR fails with entry 0; LF fails too, but the skip from a follows
-    // before the next pause.
+    // b fails against CR, then against LF, each emphasised at its own
+    // comparison; then the skip from a.
     QTest::newRow("bm_line_break") << false << "ab" << QByteArray("x\r\nab")
-                                   << QStringList{"BMTabla: a:1 b:0 többi:2",
-                                                  "BMTabla: a:1 b:0 [CR:0] többi:2",
+                                   << QStringList{"BMTabla: a:1 b:0 [CR:0] többi:2",
+                                                  "BMTabla: a:1 b:0 [LF:0] többi:2",
                                                   "BMTabla: [a:1] b:0 többi:2",
                                                   "BMTabla: [a:1] b:0 többi:2"};
   }

@@ -25,16 +25,16 @@ TEST(Beagyazott, StartInsideKMPPause) {
     if (db != 2) return;
     f.minta = "x";
     f.kmpSzoveg = "xx";
-    EXPECT_TRUE(KeressKMP(f));  // counter 0 -> 2, position 2
-    EXPECT_EQ(HasDbKMP, 2);
+    EXPECT_TRUE(KeressKMP(f.a, f));  // counter 0 -> 2, position 2
+    EXPECT_EQ(f.a.HasDbKMP, 2);
     f.minta = "abcab";
   };
-  EXPECT_TRUE(KeressKMP(f));
+  EXPECT_TRUE(KeressKMP(f.a, f));
   // The nested start reset the counter and counted 2; the outer then counts
   // the rest of alignment 2 (two matches and the mismatch) and, shifted by
   // its own entry 3 that the nested build left alone, the match at 5 (6).
-  EXPECT_EQ(HasDbKMP, 2 + 3 + 6);
-  EXPECT_EQ(PozKMP, 6);
+  EXPECT_EQ(f.a.HasDbKMP, 2 + 3 + 6);
+  EXPECT_EQ(f.a.PozKMP, 6);
   EXPECT_EQ(f.kijelolesek.back().start, 5);
   EXPECT_EQ(f.kijelolesek.back().hossz, 5);
 }
@@ -49,16 +49,16 @@ TEST(Beagyazott, StartAndContinueInsideBMPause) {
       ++beagyazott;
       const std::string minta = f.minta;
       f.minta = "s";
-      EXPECT_TRUE(db == 3 ? KeressBM(f) : TovabbBM(f));
+      EXPECT_TRUE(db == 3 ? KeressBM(f.a, f) : TovabbBM(f.a, f));
       f.minta = minta;
     }
   };
-  EXPECT_TRUE(KeressBM(f));
+  EXPECT_TRUE(KeressBM(f.a, f));
   EXPECT_EQ(beagyazott, 2);
   // The outer command still ends on its own match and writes its position.
   EXPECT_EQ(f.kijelolesek.back().start, 5);
   EXPECT_EQ(f.kijelolesek.back().hossz, 8);
-  EXPECT_EQ(PozBM, 13);
+  EXPECT_EQ(f.a.PozBM, 13);
 }
 
 // The pane's text changes during the pause: the running command keeps the
@@ -72,11 +72,11 @@ TEST(Beagyazott, TextSnapshotPerCommand) {
     if (!egyszer) return;
     egyszer = false;
     f.kmpSzoveg = "ab";
-    EXPECT_TRUE(KeressKMP(f));
+    EXPECT_TRUE(KeressKMP(f.a, f));
     EXPECT_EQ(f.kijelolesek.back().start, 1);
     f.kmpSzoveg.clear();
   };
-  EXPECT_TRUE(KeressKMP(f));
+  EXPECT_TRUE(KeressKMP(f.a, f));
   EXPECT_EQ(f.kijelolesek.back().start, 5);
 }
 
@@ -84,17 +84,17 @@ TEST(Beagyazott, TextSnapshotPerCommand) {
 // reads entries no build wrote. Every command must still end.
 TEST(Beagyazott, ContinueWithUnbuiltEntriesEnds) {
   Felvevo f;
-  KMPTabla.fill(0);
+  f.a.KMPTabla.fill(0);
   f.minta = "ab";
   f.kmpSzoveg = "zzzzzzzzzzzz";
-  KeressKMP(f);
+  KeressKMP(f.a, f);
   f.minta = "zzzzzzzzab";  // mismatch at pattern position 10: entry 0
-  PozKMP = 1;
-  EXPECT_FALSE(TovabbKMP(f));
-  BMTabla.fill(0);
+  f.a.PozKMP = 1;
+  EXPECT_FALSE(TovabbKMP(f.a, f));
+  f.a.BMTabla.fill(0);
   f.bmSzoveg = f.kmpSzoveg;
-  PozBM = 10;
-  EXPECT_FALSE(TovabbBM(f));
+  f.a.PozBM = 10;
+  EXPECT_FALSE(TovabbBM(f.a, f));
 }
 
 // Deep nesting: every pause of every command starts another, to a depth.
@@ -108,17 +108,17 @@ TEST(Beagyazott, DeepNestingOfBothSearches) {
     ++melyseg;
     ++osszes;
     if (db % 2) {
-      KeressKMP(f);
-      TovabbBM(f);
+      KeressKMP(f.a, f);
+      TovabbBM(f.a, f);
     } else {
-      KeressBM(f);
-      TovabbKMP(f);
+      KeressBM(f.a, f);
+      TovabbKMP(f.a, f);
     }
     f.minta = f.minta == "aba" ? "ab" : "aba";
     --melyseg;
   };
-  KeressKMP(f);
-  KeressBM(f);
+  KeressKMP(f.a, f);
+  KeressBM(f.a, f);
   for (const auto& k : f.kijelolesek) {
     EXPECT_GE(k.start, 1);
     EXPECT_LE(k.start + k.hossz - 1, std::int32_t(f.kmpSzoveg.size()));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "allapot.h"
 #include "kijelzo.h"
 
 namespace szk::teszt {
@@ -19,6 +20,7 @@ struct Kijeloles {
 
 class Felvevo : public Kijelzo {
  public:
+  KeresesiAllapot a;  // the search state its commands share
   std::string minta;
   std::string kmpSzoveg, bmSzoveg;
   std::vector<Kijeloles> kijelolesek;

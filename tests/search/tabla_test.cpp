@@ -22,9 +22,10 @@ void PrintTo(const KMPEset& e, std::ostream* os) { *os << e.nev; }
 class KMPTablaTest : public testing::TestWithParam<KMPEset> {};
 
 TEST_P(KMPTablaTest, EntriesOneToM) {
+  KeresesiAllapot a;
   const auto& e = GetParam();
-  KMPTablaKeszit(e.minta);
-  std::vector<int> kapott(KMPTabla.begin() + 1, KMPTabla.begin() + 1 + e.minta.size());
+  KMPTablaKeszit(a, e.minta);
+  std::vector<int> kapott(a.KMPTabla.begin() + 1, a.KMPTabla.begin() + 1 + e.minta.size());
   EXPECT_EQ(kapott, e.bejegyzesek);
 }
 
@@ -40,24 +41,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.nev); });
 
 TEST(KMPTabla, LeavesEntriesAboveMAlone) {
-  KMPTablaKeszit("abcdefgh");
-  KMPTablaKeszit("ab");
-  EXPECT_EQ(KMPTabla[2], 1);
-  EXPECT_EQ(KMPTabla[3], 6);  // from "abcdefgh"
+  KeresesiAllapot a;
+  KMPTablaKeszit(a, "abcdefgh");
+  KMPTablaKeszit(a, "ab");
+  EXPECT_EQ(a.KMPTabla[2], 1);
+  EXPECT_EQ(a.KMPTabla[3], 6);  // from "abcdefgh"
 }
 
 TEST(KMPTabla, WideEntriesBeyond255) {
+  KeresesiAllapot a;
   // Entry i is 301 - i here: an 8-bit entry would wrap at 256.
   const std::string p = std::string(299, 'a') + "b";
-  KMPTablaKeszit(p);
-  EXPECT_EQ(KMPTabla[1], 300);
-  EXPECT_EQ(KMPTabla[299], 2);
-  EXPECT_EQ(KMPTabla[300], 1);
+  KMPTablaKeszit(a, p);
+  EXPECT_EQ(a.KMPTabla[1], 300);
+  EXPECT_EQ(a.KMPTabla[299], 2);
+  EXPECT_EQ(a.KMPTabla[300], 1);
 }
 
 TEST(KMPTabla, RefusesOverlongPattern) {
-  EXPECT_THROW(KMPTablaKeszit(std::string(kMaxMinta + 1, 'a')), std::length_error);
-  EXPECT_NO_THROW(KMPTablaKeszit(std::string(kMaxMinta, 'a')));
+  KeresesiAllapot a;
+  EXPECT_THROW(KMPTablaKeszit(a, std::string(kMaxMinta + 1, 'a')), std::length_error);
+  EXPECT_NO_THROW(KMPTablaKeszit(a, std::string(kMaxMinta, 'a')));
 }
 
 struct BMEset {
@@ -71,8 +75,9 @@ void PrintTo(const BMEset& e, std::ostream* os) { *os << e.nev; }
 class BMTablaTest : public testing::TestWithParam<BMEset> {};
 
 TEST_P(BMTablaTest, EveryCharacter) {
+  KeresesiAllapot a;
   const auto& e = GetParam();
-  BMTablaKeszit(e.minta);
+  BMTablaKeszit(a, e.minta);
   auto vart = e.elteroek;
   vart.emplace('-', 0);
   vart.emplace('\r', 0);
@@ -80,7 +85,7 @@ TEST_P(BMTablaTest, EveryCharacter) {
   for (int c = 0; c < 256; ++c) {
     const auto it = vart.find(static_cast<char>(c));
     const int v = it == vart.end() ? static_cast<int>(e.minta.size()) : it->second;
-    EXPECT_EQ(BMTabla[c], v) << "character " << c;
+    EXPECT_EQ(a.BMTabla[c], v) << "character " << c;
   }
 }
 
@@ -96,10 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.nev); });
 
 TEST(BMTabla, WideEntriesBeyond255) {
-  BMTablaKeszit("b" + std::string(299, 'a'));
-  EXPECT_EQ(BMTabla['b'], 299);
-  EXPECT_EQ(BMTabla['a'], 0);
-  EXPECT_EQ(BMTabla['z'], 300);
+  KeresesiAllapot a;
+  BMTablaKeszit(a, "b" + std::string(299, 'a'));
+  EXPECT_EQ(a.BMTabla['b'], 299);
+  EXPECT_EQ(a.BMTabla['a'], 0);
+  EXPECT_EQ(a.BMTabla['z'], 300);
 }
 
 }  // namespace

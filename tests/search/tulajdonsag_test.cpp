@@ -35,14 +35,14 @@ std::vector<std::int32_t> Elofordulasok(const std::string& szoveg, const std::st
 std::vector<std::int32_t> Talalatok(Panel p, Felvevo& f) {
   std::vector<std::int32_t> ki;
   const std::size_t n = p == Panel::KMP ? f.kmpSzoveg.size() : f.bmSzoveg.size();
-  bool talalt = p == Panel::KMP ? KeressKMP(f) : KeressBM(f);
+  bool talalt = p == Panel::KMP ? KeressKMP(f.a, f) : KeressBM(f.a, f);
   for (std::size_t parancs = 0; talalt; ++parancs) {
     ki.push_back(f.kijelolesek.back().start);
     if (parancs > n + 2) {
       ADD_FAILURE() << "more finds than positions";
       break;
     }
-    talalt = p == Panel::KMP ? TovabbKMP(f) : TovabbBM(f);
+    talalt = p == Panel::KMP ? TovabbKMP(f.a, f) : TovabbBM(f.a, f);
   }
   return ki;
 }

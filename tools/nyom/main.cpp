@@ -20,7 +20,7 @@
 namespace {
 
 constexpr const char* kSugo =
-    "Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]\n"
+    "Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]\n"
     "\n"
     "A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden\n"
     "lépésüket, soronként egy eseményt.\n"
@@ -34,6 +34,8 @@ constexpr const char* kSugo =
     "                     bájtig); ha hiányzik vagy -, a szabványos bemenet\n"
     "  --parancsok N      pontosan N parancs; nélküle egy \"Keress!\", majd\n"
     "                     \"Tovább!\", amíg egy parancs nem talál (azzal együtt)\n"
+    "  --miert            minden lépés után a jelentése is, és az áthidalások meg\n"
+    "                     az eltolások külön sorban\n"
     "  --                 utána minden argumentum minta vagy fájl\n"
     "  --help             ez a súgó\n"
     "\n"
@@ -43,6 +45,17 @@ constexpr const char* kSugo =
     "  lepes S L C        lépés: kijelölés S-től L hosszan, a számláló C\n"
     "  vege S L           a parancs végső kijelölése\n"
     "  poz P              a keresési pozíció a parancs után\n"
+    "\n"
+    "A --miert sorai (J mintapozíció, P szövegpozíció, X bájt, T táblabejegyzés,\n"
+    "K az új pozíció):\n"
+    "  miert illeszt K    új illesztés, a minta eleje a K. helyen (kmp)\n"
+    "  miert egyezik J P  a minta J. karaktere egyezik a szöveg P. karakterével\n"
+    "  miert elter J P    a minta J. karaktere eltér a szöveg P. karakterétől (bm)\n"
+    "  miert atlep P X T  átlépés: a P. helyen álló X bájt bejegyzése T (bm)\n"
+    "  athidal P          kötőjeles sorvég, az LF a P. helyen: a hasonlítás átugorja\n"
+    "  eltol J P T K      eltérés a minta J. helyén: KMPTabla[J] = T, az új kezdet K (kmp)\n"
+    "  eltol P X C K      eltérés a P. helyen: az X bájt bejegyzése C, az új\n"
+    "                     pozíció K (bm)\n"
     "\n"
     "Példa: printf aaaa | szovegkereses-nyom kmp aa\n"
     "\n"
@@ -56,6 +69,7 @@ struct Hiba {
 struct Beallitas {
   szk::Panel panel = szk::Panel::KMP;
   std::optional<std::int64_t> parancsok;
+  bool miert = false;
   std::optional<std::string> minta;        // from the command line, UTF-8
   std::optional<std::string> mintaFajl;
   std::optional<std::string> szovegFajl;
@@ -77,7 +91,9 @@ std::optional<Beallitas> Ertelmez(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (!opciokVege && a == "--help") return std::nullopt;
-    if (!opciokVege && a == "--") {
+    if (!opciokVege && a == "--miert") {
+      b.miert = true;
+    } else if (!opciokVege && a == "--") {
       opciokVege = true;
     } else if (!opciokVege && (a == "--parancsok" || a == "--minta-fajl")) {
       if (i + 1 >= args.size()) throw Hiba{"A(z) " + a + " után hiányzik az érték."};
@@ -155,6 +171,10 @@ std::string FajlBetolt(const std::string& ut) {
 
 }  // namespace
 
+// A failed write (a full device, a closed output) is an error of its own:
+// the trace or the help that the user asked for did not arrive.
+constexpr const char* kIrasHiba = "A kimenet írása sikertelen.";
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -162,6 +182,7 @@ int main(int argc, char** argv) {
     const auto b = Ertelmez(args);
     if (!b) {
       std::fputs(kSugo, stdout);
+      if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw Hiba{kIrasHiba};
       return 0;
     }
     const std::string minta = b->mintaFajl ? MintaFajl(*b->mintaFajl) : MintaUtf8Bol(*b->minta);
@@ -171,13 +192,18 @@ int main(int argc, char** argv) {
     if (std::int64_t(szoveg.size()) > szk::kMaxSzoveg) throw Hiba{"A szöveg túl hosszú."};
 
     std::ios::sync_with_stdio(false);
-    szk::Nyomkovetes nyom(b->panel, minta, szoveg, std::cout);
-    nyom.Futtat(b->parancsok);
+    {
+      szk::NyomBeallitas beallitas;
+      beallitas.miert = b->miert;
+      szk::Nyomkovetes nyom(b->panel, minta, szoveg, std::cout, beallitas);
+      nyom.Futtat(b->parancsok);
+    }
     std::cout.flush();
-    return std::cout ? 0 : 2;
+    if (!std::cout) throw Hiba{kIrasHiba};
+    return 0;
   } catch (const Hiba& h) {
-    std::cerr << "szovegkereses-nyom: " << h.uzenet << "\n"
-              << "Segítség: szovegkereses-nyom --help\n";
+    std::cerr << "szovegkereses-nyom: " << h.uzenet << "\n";
+    if (h.uzenet != kIrasHiba) std::cerr << "Segítség: szovegkereses-nyom --help\n";
     return 2;
   } catch (const std::exception& e) {
     std::cout.flush();

@@ -6,23 +6,41 @@
 //   lepes S L C         a step highlight (a pause follows), counter C
 //   vege S L            the final highlight of a command
 //   poz P               the search position after the command
+//
+// With explanations (miert), each lepes line is followed by what the step
+// means, and the bridges and shifts, which are no steps, get lines of their
+// own where they happen (numbers as in magyarazat.h):
+//
+//   miert illeszt K | miert egyezik J P | miert elter J P | miert atlep P X T
+//   athidal P
+//   eltol J P T K       upper search
+//   eltol P X C K       lower search
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "allapot.h"
 #include "kijelzo.h"
+#include "naplo.h"
 
 namespace szk {
+
+struct NyomBeallitas {
+  bool miert = false;      // write the explanation lines
+  bool naplozva = false;   // run the searches through a step record
+};
 
 class Nyomkovetes : public Kijelzo {
  public:
   // Searches `panel`'s algorithm for `minta` in `szoveg`, writing events to
   // `ki`. Both strings are bytes as the window would hold them.
-  Nyomkovetes(Panel panel, std::string minta, std::string szoveg,
-              std::ostream& ki);
+  Nyomkovetes(Panel panel, std::string minta, std::string szoveg, std::ostream& ki,
+              NyomBeallitas beallitas = {});
+  ~Nyomkovetes() override;
 
   // Presses "Keress!" (elso) or "Tovább!" once, tracing every event.
   // Returns whether the command found a match.
@@ -32,11 +50,18 @@ class Nyomkovetes : public Kijelzo {
   // exactly `parancsok` commands in all when given.
   void Futtat(std::optional<std::int64_t> parancsok);
 
+  // Writes out what is buffered; the destructor does too.
+  void Kiir();
+
+  // The step record, when the trace runs through one.
+  const Lepesnaplo* Naplo() const { return naplo_.get(); }
+
   std::string Minta() override;
   Pillanatkep Szoveg(Panel panel) override;
   void Kijelol(Panel panel, std::int32_t start, std::int32_t hossz) override;
   void Kesleltet(int n) override;
   void Felirat(Panel panel, std::int32_t db) override;
+  void Magyaraz(Panel panel, const Magyarazat& m) override;
 
  private:
   struct Kijeloles {
@@ -44,19 +69,26 @@ class Nyomkovetes : public Kijelzo {
   };
   std::int32_t Poz() const;
   std::int32_t Db() const;
+  void Sor(const char* szo, std::initializer_list<std::int64_t> szamok);
+  void MiertSor(const Magyarazat& m);
 
   Panel panel_;
   std::string minta_;
   Pillanatkep szoveg_;
   std::ostream& ki_;
+  NyomBeallitas beallitas_;
+  KeresesiAllapot allapot_;
+  std::unique_ptr<Lepesnaplo> naplo_;
+  std::string puffer_;
   // The last highlight, until a pause shows it was a step or the closing
-  // caption shows it was the final one.
+  // caption shows it was the final one; and the step's explanation.
   std::optional<Kijeloles> fuggo_;
+  std::optional<Magyarazat> fuggoMiert_;
 };
 
 // Traces the given commands into a string: the test suites' entry point.
-std::string Nyom(Panel panel, const std::string& minta,
-                 const std::string& szoveg,
-                 std::optional<std::int64_t> parancsok = std::nullopt);
+std::string Nyom(Panel panel, const std::string& minta, const std::string& szoveg,
+                 std::optional<std::int64_t> parancsok = std::nullopt,
+                 NyomBeallitas beallitas = {});
 
 }  // namespace szk
