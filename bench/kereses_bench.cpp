@@ -3,7 +3,9 @@
 //   - each search's whole trace ("Keress!", then "Tovább!" until nothing is
 //     found) beside finding the same occurrences with
 //     std::boyer_moore_horspool_searcher;
-//   - the same trace with the step record attached, beside it without.
+//   - the same trace with the step record attached, beside it without: with
+//     the silent display above, and as the trace tool writes it (every line
+//     formatted, then thrown away).
 // The pause does nothing and the highlight only records, so this is the
 // cost the searches themselves (and the record) add to every step.
 #include <algorithm>
@@ -18,11 +20,12 @@
 #include "kmp.h"
 #include "meres.h"
 #include "naplo.h"
+#include "nyomkovetes.h"
 
 namespace {
 
 constexpr std::size_t kMeret = 16u << 20;
-constexpr int kKorok = 5;
+constexpr int kKorok = 3;
 
 const std::string kMinta = "keres\xe9s";
 
@@ -71,6 +74,25 @@ Eredmeny Horspool(const std::string& s) {
   return e;
 }
 
+// The trace tool's output, formatted and dropped.
+class Semmi : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+Eredmeny Nyomkovetes(szk::Panel p, const std::string& szoveg, bool naplozva) {
+  Semmi semmi;
+  std::ostream ki(&semmi);
+  szk::NyomBeallitas b;
+  b.naplozva = naplozva;
+  auto ny = std::make_unique<szk::Nyomkovetes>(p, kMinta, szoveg, ki, b);
+  ny->Futtat(std::nullopt);
+  Eredmeny e;
+  if (ny->Naplo()) e.lepes = std::int64_t(ny->Naplo()->Meret(p) + ny->Naplo()->Eldobott(p));
+  return e;
+}
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
@@ -92,6 +114,10 @@ int main() {
       {"kmp+naplo", [&] { return Nyom(szk::Panel::KMP, kep, true); }, {}, {}},
       {"bm", [&] { return Nyom(szk::Panel::BM, kep, false); }, {}, {}},
       {"bm+naplo", [&] { return Nyom(szk::Panel::BM, kep, true); }, {}, {}},
+      {"kmp-nyom", [&] { return Nyomkovetes(szk::Panel::KMP, *kep, false); }, {}, {}},
+      {"kmp-nyom+naplo", [&] { return Nyomkovetes(szk::Panel::KMP, *kep, true); }, {}, {}},
+      {"bm-nyom", [&] { return Nyomkovetes(szk::Panel::BM, *kep, false); }, {}, {}},
+      {"bm-nyom+naplo", [&] { return Nyomkovetes(szk::Panel::BM, *kep, true); }, {}, {}},
   };
   for (int kor = 0; kor < kKorok; ++kor) {
     for (Oldal& o : oldalak) {
@@ -111,10 +137,13 @@ int main() {
   };
   std::printf("16 MiB, minta \"keres\\xe9s\", %d kör, mediánok:\n", kKorok);
   for (const Oldal& o : oldalak)
-    std::printf("  %-10s %8.1f ms  %6.2f ns/bájt  találat %lld  lépés %lld\n", o.nev, Median(o.ms),
+    std::printf("  %-15s %8.1f ms  %6.2f ns/bájt  találat %lld  lépés %lld\n", o.nev, Median(o.ms),
                 Median(o.ms) * 1e6 / double(kMeret), (long long)o.e.talalat, (long long)o.e.lepes);
   std::printf("kmp / horspool:       %.2f\n", med("kmp") / med("horspool"));
   std::printf("bm / horspool:        %.2f\n", med("bm") / med("horspool"));
   std::printf("kmp+naplo / kmp:      %.2f\n", med("kmp+naplo") / med("kmp"));
   std::printf("bm+naplo / bm:        %.2f\n", med("bm+naplo") / med("bm"));
+  std::printf("a nyomkövető kimenetével:\n");
+  std::printf("kmp-nyom+naplo / kmp-nyom: %.2f\n", med("kmp-nyom+naplo") / med("kmp-nyom"));
+  std::printf("bm-nyom+naplo / bm-nyom:   %.2f\n", med("bm-nyom+naplo") / med("bm-nyom"));
 }

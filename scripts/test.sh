@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in a normal build, once more
-# under AddressSanitizer and UndefinedBehaviorSanitizer. Needs no display.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and the search
+# library's tests (the code that runs on threads) under ThreadSanitizer.
+# Needs no display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -15,3 +17,11 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 (cd build-san && ctest --output-on-failure --parallel "$(nproc)")
+
+# The searches and the step record without Qt's window, under ThreadSanitizer.
+unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSZK_WINDOW=OFF -DSZK_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
+cmake --build build-tsan --parallel "$(nproc)" --target kereses_test
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+(cd build-tsan && ctest --output-on-failure --parallel "$(nproc)" -L kereses)

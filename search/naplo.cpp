@@ -134,10 +134,61 @@ Magyarazat EltolBol(Panel panel, const Rekord& r, const Magyarazat& l, bool athi
   return x;
 }
 
+// Whether the packed record gives back x exactly: the fields it stores are
+// x's own, so only what LepesBol works out needs checking. Kept to plain
+// comparisons, as it runs at every step.
+bool Kovetkezik(Panel panel, const Rekord& r, const Magyarazat& x) {
+  const std::int64_t P = r.P, J = r.J, m = r.m, h = Hja(r);
+  if (x.h != h || (x.X >= 0) != ((r.bitek & kXVan) != 0) || (x.Y >= 0) != ((r.bitek & kYVan) != 0))
+    return false;
+  switch (x.fajta) {
+    case Esemeny::Illeszt:
+      return x.k == x.K && x.j == m && x.J == 0 && x.P == 0 && x.T == 0 && x.X < 0 && x.Y < 0 &&
+             x.e == 0 && x.h == 0;
+    case Esemeny::Atlep:
+      return x.k == P && x.j == 0 && x.J == 0 && x.K == 0 && x.Y < 0 && x.e == 0 && x.h == 0;
+    case Esemeny::Egyezik:
+    case Esemeny::Elter:
+      if (x.j != J || x.T != 0 || x.K != 0) return false;
+      return panel == Panel::KMP ? x.k == P - J + 1 + h && x.e == 0
+                                 : x.k == P + h && x.e == x.k + m - J;
+    default:
+      return false;
+  }
+}
+
+bool AthidalKovetkezik(Panel panel, const Rekord& r, const Magyarazat& m) {
+  const Esemeny f = Fajtaja(r);
+  if ((f != Esemeny::Egyezik) || Hja(r) != 0) return false;
+  return m == AthidalBol(panel, LepesBol(panel, r));  // once per bridge: rare
+}
+
+bool EltolKovetkezik(Panel panel, const Rekord& r, const Magyarazat& m) {
+  if (m.T != r.T || m.K != r.K || m.Y >= 0) return false;
+  const std::int64_t P = r.P, J = r.J, mm = r.m;
+  const std::int32_t h = Hja(r);
+  if (panel == Panel::KMP) {
+    const bool athidalt = (r.bitek & kAthidalUtana) != 0;
+    const std::int32_t hu = athidalt ? 3 : h;
+    if (m.X >= 0 || m.e != 0 || m.h != hu) return false;
+    if (Fajtaja(r) == Esemeny::Illeszt)
+      return m.k == P && m.j == mm && m.J == mm && m.P == P + mm - 1;
+    const std::int64_t k = P - J + 1 + h;
+    return Fajtaja(r) == Esemeny::Egyezik && m.k == k && m.j == J - 1 && m.J == J - 1 &&
+           m.P == k + (J - 1) - 1 - hu;
+  }
+  const int X = (r.bitek & kXVan) ? r.X : -1;
+  const std::int64_t k = P + h;
+  return Fajtaja(r) == Esemeny::Elter && m.J == 0 && m.P == P && m.X == X && m.k == k &&
+         m.j == J && m.h == h && m.e == k + mm - J;
+}
+
 }  // namespace
 
 struct Lepesnaplo::Sav {
-  std::deque<std::unique_ptr<std::array<Rekord, kBlokk>>> blokkok;
+  using Blokk = std::unique_ptr<Rekord[]>;
+  std::deque<Blokk> blokkok;
+  Blokk tartalek;  // the block last dropped, for the next one needed
   std::size_t eleje = 0;  // the oldest held step's place in blokkok[0]
   std::size_t db = 0;     // steps held
   std::uint64_t eldobott = 0;
@@ -153,7 +204,7 @@ struct Lepesnaplo::Sav {
 
   Rekord& At(std::size_t i) {
     const std::size_t hely = eleje + i;
-    return (*blokkok[hely / kBlokk])[hely % kBlokk];
+    return blokkok[hely / kBlokk][hely % kBlokk];
   }
   const Rekord& At(std::size_t i) const { return const_cast<Sav*>(this)->At(i); }
   std::uint64_t Szam(std::size_t i) const { return eldobott + i; }
@@ -165,19 +216,23 @@ struct Lepesnaplo::Sav {
       ++eldobott;
       --db;
       if (++eleje == kBlokk) {
+        tartalek = std::move(blokkok.front());
         blokkok.pop_front();
         eleje = 0;
       }
     }
     const std::size_t hely = eleje + db;
-    if (hely / kBlokk == blokkok.size())
-      blokkok.push_back(std::make_unique<std::array<Rekord, kBlokk>>());
+    if (hely / kBlokk == blokkok.size()) {
+      // Left uninitialised: every field is written when the step is noted.
+      blokkok.push_back(tartalek ? std::move(tartalek) : Blokk(new Rekord[kBlokk]));
+    }
     ++db;
     return At(db - 1);
   }
 
   void Torol() {
     blokkok.clear();
+    tartalek.reset();
     eleje = db = 0;
     eldobott = 0;
     kivetelek.clear();
@@ -203,9 +258,11 @@ std::uint64_t Lepesnaplo::Eldobott(Panel panel) const { return SavJa(panel).eldo
 
 std::size_t Lepesnaplo::Memoria(Panel panel) const {
   const Sav& s = SavJa(panel);
-  return s.blokkok.size() * sizeof(std::array<Rekord, kBlokk>) +
+  return (s.blokkok.size() + (s.tartalek ? 1 : 0)) * kBlokk * sizeof(Rekord) +
          s.kivetelek.size() * (sizeof(Sav::Kivetel) + 32);
 }
+
+std::size_t Lepesnaplo::Kivetelek(Panel panel) const { return SavJa(panel).kivetelek.size(); }
 
 RogzitettLepes Lepesnaplo::Lepes(Panel panel, std::size_t i) const {
   const Sav& s = SavJa(panel);
@@ -244,46 +301,50 @@ std::string Lepesnaplo::Minta() {
 Pillanatkep Lepesnaplo::Szoveg(Panel panel) { return kijelzo_.Szoveg(panel); }
 
 void Lepesnaplo::Kijelol(Panel panel, std::int32_t start, std::int32_t hossz) {
-  fuggo_ = Fuggo{panel, start, hossz, std::nullopt};
+  fuggo_.van = true;
+  fuggo_.panel = panel;
+  fuggo_.start = start;
+  fuggo_.hossz = hossz;
   kijelzo_.Kijelol(panel, start, hossz);
 }
 
 void Lepesnaplo::Kesleltet(int n) {
-  if (fuggo_ && fuggo_->magyarazat && !keretek_.empty()) {
-    const Fuggo f = *fuggo_;
-    const Magyarazat& x = *f.magyarazat;
-    Keret& keret = keretek_.back();
-    Sav& s = SavJa(f.panel);
-    Rekord& r = s.Uj(korlat_);
-    r = Rekord{};
-    r.db = s.felirat;
-    r.P = x.fajta == Esemeny::Illeszt ? x.K : x.P;
-    r.J = static_cast<std::uint16_t>(x.J);
-    r.T = static_cast<std::uint16_t>(x.T);
-    r.m = static_cast<std::uint16_t>(keret.m);
-    r.kiemelt = static_cast<std::int16_t>(s.kiemelt);
-    r.bitek = static_cast<std::uint8_t>(static_cast<std::uint8_t>(x.fajta) |
-                                        (x.h == 3 ? kH3 : 0));
-    if (x.X >= 0) {
-      r.X = static_cast<std::uint8_t>(x.X);
-      r.bitek |= kXVan;
-    }
-    if (x.Y >= 0) {
-      r.Y = static_cast<std::uint8_t>(x.Y);
-      r.bitek |= kYVan;
-    }
-    const std::uint64_t szam = s.Szam(s.db - 1);
-    keret.utolso = szam;
-    keret.korszak = s.korszak;
-    // Whatever the packed form cannot give back is kept as it was.
-    const bool jo = keret.panel == f.panel && s.kiemelt == r.kiemelt &&
-                    x.J <= 0xFFFF && x.T >= 0 && x.T <= 0xFFFF;
-    if (!jo || LepesBol(f.panel, r) != x) s.kivetelek[szam].lepes = x;
-    if (Kiemeles(r) != std::pair{f.start, f.hossz})
-      s.kivetelek[szam].kiemeles = std::pair{f.start, f.hossz};
-  }
-  fuggo_.reset();
+  fuggo_.van = false;
   kijelzo_.Kesleltet(n);
+}
+
+// Notes the step that the highlight in fuggo_ shows and x explains. Every
+// step's explanation comes right before its pause, so it is noted here.
+void Lepesnaplo::Feljegyez(const Magyarazat& x) {
+  if (keretek_.empty()) return;
+  const Panel panel = fuggo_.panel;
+  Keret& keret = keretek_.back();
+  Sav& s = SavJa(panel);
+  Rekord& r = s.Uj(korlat_);
+  const Esemeny fajta = x.fajta;
+  const std::int32_t J = x.J, T = x.T, X = x.X, Y = x.Y, h = x.h;
+  r.db = s.felirat;
+  r.P = fajta == Esemeny::Illeszt ? x.K : x.P;
+  r.K = 0;
+  r.J = static_cast<std::uint16_t>(J);
+  r.T = static_cast<std::uint16_t>(T);
+  r.m = static_cast<std::uint16_t>(keret.m);
+  r.kiemelt = static_cast<std::int16_t>(s.kiemelt);
+  r.X = static_cast<std::uint8_t>(X);
+  r.Y = static_cast<std::uint8_t>(Y);
+  r.bitek = static_cast<std::uint8_t>(static_cast<std::uint8_t>(fajta) | (h == 3 ? kH3 : 0) |
+                                      (X >= 0 ? kXVan : 0) | (Y >= 0 ? kYVan : 0));
+  r.tartalek = 0;
+  const std::uint64_t szam = s.Szam(s.db - 1);
+  keret.utolso = szam;
+  keret.korszak = s.korszak;
+  // Whatever the packed form cannot give back is kept as it was.
+  const bool jo = keret.panel == panel && s.kiemelt == r.kiemelt && J >= 0 && J <= 0xFFFF &&
+                  T >= 0 && T <= 0xFFFF;
+  if (!jo || !Kovetkezik(panel, r, x)) s.kivetelek[szam].lepes = x;
+  const auto [start, hossz] = Kiemeles(r);
+  if (start != fuggo_.start || hossz != fuggo_.hossz)
+    s.kivetelek[szam].kiemeles = std::pair{fuggo_.start, fuggo_.hossz};
 }
 
 void Lepesnaplo::Felirat(Panel panel, std::int32_t db) {
@@ -297,7 +358,7 @@ void Lepesnaplo::Felirat(Panel panel, std::int32_t db) {
     s.kiemelt = kNincsKiemeles;
   }
   s.felirat = db;
-  fuggo_.reset();
+  fuggo_.van = false;
   kijelzo_.Felirat(panel, db);
 }
 
@@ -315,7 +376,10 @@ void Lepesnaplo::Eltolas(Panel panel, int bejegyzes) {
 
 void Lepesnaplo::Magyaraz(Panel panel, const Magyarazat& m) {
   if (LepesE(m.fajta)) {
-    if (fuggo_ && fuggo_->panel == panel) fuggo_->magyarazat = m;
+    if (fuggo_.van && fuggo_.panel == panel) {
+      Feljegyez(m);
+      fuggo_.van = false;
+    }
   } else if (!keretek_.empty()) {
     // A bridge or a shift belongs to the innermost open command, whose last
     // step it follows.
@@ -326,18 +390,22 @@ void Lepesnaplo::Magyaraz(Panel panel, const Magyarazat& m) {
       const std::size_t i = static_cast<std::size_t>(*keret.utolso - s.eldobott);
       Rekord& r = s.At(i);
       const bool sajat = Fajtaja(r) != Esemeny::Atlep;  // a skip step has its own T
+      bool jo = sajat;
       if (m.fajta == Esemeny::Athidal) {
         r.bitek |= kAthidalUtana;
+        jo = jo && AthidalKovetkezik(panel, r, m);
       } else {
         r.bitek |= kEltolUtana;
         if (sajat) {
           r.T = static_cast<std::uint16_t>(std::clamp(m.T, 0, 0xFFFF));
           r.K = m.K;
+          jo = m.T >= 0 && m.T <= 0xFFFF && EltolKovetkezik(panel, r, m);
         }
       }
-      const RogzitettLepes l = Lepes(panel, i);
-      if (!sajat || (m.fajta == Esemeny::Athidal ? l.athidal : l.eltol) != m) {
+      // The step itself may be held whole already; then so is what follows it.
+      if (!jo || (!s.kivetelek.empty() && s.kivetelek.count(*keret.utolso))) {
         auto& k = s.kivetelek[*keret.utolso];
+        if (!k.lepes) k.lepes = LepesBol(panel, r);
         (m.fajta == Esemeny::Athidal ? k.athidal : k.eltol) = m;
       }
     }

@@ -67,6 +67,11 @@ class Lepesnaplo : public Kijelzo {
   // Bytes the pane's record holds, for the memory bound.
   std::size_t Memoria(Panel panel) const;
 
+  // Steps of the pane held whole beside the packed record, because what was
+  // shown did not follow from their numbers. The searches' own sequences
+  // never need it; a display driving the hooks in some other order may.
+  std::size_t Kivetelek(Panel panel) const;
+
   // Kijelzo: every call goes on to the display.
   std::string Minta() override;
   Pillanatkep Szoveg(Panel panel) override;
@@ -87,12 +92,13 @@ class Lepesnaplo : public Kijelzo {
     std::uint64_t korszak;
     std::optional<std::uint64_t> utolso;  // its last step's number
   };
-  struct Fuggo {  // a highlight not yet known to be a step
-    Panel panel;
-    std::int32_t start, hossz;
-    std::optional<Magyarazat> magyarazat;
+  struct Fuggo {  // the last highlight, until its step is explained
+    bool van = false;
+    Panel panel = Panel::KMP;
+    std::int32_t start = 0, hossz = 0;
   };
 
+  void Feljegyez(const Magyarazat& x);
   Sav& SavJa(Panel p);
   const Sav& SavJa(Panel p) const;
 
@@ -101,7 +107,7 @@ class Lepesnaplo : public Kijelzo {
   std::unique_ptr<Sav> kmp_, bm_;
   std::vector<Keret> keretek_;  // innermost last
   std::optional<std::int32_t> nyitoM_;  // Minta() seen, command not yet open
-  std::optional<Fuggo> fuggo_;
+  Fuggo fuggo_;
 };
 
 }  // namespace szk

@@ -122,5 +122,56 @@ head -c 32768 /dev/zero | tr '\0' a >"$tmp/hosszu.txt"
 expect_error "pattern over 32767 characters" kmp --minta-fajl "$tmp/hosszu.txt" "$tmp/aaaa.txt"
 grep -q "32767" "$tmp/hiba" || { echo "FAIL: long pattern message"; hibak=$((hibak + 1)); }
 
+# --miert: each step followed by what it means; the bridge and the shift on
+# lines of their own. Without those lines the plain trace remains.
+printf 'egy ke-\r\nres\xe9s' >"$tmp/keres.txt"
+expect "explained lower search" 0 "keress
+felirat 0
+lepes 5 1 1
+miert atlep 5 107 4
+lepes 9 1 2
+miert elter 5 9
+eltol 9 10 0 10
+lepes 10 1 3
+miert atlep 10 114 2
+lepes 12 1 4
+miert egyezik 5 12
+lepes 11 2 5
+miert egyezik 4 11
+lepes 10 3 6
+miert egyezik 3 10
+athidal 9
+lepes 6 7 7
+miert egyezik 2 6
+lepes 5 8 8
+miert egyezik 1 5
+vege 5 8
+poz 13
+felirat 8" -- bm --parancsok 1 --miert keres "$tmp/keres.txt"
+for alg in kmp bm; do
+  [ "$("$nyom" "$alg" --miert keres "$tmp/keres.txt" | grep -Ev '^(miert|athidal|eltol) ')" \
+    = "$("$nyom" "$alg" keres "$tmp/keres.txt")" ] \
+    || { echo "FAIL: $alg --miert without its lines is not the plain trace"; hibak=$((hibak + 1)); }
+done
+
+# A failed write is reported, in Hungarian, with status 2; --help too.
+if [ -w /dev/full ]; then
+  for args in "kmp a $tmp/aaaa.txt" "--help"; do
+    # shellcheck disable=SC2086
+    "$nyom" $args >/dev/full 2>"$tmp/hiba"; kod=$?
+    if [ "$kod" != 2 ] || ! grep -q "A kimenet írása sikertelen" "$tmp/hiba"; then
+      echo "FAIL: write to a full device ($args): status $kod"; cat "$tmp/hiba"; hibak=$((hibak + 1))
+    else
+      echo "ok   full device: $args"
+    fi
+  done
+fi
+"$nyom" kmp a "$tmp/aaaa.txt" >&- 2>"$tmp/hiba"; kod=$?
+if [ "$kod" != 2 ] || ! grep -q "A kimenet írása sikertelen" "$tmp/hiba"; then
+  echo "FAIL: write to a closed output: status $kod"; cat "$tmp/hiba"; hibak=$((hibak + 1))
+else
+  echo "ok   closed output"
+fi
+
 echo "$hibak failed"
 [ "$hibak" -eq 0 ]

@@ -74,6 +74,11 @@ const Eset kKMP[] = {
      "keress\nfelirat 0\nvege 4 0\npoz 1\nfelirat 0\n"
      "tovabb\nfelirat 0\nvege 4 0\npoz 1\nfelirat 0\n",
      2},
+    // "-", some character and a lone LF are no hyphenated break: "aaa" is
+    // not in this text.
+    {"hamis_athidalas_maganyos_lf", Panel::KMP, "aaa", "aa-b\na",
+     "keress\nfelirat 0\nlepes 3 1 0\nlepes 4 1 1\nlepes 5 1 2\nlepes 6 1 3\nlepes 6 1 4\n"
+     "vege 7 0\npoz 6\nfelirat 5\n"},
     {"nulla_parancs", Panel::KMP, "a", "a", "", 0},
 };
 
@@ -138,6 +143,11 @@ const Eset kBM[] = {
     {"szoveg_elotti_pozicio", Panel::BM, "xab", "a-\r\nb",
      "keress\nfelirat 0\nlepes 3 1 1\nlepes 4 1 2\nlepes 5 1 3\nlepes 1 5 4\nlepes 1 5 5\n"
      "vege 6 0\npoz 9\nfelirat 5\n"},
+    {"hamis_athidalas_maganyos_lf", Panel::BM, "aaa", "aa-b\na",
+     "keress\nfelirat 0\nlepes 3 1 1\nlepes 4 1 2\nvege 7 0\npoz 10\nfelirat 2\n"},
+    // A lone LF after a hyphen is compared like any character.
+    {"maganyos_lf_nem_athidal", Panel::BM, "ab", "a-\nb",
+     "keress\nfelirat 0\nlepes 2 1 1\nlepes 3 1 2\nlepes 4 1 3\nlepes 3 2 4\nvege 5 0\npoz 7\nfelirat 4\n"},
     {"ures_minta", Panel::BM, "", "abc", "keress\nfelirat 0\nvege 4 0\npoz 0\nfelirat 0\n"},
     {"ures_szoveg", Panel::BM, "abc", "", "keress\nfelirat 0\nvege 1 0\npoz 6\nfelirat 0\n"},
 };

@@ -94,5 +94,21 @@ TEST(Tulajdonsag, EndsAndStaysInsideWithBreaksAndHyphens) {
   }
 }
 
+// With hyphenated breaks and lone line-break bytes in the text, and patterns
+// without line breaks, both searches report the same finds: a bridge is
+// only ever "-" CR LF, which both pass over alike.
+TEST(Tulajdonsag, BothSearchesAgreeOverBreaks) {
+  std::mt19937 g(15);
+  for (int eset = 0; eset < 4000; ++eset) {
+    Felvevo f;
+    f.minta = Veletlen(g, eset % 2 ? "ab" : "ab-", 1 + eset % 5);
+    f.kmpSzoveg = f.bmSzoveg = Veletlen(g, eset % 3 ? "ab-\r\n" : "ab-\n", eset % 40);
+    const auto kmp = Talalatok(Panel::KMP, f);
+    f.kijelolesek.clear();
+    const auto bm = Talalatok(Panel::BM, f);
+    ASSERT_EQ(kmp, bm) << "pattern " << f.minta << " text " << testing::PrintToString(f.kmpSzoveg);
+  }
+}
+
 }  // namespace
 }  // namespace szk
