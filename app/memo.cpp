@@ -147,6 +147,7 @@ void Memo::Beszur(const QString& szoveg) {
 
 void Memo::Feljegyez(Lepes l) {
   if (l.regi.empty() && l.hossz == 0) return;  // nothing changed in the text
+  for (const Lepes& u : ujra_) tortenetBajt_ -= u.regi.size();
   ujra_.clear();
   l.csoport = csoportban_ && !visszavonas_.empty() ? visszavonas_.back().csoport : ++csoportDb_;
   // Typing one character after another is undone as one step.
@@ -157,7 +158,23 @@ void Memo::Feljegyez(Lepes l) {
       return;
     }
   }
+  tortenetBajt_ += l.regi.size();
   visszavonas_.push_back(std::move(l));
+  Korlatoz();
+}
+
+// Drops the undo history's oldest groups while both histories together hold
+// more than the budget, never its latest group. The redo history is left
+// whole, so whatever was undone can be redone all the way.
+void Memo::Korlatoz() {
+  while (tortenetBajt_ > keret_ && !visszavonas_.empty() &&
+         visszavonas_.front().csoport != visszavonas_.back().csoport) {
+    const int csoport = visszavonas_.front().csoport;
+    std::size_t n = 0;
+    for (; n < visszavonas_.size() && visszavonas_[n].csoport == csoport; ++n)
+      tortenetBajt_ -= visszavonas_[n].regi.size();
+    visszavonas_.erase(visszavonas_.begin(), visszavonas_.begin() + std::ptrdiff_t(n));
+  }
 }
 
 bool Memo::Visszavon() { return Alkalmaz(visszavonas_, ujra_); }
@@ -170,12 +187,14 @@ bool Memo::Alkalmaz(std::vector<Lepes>& honnan, std::vector<Lepes>& hova) {
   if (honnan.empty()) return false;
   const int csoport = honnan.back().csoport;
   while (!honnan.empty() && honnan.back().csoport == csoport) AlkalmazEgyet(honnan, hova);
+  Korlatoz();
   return true;
 }
 
 bool Memo::AlkalmazEgyet(std::vector<Lepes>& honnan, std::vector<Lepes>& hova) {
   Lepes l = std::move(honnan.back());
   honnan.pop_back();
+  tortenetBajt_ -= l.regi.size();
   const std::string& s = terkep_.Bajtok();
   const std::int64_t veg = l.tol + l.hossz;
   // The whole lines that hold the step; the first keeps the break before it.
@@ -193,6 +212,7 @@ bool Memo::AlkalmazEgyet(std::vector<Lepes>& honnan, std::vector<Lepes>& hova) {
   sorok.front().elotte = terkep_.Elotte(elso);
   SorokatMutat(elso, utolso, sorok);
   Osszevon(elso - 1, elso + int(sorok.size()));
+  tortenetBajt_ += ellentett.regi.size();
   hova.push_back(std::move(ellentett));
   QTextCursor c(document());
   c.setPosition(int(terkep_.DokPoz(l.tol + std::int64_t(l.regi.size()), true)));

@@ -56,6 +56,13 @@ class Memo : public QPlainTextEdit {
 
   // Undo and redo of the pane's edits; false when there was none.
   bool Visszavon();
+
+  // The undo history keeps at most this many replaced bytes (with what the
+  // redo history holds), dropping its oldest steps; its latest step is
+  // always kept, so even a load larger than the budget can be undone.
+  static constexpr std::size_t kTortenetKeret = std::size_t{16} << 20;
+  void TortenetKeret(std::size_t bajt) { keret_ = bajt; Korlatoz(); }
+  std::size_t TortenetBajt() const { return tortenetBajt_; }
   bool Ujra();
 
   // The text as the document shows it, with every break as the model says:
@@ -82,6 +89,7 @@ class Memo : public QPlainTextEdit {
   void Mutat(const QString& kep, std::string regi);
   void Valtozott(int poz, int torolt, int hozzaadott);
   void Feljegyez(Lepes l);
+  void Korlatoz();
   bool Alkalmaz(std::vector<Lepes>& honnan, std::vector<Lepes>& hova);
   bool AlkalmazEgyet(std::vector<Lepes>& honnan, std::vector<Lepes>& hova);
   std::string BajtjaiKozt(int dokTol, int dokIg) const;
@@ -105,6 +113,8 @@ class Memo : public QPlainTextEdit {
   bool tagolasVar_ = false;   // a line too long for the pane is to be cut
   bool csoportban_ = false;   // the next step joins the last one's group
   int csoportDb_ = 0;
+  std::size_t keret_ = kTortenetKeret;
+  std::size_t tortenetBajt_ = 0;  // replaced bytes held by both histories
 };
 
 }  // namespace szk

@@ -28,7 +28,6 @@ namespace {
 
 constexpr std::size_t kMeret = 16u << 20;
 
-std::string Szoveg() { return szk::meres::MintaSzoveg(kMeret); }
 
 long KiB(const char* mezo) { return szk::meres::StatuszKiB(mezo); }
 
@@ -87,6 +86,39 @@ Meres Gyerek(bool sajat, const QString& ut) {
   return m;
 }
 
+// Resident memory after one load of `a`, and after six loads of `a` and `b`
+// in turn: the undo history must not keep every replaced text.
+std::pair<long, long> Tortenet(const QString& a, const QString& b) {
+  int cso[2];
+  if (pipe(cso) != 0) std::abort();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    int argc = 1;
+    char nev[] = "betoltes_bench";
+    char* argv[] = {nev, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    szk::TfmTalalo w;
+    w.show();
+    QApplication::processEvents();
+    long m[2];
+    for (int i = 0; i < 6; ++i) {
+      w.Betolt(i % 2 ? b : a);
+      QApplication::processEvents();
+      if (i == 0) m[0] = KiB("VmRSS:");
+    }
+    m[1] = KiB("VmRSS:");
+    if (write(cso[1], m, sizeof m) != sizeof m) std::abort();
+    std::_Exit(0);
+  }
+  close(cso[1]);
+  long m[2];
+  if (read(cso[0], m, sizeof m) != sizeof m) std::abort();
+  close(cso[0]);
+  waitpid(pid, nullptr, 0);
+  return {m[0], m[1]};
+}
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
@@ -97,9 +129,10 @@ double Median(std::vector<double> v) {
 int main() {
   QTemporaryDir dir;
   const QString ut = dir.filePath(QStringLiteral("szoveg.txt"));
-  {
-    QFile f(ut);
-    const std::string s = Szoveg();
+  const QString ut2 = dir.filePath(QStringLiteral("masik.txt"));
+  for (const auto& [nev, mag] : {std::pair{ut, 3u}, std::pair{ut2, 4u}}) {
+    QFile f(nev);
+    const std::string s = szk::meres::MintaSzoveg(kMeret, false, mag);
     if (!f.open(QIODevice::WriteOnly) || f.write(s.data(), qint64(s.size())) != qint64(s.size()))
       return 1;
   }
@@ -117,4 +150,7 @@ int main() {
   }
   std::printf("betöltés idő / két setPlainText: %.2f\n", Median(sajatIdo) / Median(csupaszIdo));
   std::printf("betöltés csúcsmemória / két setPlainText: %.2f\n", Median(sajatMem) / Median(csupaszMem));
+  const auto [egy, hat] = Tortenet(ut, ut2);
+  std::printf("hat váltakozó betöltés után / egy után, tárterület: %.2f (%ld / %ld KiB)\n",
+              double(hat) / double(egy), hat, egy);
 }

@@ -133,6 +133,40 @@ class MemoTest : public QObject {
     QCOMPARE(B(m->Bajtok()), QByteArray("a\nb\rc"));
   }
 
+  // The history keeps at most its budget of replaced bytes: the oldest loads
+  // go, the latest can always be undone, and undo and redo still agree with
+  // the text they lead to.
+  void undoHistoryStaysWithinItsBudget() {
+    m->TortenetKeret(2500);
+    const std::string t[] = {std::string(1000, 'a'), std::string(1000, 'b'),
+                             std::string(1000, 'c'), std::string(1000, 'd'),
+                             std::string(3000, 'e')};
+    for (const std::string& x : t) {
+      m->SzovegBeallit(x);
+      QVERIFY(m->TortenetBajt() <= 2500);
+    }
+    // Kept: the loads of "d" (which replaced "c") and of "e".
+    QCOMPARE(m->TortenetBajt(), std::size_t(2000));
+    QVERIFY(m->Visszavon());
+    QCOMPARE(B(m->Bajtok()), QByteArray(t[3].c_str()));
+    QVERIFY(m->Visszavon());
+    QCOMPARE(B(m->Bajtok()), QByteArray(t[2].c_str()));
+    QVERIFY(!m->Visszavon());  // "b" and the earlier ones are gone
+    // What was undone is redone all the way.
+    QVERIFY(m->Ujra());
+    QVERIFY(m->Ujra());
+    QCOMPARE(B(m->Bajtok()), QByteArray(t[4].c_str()));
+    QVERIFY(!m->Ujra());
+    // A load bigger than the budget can still be undone.
+    m->TortenetKeret(100);
+    m->SzovegBeallit(t[0]);
+    QCOMPARE(m->TortenetBajt(), std::size_t(3000));
+    QVERIFY(m->Visszavon());
+    QCOMPARE(B(m->Bajtok()), QByteArray(t[4].c_str()));
+    QVERIFY(!m->Visszavon());
+    QCOMPARE(m->DokumentumSzovege(), m->Bajtok());
+  }
+
   void deletingABreakRemovesAllItsBytes() {
     m->SzovegBeallit("ab\r\ncd\nef");
     QTextCursor c(m->document()->findBlockByNumber(1));
