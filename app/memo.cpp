@@ -446,6 +446,14 @@ void Memo::Osszevon(int tol, int ig) {
   }
 }
 
+std::int64_t Memo::KarakterHelyen(const QPoint& hely) const {
+  QTextCursor c = cursorForPosition(hely);
+  // cursorForPosition gives the nearer edge; the character is the one
+  // whose box holds the point.
+  if (c.position() > c.block().position() && hely.x() < cursorRect(c).x()) c.movePosition(QTextCursor::Left);
+  return BajtPoz(c.position()) + 1;
+}
+
 std::int64_t Memo::BajtPoz(int dokPoz) const {
   const int sor = terkep_.SorDokPoz(dokPoz);
   return terkep_.BajtKezdet(sor) + std::min<std::int64_t>(dokPoz - terkep_.DokKezdet(sor), terkep_.SorHossz(sor));

@@ -44,6 +44,11 @@ class Memo : public QPlainTextEdit {
   // the range without scrolling again. A range past the end ends there.
   void Kijelol(std::int32_t start, std::int32_t hossz);
 
+  // The 1-based text position of the character drawn at `hely` (viewport
+  // coordinates): a click right of a line's end names its break's first
+  // byte, one past the text's end n + 1. Changes nothing.
+  std::int64_t KarakterHelyen(const QPoint& hely) const;
+
   // Inserts `szoveg` at the caret as typed text: every line break becomes
   // CR LF, a character Windows-1250 lacks becomes "?".
   void Beszur(const QString& szoveg);

@@ -20,6 +20,7 @@
 #include "alkalmazas.h"
 #include "betoltes.h"
 #include "bm.h"
+#include "kerdezo.h"
 #include "kmp.h"
 #include "kodlap.h"
 #include "memo.h"
@@ -148,6 +149,14 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
                                       "újra megnyomva továbbengedi"));
   btLepes->setToolTip(QStringLiteral("Szünet alatt egyetlen lépést enged"));
 
+  // The question mode, in the pattern row's free part; its strip grows the
+  // window downwards while it is on.
+  btKerdez = Gomb(this, "btKerdez", tr("&Kérdez"), 360, 35, 80, 22);
+  btKerdez->setCheckable(true);
+  btKerdez->setToolTip(tr("Minden eltolás előtt megkérdezi, hová lép a keresés"));
+  kerdezo = new Kerdezo(this, [this](Panel p) { return Panelje(p); });
+  kerdezo->setGeometry(0, 580, 660, Kerdezo::kMagassag);
+
   tmVarakozas = new QTimer(this);
   tmVarakozas->setObjectName(QStringLiteral("tmVarakozas"));
   tmVarakozas->setInterval(1000);  // never started
@@ -211,6 +220,8 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   setTabOrder(btBe, tbTempo);
   setTabOrder(tbTempo, btSzunet);
   setTabOrder(btSzunet, btLepes);
+  setTabOrder(btLepes, btKerdez);
+  setTabOrder(btKerdez, kerdezo->edValasz);
 
   connect(edMinta, &QLineEdit::textChanged, this, &TfmTalalo::edMintaChange);
   connect(mmKMP, &QPlainTextEdit::textChanged, this, &TfmTalalo::mmKMPChange);
@@ -234,6 +245,10 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
     tartasok_.back()->lepes = true;
     tartasok_.back()->hurok->quit();
   });
+  connect(btKerdez, &QPushButton::toggled, this, [this](bool le) {
+    kerdezo->Bekapcsol(le);
+    resize(width(), 580 + (le ? Kerdezo::kMagassag : 0));
+  });
   TempoValtozott(tbTempo->value());
 
   if (!fmTalalo) fmTalalo = this;
@@ -245,7 +260,12 @@ TfmTalalo::~TfmTalalo() {
 
 // --- Kijelzo ---------------------------------------------------------------
 
-std::string TfmTalalo::Minta() { return Kodol(edMinta->text()).toStdString(); }
+std::string TfmTalalo::Minta() {
+  // Every command starts here: a question still open belongs to a command
+  // this one overtakes.
+  kerdezo->ParancsKezdodik();
+  return Kodol(edMinta->text()).toStdString();
+}
 
 Pillanatkep TfmTalalo::Szoveg(Panel panel) { return Panelje(panel)->Szoveg(); }
 
@@ -304,6 +324,10 @@ void TfmTalalo::TablaEpult(Panel panel, const std::string& minta) {
 }
 
 void TfmTalalo::Eltolas(Panel panel, int bejegyzes) { TablatMutat(panel, bejegyzes); }
+
+void TfmTalalo::Magyaraz(Panel panel, const Magyarazat& m) {
+  if (m.fajta == Esemeny::Eltol && !kilepes_) kerdezo->Eltolas(panel, m);
+}
 
 void TfmTalalo::TablatMutat(Panel p, int kiemelt) {
   QLabel* l = p == Panel::KMP ? lbTablaKMP : lbTablaBM;
@@ -430,6 +454,7 @@ bool TfmTalalo::eventFilter(QObject* o, QEvent* e) {
 void TfmTalalo::closeEvent(QCloseEvent* e) {
   if (!kilepes_) {
     kilepes_ = true;
+    kerdezo->Befejez();
     emit kilepesKert();
   }
   e->accept();

@@ -34,6 +34,7 @@ class QTimer;
 
 namespace szk {
 
+class Kerdezo;
 class Memo;
 
 class TfmTalalo : public QWidget, public Kijelzo {
@@ -71,6 +72,10 @@ class TfmTalalo : public QWidget, public Kijelzo {
   QLabel* lbTablaKMP;
   QLabel* lbTablaBM;
 
+  // The question mode: a question before every shift.
+  QPushButton* btKerdez;
+  Kerdezo* kerdezo;
+
   // Milliseconds a pause unit lasts (a search step pauses 100 units). The
   // tempo slider sets it; tests may set finer values.
   void SzunetEgyseg(double ms) { egysegMs_ = ms; }
@@ -100,6 +105,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   void Felirat(Panel panel, std::int32_t db) override;
   void TablaEpult(Panel panel, const std::string& minta) override;
   void Eltolas(Panel panel, int bejegyzes) override;
+  void Magyaraz(Panel panel, const Magyarazat& m) override;
 
  public slots:
   void btBeClick();

@@ -1,0 +1,308 @@
+#include "kerdezo.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <algorithm>
+#include <optional>
+
+#include "memo.h"
+#include "tablacimke.h"
+
+namespace szk {
+
+namespace {
+
+QString Tr(const char* s) { return QCoreApplication::translate("szk::Kerdezo", s); }
+
+// A number with the Hungarian instrumental ending ("2-vel", "4-gyel",
+// "10-zel"), which follows how the number's last word is said.
+QString Val(std::int64_t n) {
+  static const char* const egyes[] = {"", "gyel", "vel", "mal", "gyel", "tel", "tal", "tel", "cal", "cel"};
+  static const char* const tizes[] = {"", "zel", "szal", "cal", "nel", "nel", "nal", "nel", "nal", "nel"};
+  const std::int64_t a = n < 0 ? -n : n;
+  const char* veg;
+  if (a == 0)
+    veg = "val";
+  else if (a % 10)
+    veg = egyes[a % 10];
+  else if (a % 100)
+    veg = tizes[a / 10 % 10];
+  else if (a % 1000)
+    veg = "zal";
+  else if (a % 1000000)
+    veg = "rel";
+  else
+    veg = "val";
+  return QStringLiteral("%1-%2").arg(n).arg(QLatin1String(veg));
+}
+
+}  // namespace
+
+QString EltolasMondat(Panel panel, const Magyarazat& x) {
+  if (panel == Panel::KMP) {
+    return Tr("Eltérés a minta %1. helyén: KMPTabla[%1] = %2, a minta %3 jobbra kerül, "
+              "eleje a szöveg %4. karakteréhez.")
+        .arg(x.J)
+        .arg(x.T)
+        .arg(Val(x.K - x.k))
+        .arg(x.K);
+  }
+  const QString hol =
+      x.P < 1 ? Tr("Eltérés a szöveg előtt, ahol nincs karakter: a bejegyzés %1, mint a mintában "
+                   "nem szereplő karakteré.")
+                    .arg(x.T)
+              : Tr("Eltérés a szöveg %1. karakterénél (%2): a BMTabla bejegyzése %3.")
+                    .arg(x.P)
+                    .arg(Lathato(static_cast<unsigned char>(x.X)))
+                    .arg(x.T);
+  return hol + QLatin1Char(' ') +
+         Tr("A keresés a szöveg %1. karakterénél folytatódik.").arg(x.K);
+}
+
+Kerdezo::Kerdezo(QWidget* szulo, std::function<Memo*(Panel)> panelje)
+    : QWidget(szulo), panelje_(std::move(panelje)) {
+  setObjectName(QStringLiteral("Kerdezo"));
+  setAccessibleName(Tr("Kérdés"));
+  lbKerdes = new QLabel(this);
+  lbKerdes->setObjectName(QStringLiteral("lbKerdes"));
+  lbKerdes->setGeometry(10, 4, 250, 22);
+  edValasz = new QLineEdit(this);
+  edValasz->setObjectName(QStringLiteral("edValasz"));
+  edValasz->setGeometry(265, 4, 60, 22);
+  edValasz->setAccessibleName(Tr("Válasz: a szöveg hányadik karaktere"));
+  edValasz->setToolTip(Tr("Kattintson a szövegben a karakterre, vagy írja be a sorszámát"));
+  btValasz = new QPushButton(Tr("&Válasz"), this);
+  btValasz->setObjectName(QStringLiteral("btValasz"));
+  btValasz->setGeometry(330, 4, 70, 22);
+  btNemTudom = new QPushButton(Tr("Nem tudom"), this);
+  btNemTudom->setObjectName(QStringLiteral("btNemTudom"));
+  btNemTudom->setGeometry(405, 4, 80, 22);
+  lbVisszajelzes = new QLabel(this);
+  lbVisszajelzes->setObjectName(QStringLiteral("lbVisszajelzes"));
+  lbVisszajelzes->setGeometry(10, 28, 475, 34);
+  lbVisszajelzes->setWordWrap(true);
+  lbVisszajelzes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbVisszajelzes->setAccessibleName(Tr("Visszajelzés"));
+  lbPont = new QLabel(this);
+  lbPont->setObjectName(QStringLiteral("lbPont"));
+  lbPont->setGeometry(495, 2, 160, 36);
+  lbPont->setAccessibleName(Tr("Pontszám"));
+  cbGyakorisag = new QComboBox(this);
+  cbGyakorisag->setObjectName(QStringLiteral("cbGyakorisag"));
+  cbGyakorisag->setGeometry(495, 40, 90, 22);
+  cbGyakorisag->addItems({Tr("mindig"), Tr("minden 2."), Tr("minden 3.")});
+  cbGyakorisag->setToolTip(Tr("Hányadik eltolásnál kérdezzen"));
+  cbGyakorisag->setAccessibleName(Tr("Kérdések gyakorisága"));
+  btNullaz = new QPushButton(Tr("Nullázás"), this);
+  btNullaz->setObjectName(QStringLiteral("btNullaz"));
+  btNullaz->setGeometry(590, 40, 65, 22);
+  btNullaz->setToolTip(Tr("A pontszám újrakezdése"));
+  for (QWidget* w : std::initializer_list<QWidget*>{btValasz, btNemTudom, btNullaz})
+    w->setAccessibleName(static_cast<QPushButton*>(w)->text().remove(u'&'));
+  setTabOrder(edValasz, btValasz);
+  setTabOrder(btValasz, btNemTudom);
+  setTabOrder(btNemTudom, cbGyakorisag);
+  setTabOrder(cbGyakorisag, btNullaz);
+
+  connect(btValasz, &QPushButton::clicked, this, [this] {
+    if (kerdesek_.empty()) return;
+    Kerdes& k = *kerdesek_.back();
+    if (k.kesz) {  // the answer was shown: now the search goes on
+      if (k.hurok) k.hurok->quit();
+      return;
+    }
+    bool jo = false;
+    const qlonglong p = edValasz->text().trimmed().toLongLong(&jo);
+    if (jo) Valaszol(p);
+  });
+  connect(edValasz, &QLineEdit::returnPressed, btValasz, &QPushButton::click);
+  connect(btNemTudom, &QPushButton::clicked, this, &Kerdezo::NemTudom);
+  connect(btNullaz, &QPushButton::clicked, this, &Kerdezo::Nullaz);
+  connect(cbGyakorisag, &QComboBox::currentIndexChanged, this,
+          [this](int i) { gyakorisag_ = i + 1; });
+
+  for (Panel p : {Panel::KMP, Panel::BM}) {
+    Memo* m = panelje_(p);
+    m->installEventFilter(this);
+    m->viewport()->installEventFilter(this);
+  }
+  setVisible(false);
+  Mutat();
+  PontotMutat();
+}
+
+Kerdezo::~Kerdezo() { Befejez(); }
+
+void Kerdezo::Bekapcsol(bool be) {
+  be_ = be;
+  setVisible(be);
+  if (!be)
+    for (Kerdes* k : kerdesek_)
+      if (k->hurok) k->hurok->quit();
+}
+
+void Kerdezo::Gyakorisag(int n) { cbGyakorisag->setCurrentIndex(std::clamp(n, 1, 3) - 1); }
+
+void Kerdezo::Eltolas(Panel panel, const Magyarazat& eltol) {
+  if (!be_ || vege_) return;
+  const int i = panel == Panel::KMP ? 0 : 1;
+  if (++eltolasok_[i] % gyakorisag_ != 0) return;
+  Kerdes k{panel, eltol};
+  QEventLoop hurok;
+  k.hurok = &hurok;
+  kerdesek_.push_back(&k);
+  QWidget* fokusz = QApplication::focusWidget();
+  lbVisszajelzes->clear();
+  edValasz->clear();
+  Mutat();
+  edValasz->setFocus(Qt::OtherFocusReason);
+  emit kerdesNyilt();
+  if (!vege_ && be_) hurok.exec();
+  kerdesek_.erase(std::find(kerdesek_.begin(), kerdesek_.end(), &k));
+  Mutat();
+  if (kerdesek_.empty() && fokusz && fokusz != edValasz && QApplication::focusWidget() == edValasz)
+    fokusz->setFocus(Qt::OtherFocusReason);
+}
+
+void Kerdezo::ParancsKezdodik() {
+  for (Kerdes* k : kerdesek_) k->megelozve = true;
+}
+
+void Kerdezo::Befejez() {
+  vege_ = true;
+  for (Kerdes* k : kerdesek_)
+    if (k->hurok) k->hurok->quit();
+}
+
+Panel Kerdezo::NyitottPanel() const { return kerdesek_.empty() ? Panel::KMP : kerdesek_.back()->panel; }
+
+std::pair<int, int> Kerdezo::Pont(Panel panel) const {
+  const int i = panel == Panel::KMP ? 0 : 1;
+  return {jo_[i], osszes_[i]};
+}
+
+void Kerdezo::Nullaz() {
+  jo_[0] = jo_[1] = osszes_[0] = osszes_[1] = 0;
+  PontotMutat();
+}
+
+void Kerdezo::Valaszol(std::int64_t pozicio) {
+  if (kerdesek_.empty() || kerdesek_.back()->kesz) return;
+  Lezar(*kerdesek_.back(), pozicio);
+}
+
+void Kerdezo::NemTudom() {
+  if (kerdesek_.empty() || kerdesek_.back()->kesz) return;
+  Lezar(*kerdesek_.back(), std::nullopt);
+}
+
+// Checks the answer against the shift the search is about to make. A right
+// one lets the search go on at once; otherwise the right place is shown
+// with its reason, and the search waits for "Tovább".
+void Kerdezo::Lezar(Kerdes& k, std::optional<std::int64_t> valasz) {
+  k.kesz = true;
+  const bool jo = valasz && *valasz == k.eltol.K;
+  const int i = k.panel == Panel::KMP ? 0 : 1;
+  if (!k.megelozve) {  // giving up counts as an answer that was not right
+    ++osszes_[i];
+    if (jo) ++jo_[i];
+  }
+  PontotMutat();
+  QString szoveg;
+  if (jo) {
+    szoveg = Tr("Jó válasz!");
+  } else {
+    szoveg = (valasz ? Tr("Nem jó: a helyes válasz a %1. karakter.")
+                     : Tr("A helyes válasz a %1. karakter."))
+                 .arg(k.eltol.K) +
+             QLatin1Char(' ') + EltolasMondat(k.panel, k.eltol);
+    // The place itself, in the pane: the search's own next step shows it
+    // again as soon as it goes on.
+    if (Memo* m = panelje_(k.panel)) m->Kijelol(k.eltol.K, 1);
+  }
+  if (k.megelozve) szoveg += QLatin1Char(' ') + Tr("(Nem számít: közben új keresés indult.)");
+  lbVisszajelzes->setText(szoveg);
+  Mutat();
+  if (jo) {
+    if (k.hurok) k.hurok->quit();
+  } else {
+    btValasz->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void Kerdezo::Mutat() {
+  const bool nyitva = !kerdesek_.empty();
+  const Kerdes* k = nyitva ? kerdesek_.back() : nullptr;
+  lbKerdes->setText(!k ? Tr("Kérdés a következő eltolásnál.")
+                       : k->panel == Panel::KMP ? Tr("KMP: Hová kerül a minta eleje?")
+                                                : Tr("BM: Hol folytatódik a keresés?"));
+  btValasz->setText(k && k->kesz ? Tr("&Tovább") : Tr("&Válasz"));
+  edValasz->setEnabled(nyitva && !k->kesz);
+  btValasz->setEnabled(nyitva);
+  btNemTudom->setEnabled(nyitva && !k->kesz);
+}
+
+void Kerdezo::PontotMutat() {
+  lbPont->setText(Tr("KMP – Jó válasz: %1 / %2\nBM – Jó válasz: %3 / %4")
+                      .arg(jo_[0])
+                      .arg(osszes_[0])
+                      .arg(jo_[1])
+                      .arg(osszes_[1]));
+}
+
+bool Kerdezo::eventFilter(QObject* o, QEvent* e) {
+  // The release of a click that answered belongs to the answer too, even
+  // when the question has closed before it arrives.
+  if (elnyelt_ && (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseMove)) {
+    if (e->type() == QEvent::MouseButtonRelease) elnyelt_ = false;
+    return true;
+  }
+  if (kerdesek_.empty() || kerdesek_.back()->kesz) return QWidget::eventFilter(o, e);
+  const Panel panel = kerdesek_.back()->panel;
+  Memo* m = panelje_(panel);
+  Memo* masik = panelje_(panel == Panel::KMP ? Panel::BM : Panel::KMP);
+  const bool viewport = o == m->viewport() || o == masik->viewport();
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+      if (viewport) {
+        // A click on the question's pane answers; nothing of either pane
+        // (caret, selection, text) changes.
+        auto* me = static_cast<QMouseEvent*>(e);
+        elnyelt_ = true;
+        if (o == m->viewport() && me->button() == Qt::LeftButton) {
+          const std::int64_t p = m->KarakterHelyen(me->position().toPoint());
+          edValasz->setText(QString::number(p));
+          Valaszol(p);
+        }
+        return true;
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      if (viewport) return true;
+      break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+      if (o == m || o == masik) {
+        // Typing goes to the answer, never into a pane.
+        edValasz->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(edValasz, e);
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+}  // namespace szk
