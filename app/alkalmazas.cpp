@@ -27,6 +27,7 @@ Alkalmazas::Alkalmazas(int& argc, char** argv) : QApplication(argc, argv) {
 bool Alkalmazas::notify(QObject* cel, QEvent* e) {
   try {
     return QApplication::notify(cel, e);
+  } catch (const Befejezes&) {
   } catch (const std::exception& ex) {
     HibaJelentes(QString::fromUtf8(ex.what()));
   } catch (...) {

@@ -28,11 +28,19 @@ void HibaJelentoCsere(std::function<void(const QString& szoveg)> jelento);
 // The report's whole text for `uzenet`.
 QString HibaSzoveg(const QString& uzenet);
 
+// Thrown by the window's display hooks once the window is closing: the
+// running search command, and every command it runs within, ends at its
+// next step. No error: Vedett and the application object let it pass
+// silently.
+struct Befejezes {};
+
 // Runs `f`, reporting an exception it throws instead of letting it escape.
 template <typename F>
 void Vedett(F&& f) {
   try {
     f();
+  } catch (const Befejezes&) {
+    // the program is ending: nothing to report
   } catch (const std::exception& e) {
     HibaJelentes(QString::fromUtf8(e.what()));
   } catch (...) {
