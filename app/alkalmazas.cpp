@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
+#include <cstdio>
 #include <cstdlib>
 
 namespace szk {
@@ -34,6 +35,11 @@ bool Alkalmazas::notify(QObject* cel, QEvent* e) {
     HibaJelentes(QStringLiteral("Ismeretlen hiba"));
   }
   return true;
+}
+
+void Befejez(int kod) {
+  std::fflush(nullptr);
+  std::_Exit(kod);
 }
 
 QString HibaSzoveg(const QString& uzenet) {

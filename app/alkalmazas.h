@@ -15,6 +15,11 @@ class Alkalmazas : public QApplication {
   bool notify(QObject* cel, QEvent* e) override;
 };
 
+// Ends the process with `kod` once the message loop has ended, without
+// tearing down the window: the program keeps nothing, and freeing panes that
+// hold millions of lines would only delay the end by seconds.
+[[noreturn]] void Befejez(int kod);
+
 // Shows the general error report: caption the application's title, an error
 // icon, the message with a full stop added when it has none, then "Press Ok
 // to ignore." and "Press Cancel to stop the program.". OK returns; Cancel

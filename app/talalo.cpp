@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QCompleter>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QValidator>
+#include <QWindow>
 #include <algorithm>
 
 #include "alkalmazas.h"
@@ -471,9 +473,21 @@ void TfmTalalo::Betolt(const QString& ut, bool atalakit) {
   // From here on the load cannot be cancelled: it completes.
   halad.setLabelText(tr("A szöveg megjelenítése: %1").arg(QFileInfo(ut).fileName()));
   if (QPushButton* megse = halad.findChild<QPushButton*>()) megse->setEnabled(false);
-  halad.setValue(kOlvasasVege);
+  // Showing a large text keeps the window busy for seconds, with no chance
+  // to repaint: the dialog goes up first, so that the wait has a sign.
+  constexpr std::size_t kNagyKep = std::size_t{2} << 20;
+  if (bajtok.size() > kNagyKep || halad.isVisible()) {
+    halad.setMinimumDuration(0);
+    halad.setValue(kOlvasasVege + 50);  // a new value: the same one would show nothing
+    QElapsedTimer var;
+    var.start();
+    do {
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    } while (!(halad.windowHandle() && halad.windowHandle()->isExposed()) && var.elapsed() < 300);
+    halad.repaint();
+  }
+  // No events between the two panes: nothing sees one new and one old.
   mmKMP->SzovegBeallit(std::move(bajtok));
-  halad.setValue(kOlvasasVege + 50);
   if (mmBM->Bajtok() != mmKMP->Bajtok()) mmBM->Masol(*mmKMP);
   btTovabbKMP->setEnabled(false);
   btTovabbBM->setEnabled(false);

@@ -377,6 +377,40 @@ class BetoltesTest : public QObject {
     }
   }
 
+  // Showing a large text takes seconds in which the window cannot repaint:
+  // the progress dialog is up before, with nothing left to cancel.
+  void largeTextKeepsTheProgressUpWhileShown() {
+    const QByteArray tartalom(3 << 20, 'n');
+    const QString ut = Ir("nagy.txt", tartalom);
+    struct Figyelo : QObject {
+      bool latszott = false, megszakithato = true;
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->objectName() == QStringLiteral("pdBetoltes")) {
+          latszott = true;
+          if (auto* b = o->findChild<QPushButton*>()) megszakithato = b->isEnabled();
+        }
+        return false;
+      }
+    } f;
+    qApp->installEventFilter(&f);
+    w->dialogusHelyett = [&] { return std::optional<QString>(ut); };
+    QTest::mouseClick(w->btBe, Qt::LeftButton);
+    qApp->removeEventFilter(&f);
+    QVERIFY(f.latszott);
+    QVERIFY(!f.megszakithato);
+    QCOMPARE(B(w->mmKMP->Bajtok()), tartalom);
+    QCOMPARE(B(w->mmBM->Bajtok()), tartalom);
+    // A small file shows no dialog.
+    f.latszott = false;
+    qApp->installEventFilter(&f);
+    const QString kicsi = Ir("kicsi.txt", "kicsi");
+    w->dialogusHelyett = [&] { return std::optional<QString>(kicsi); };
+    QTest::mouseClick(w->btBe, Qt::LeftButton);
+    qApp->removeEventFilter(&f);
+    QVERIFY(!f.latszott);
+    QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("kicsi"));
+  }
+
   // A file converted from UTF-8 says so beside the pattern row, where no
   // component is; "Bájtra pontosan" loads the same file byte for byte, and
   // the note goes. "őő" in UTF-8 is also valid Windows-1250 (Ĺ‘Ĺ‘).

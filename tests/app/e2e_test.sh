@@ -136,14 +136,19 @@ echo "ok   a pipe is refused at once, nothing changed"
 
 # "Vége" while a search walks a large text: the process ends at once, not
 # after the search's remaining steps.
-awk 'BEGIN { for (i = 0; i < 34000; i++) printf "Lorem ipsum dolor sit amet, consectetur adipiscing elit.\r\n" }' >"$tmp/nagy.txt"
+awk 'BEGIN { for (i = 0; i < 40000; i++) printf "Lorem ipsum dolor sit amet, consectetur adipiscing elit.\r\n" }' >"$tmp/nagy.txt"
 katt 105 562                     # "Fájlbetöltés"
 xdotool search --sync --onlyvisible --name '^Open existing file$' >/dev/null
 sleep 0.5
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "$tmp/nagy.txt"
 xdotool key Return
-sleep 3
+# Showing 2.3 MB takes a while: the progress dialog is up meanwhile.
+haladas=$(timeout 10 xdotool search --sync --onlyvisible --name '^szovegkereses$' | head -n1)
+[ -n "$haladas" ] || hiba "no progress dialog while a large text is shown"
+import -window root "$kimenet/e2e-haladas.png"
+for _ in $(seq 100); do xdotool search --onlyvisible --name '^szovegkereses$' >/dev/null || break; sleep 0.1; done
+sleep 0.5
 katt 150 46
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 30 "zq"
@@ -160,4 +165,4 @@ ido=$(( ($(date +%s%N) - kezdet) / 1000000 ))
 prog_pid=""
 [ "$kod" = 0 ] || { cat "$tmp/prog.log"; hiba "exit status $kod"; }
 [ "$ido" -lt 3000 ] || hiba "the program took $ido ms to end after Vége"
-echo "ok   ended with status 0, $ido ms after Vége during a search over 1.9 MB"
+echo "ok   ended with status 0, $ido ms after Vége during a search over 2.3 MB"
