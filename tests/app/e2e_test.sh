@@ -110,6 +110,30 @@ sleep 4
 kep "$kimenet/e2e-szunet-utan.png"
 echo "ok   Szünet holds, Lépés steps, release runs on"
 
+# Typing into the pattern field during the same search, held and let go a
+# step by Alt+L from the field: the keys reach the field, and the pane ends
+# as it did above, the search having used the pattern it read at its start.
+katt 420 562                     # "Szünet"
+katt 35 415                      # "Keress!" beside the lower pane
+katt 150 46                      # the pattern field
+xdotool key --clearmodifiers End
+xdotool type --delay 30 "xy"
+xdotool key --clearmodifiers alt+l
+sleep 0.5
+xdotool type --delay 30 "zw"
+kep "$kimenet/e2e-gepelve.png"
+katt 420 562                     # "Szünet" released
+sleep 4
+kep "$tmp/gepeles_utan.png"
+d=$(compare -metric AE -crop 570x200+70+340 "$kimenet/e2e-szunet-utan.png" "$tmp/gepeles_utan.png" null: 2>&1 | cut -d' ' -f1)
+[ "$d" -lt 60 ] || hiba "typing into the pattern field changed the lower pane ($d pixels)"
+d=$(compare -metric AE -crop 170x22+70+35 "$kimenet/e2e-szunet-utan.png" "$tmp/gepeles_utan.png" null: 2>&1 | cut -d' ' -f1)
+[ "$d" -gt 20 ] || hiba "the typed keys did not reach the pattern field"
+katt 150 46
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 30 "sor"
+echo "ok   keys typed during a search reach the pattern field"
+
 # A pipe chosen in the real dialog: the general error report comes at once
 # (opening it would wait for a writer), and nothing changes.
 mkfifo "$tmp/cso.txt"
