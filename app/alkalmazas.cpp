@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
+#include <cstdio>
 #include <cstdlib>
 
 namespace szk {
@@ -27,12 +28,18 @@ Alkalmazas::Alkalmazas(int& argc, char** argv) : QApplication(argc, argv) {
 bool Alkalmazas::notify(QObject* cel, QEvent* e) {
   try {
     return QApplication::notify(cel, e);
+  } catch (const Befejezes&) {
   } catch (const std::exception& ex) {
     HibaJelentes(QString::fromUtf8(ex.what()));
   } catch (...) {
     HibaJelentes(QStringLiteral("Ismeretlen hiba"));
   }
   return true;
+}
+
+void Befejez(int kod) {
+  std::fflush(nullptr);
+  std::_Exit(kod);
 }
 
 QString HibaSzoveg(const QString& uzenet) {

@@ -15,6 +15,11 @@ class Alkalmazas : public QApplication {
   bool notify(QObject* cel, QEvent* e) override;
 };
 
+// Ends the process with `kod` once the message loop has ended, without
+// tearing down the window: the program keeps nothing, and freeing panes that
+// hold millions of lines would only delay the end by seconds.
+[[noreturn]] void Befejez(int kod);
+
 // Shows the general error report: caption the application's title, an error
 // icon, the message with a full stop added when it has none, then "Press Ok
 // to ignore." and "Press Cancel to stop the program.". OK returns; Cancel
@@ -28,11 +33,19 @@ void HibaJelentoCsere(std::function<void(const QString& szoveg)> jelento);
 // The report's whole text for `uzenet`.
 QString HibaSzoveg(const QString& uzenet);
 
+// Thrown by the window's display hooks once the window is closing: the
+// running search command, and every command it runs within, ends at its
+// next step. No error: Vedett and the application object let it pass
+// silently.
+struct Befejezes {};
+
 // Runs `f`, reporting an exception it throws instead of letting it escape.
 template <typename F>
 void Vedett(F&& f) {
   try {
     f();
+  } catch (const Befejezes&) {
+    // the program is ending: nothing to report
   } catch (const std::exception& e) {
     HibaJelentes(QString::fromUtf8(e.what()));
   } catch (...) {

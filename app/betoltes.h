@@ -1,13 +1,20 @@
 // Reading a text file the way "Fájlbetöltés" loads it: the file's bytes up
 // to its first NUL byte, line breaks as they are. A UTF-8 file whose
-// characters all exist in Windows-1250 is converted to it; every other file
-// loads byte for byte. The trace tool reads its text through the same code.
+// characters all exist in Windows-1250 is converted to it, unless the caller
+// asks for the bytes as they are; every other file loads byte for byte. The
+// trace tool reads its text through the same code.
+//
+// Only a regular file is opened: a pipe, a device or a socket could block
+// the reader for ever, so it is refused before anything is read. A file
+// that changes while it is read is refused too, never loaded in part.
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
+class QFile;
 class QIODevice;
 
 namespace szk {
@@ -17,7 +24,14 @@ inline constexpr qint64 kMaxFajl = qint64{64} * 1024 * 1024;
 
 class BetoltesiHiba : public std::runtime_error {
  public:
-  enum class Fajta { Megnyitas, TulNagy, Olvasas };
+  enum class Fajta {
+    Megnyitas,    // missing, a folder, not readable
+    NemFajl,      // a pipe, a device or a socket
+    TulNagy,
+    Olvasas,
+    Valtozott,    // its size or contents changed while it was read
+    Megszakitva,  // the caller's progress callback stopped it
+  };
   // `uzenet` is the window's message for the failure.
   BetoltesiHiba(Fajta fajta, const QString& ut, const QString& uzenet);
   Fajta fajta() const { return fajta_; }
@@ -28,17 +42,36 @@ class BetoltesiHiba : public std::runtime_error {
   QString ut_;
 };
 
+// How a load goes, and what the caller learns of it.
+struct Betoltesi {
+  // false: the bytes as they are, even when they are valid UTF-8.
+  bool utf8Atalakitas = true;
+  // Called after every piece read with the bytes read so far and the
+  // expected total (0 when unknown); returning false stops the load with
+  // Fajta::Megszakitva.
+  std::function<bool(qint64 olvasott, qint64 osszes)> haladas;
+  // Set by the load: whether the text was converted from UTF-8.
+  bool atalakitva = false;
+};
+
+// Opens `ut` for reading in `f` when it is a regular file. Throws
+// BetoltesiHiba (Megnyitas or NemFajl, nothing read) otherwise. Never
+// blocks on a pipe or a device.
+void FajltNyit(QFile& f, const QString& ut);
+
 // The text of the file at `ut`. Throws BetoltesiHiba when it cannot be opened
 // (missing, a folder, not readable: message "Unable to open file" and the
-// path in double quotes), is larger than kMaxFajl, or fails while reading.
-std::string SzovegBetolt(const QString& ut);
+// path in double quotes), is no regular file, is larger than kMaxFajl,
+// fails or changes while reading, or when `b`'s progress callback stops it.
+std::string SzovegBetolt(const QString& ut, Betoltesi* b = nullptr);
 
 // The same for an open device (standard input); `nev` names it in messages.
-std::string SzovegBeolvas(QIODevice& be, const QString& nev);
+std::string SzovegBeolvas(QIODevice& be, const QString& nev, Betoltesi* b = nullptr);
 
 // `bajtok` in Windows-1250 when they are valid UTF-8 with a non-ASCII
 // character (or a leading byte-order mark, which is dropped) and every
-// character exists in Windows-1250; otherwise `bajtok` unchanged.
-std::string Utf8Bol(std::string bajtok);
+// character exists in Windows-1250; otherwise `bajtok` unchanged. Sets
+// `*atalakitva` to whether it converted.
+std::string Utf8Bol(std::string bajtok, bool* atalakitva = nullptr);
 
 }  // namespace szk

@@ -6,5 +6,5 @@ int main(int argc, char** argv) {
   szk::Alkalmazas app(argc, argv);
   szk::TfmTalalo ablak;
   ablak.show();
-  return app.exec();
+  szk::Befejez(app.exec());
 }

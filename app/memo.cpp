@@ -64,6 +64,12 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setTabChangesFocus(true);
   document()->setUndoRedoEnabled(false);
+  // A search highlights a pane that may not have the focus: its selection
+  // looks the same either way.
+  QPalette p = palette();
+  for (QPalette::ColorRole r : {QPalette::Highlight, QPalette::HighlightedText})
+    p.setBrush(QPalette::Inactive, r, p.brush(QPalette::Active, r));
+  setPalette(p);
   connect(document(), &QTextDocument::contentsChange, this, &Memo::Valtozott);
 }
 
@@ -105,7 +111,8 @@ void Memo::Kijelol(std::int32_t start, std::int32_t hossz) {
   const std::int64_t b0 = std::int64_t{start} - 1;
   const std::int64_t d0 = terkep_.DokPoz(b0, false);
   const std::int64_t d1 = hossz > 0 ? std::max(d0, terkep_.DokPoz(b0 + hossz, true)) : d0;
-  setFocus(Qt::OtherFocusReason);
+  // The focus stays where it is, so that typing elsewhere during a search
+  // goes where the user typed; the palette keeps the highlight visible.
   QTextCursor c(document());
   c.setPosition(int(d0));
   setTextCursor(c);  // scrolls the start into view

@@ -39,9 +39,10 @@ class Memo : public QPlainTextEdit {
   // share the bytes until either changes them.
   void Masol(const Memo& forras);
 
-  // Shows the 1-based text range start .. start + hossz - 1: focuses the
-  // pane, puts the caret before start and scrolls it into view, then selects
-  // the range without scrolling again. A range past the end ends there.
+  // Shows the 1-based text range start .. start + hossz - 1: puts the caret
+  // before start and scrolls it into view, then selects the range without
+  // scrolling again. A range past the end ends there. The keyboard focus
+  // stays where it is; the selection shows in the focused colours anyway.
   void Kijelol(std::int32_t start, std::int32_t hossz);
 
   // The 1-based text position of the character drawn at `hely` (viewport

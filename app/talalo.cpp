@@ -3,18 +3,21 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QCompleter>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
 #include <QStyle>
 #include <QTimer>
 #include <QValidator>
+#include <QWindow>
 #include <algorithm>
 
 #include "alkalmazas.h"
@@ -157,6 +160,19 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   kerdezo = new Kerdezo(this, [this](Panel p) { return Panelje(p); });
   kerdezo->setGeometry(0, 580, 660, Kerdezo::kMagassag);
 
+  // The note on a converted load, in the free corner right of the pattern
+  // row; hidden until a load converts.
+  lbAtalakitva = Cimke(this, "lbAtalakitva", tr("UTF-8: átalakítva"), 550, 31, 105, 17);
+  btBajtra = Gomb(this, "btBajtra", tr("Bájtra pontosan"), 550, 48, 105, 20);
+  for (QWidget* c : {static_cast<QWidget*>(lbAtalakitva), static_cast<QWidget*>(btBajtra)}) {
+    QFont f = c->font();
+    f.setPixelSize(11);
+    c->setFont(f);
+    c->hide();
+  }
+  lbAtalakitva->setToolTip(tr("A fájl UTF-8 kódolású volt, Windows-1250-re alakítva töltődött be"));
+  btBajtra->setToolTip(tr("Ugyanazt a fájlt tölti be újra bájtra pontosan, átalakítás nélkül"));
+
   tmVarakozas = new QTimer(this);
   tmVarakozas->setObjectName(QStringLiteral("tmVarakozas"));
   tmVarakozas->setInterval(1000);  // never started
@@ -220,8 +236,6 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   setTabOrder(btBe, tbTempo);
   setTabOrder(tbTempo, btSzunet);
   setTabOrder(btSzunet, btLepes);
-  setTabOrder(btLepes, btKerdez);
-  setTabOrder(btKerdez, kerdezo->edValasz);
 
   connect(edMinta, &QLineEdit::textChanged, this, &TfmTalalo::edMintaChange);
   connect(mmKMP, &QPlainTextEdit::textChanged, this, &TfmTalalo::mmKMPChange);
@@ -251,6 +265,13 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   });
   TempoValtozott(tbTempo->value());
 
+  setTabOrder(btLepes, btBajtra);
+  setTabOrder(btBajtra, btKerdez);
+  setTabOrder(btKerdez, kerdezo->edValasz);
+  connect(btBajtra, &QPushButton::clicked, this, [this] {
+    Vedett([this] { Betolt(betoltott_, false); });
+  });
+
   if (!fmTalalo) fmTalalo = this;
 }
 
@@ -260,7 +281,14 @@ TfmTalalo::~TfmTalalo() {
 
 // --- Kijelzo ---------------------------------------------------------------
 
+void TfmTalalo::HaZarul() const {
+  // Once the window is closing nobody sees the steps: the command ends here,
+  // and so does every command it runs within.
+  if (kilepes_) throw Befejezes{};
+}
+
 std::string TfmTalalo::Minta() {
+  HaZarul();
   // Every command starts here: a question still open belongs to a command
   // this one overtakes.
   kerdezo->ParancsKezdodik();
@@ -270,14 +298,12 @@ std::string TfmTalalo::Minta() {
 Pillanatkep TfmTalalo::Szoveg(Panel panel) { return Panelje(panel)->Szoveg(); }
 
 void TfmTalalo::Kijelol(Panel panel, std::int32_t start, std::int32_t hossz) {
-  // Once the program is ending nobody sees the steps: the search's remaining
-  // steps then cost only their counting, and the program exits promptly.
-  if (kilepes_) return;
+  HaZarul();
   Panelje(panel)->Kijelol(start, hossz);
 }
 
 void TfmTalalo::Kesleltet(int n) {
-  if (kilepes_) return;
+  HaZarul();
   // Waits with the window live: it repaints, and clicks, typing and closing
   // are handled meanwhile, nested in the running search. The processor
   // sleeps until the time is up or the window closes.
@@ -294,7 +320,7 @@ void TfmTalalo::Kesleltet(int n) {
     tartasok_.erase(std::find(tartasok_.begin(), tartasok_.end(), &t));
     if (t.lepes) return;
   }
-  if (kilepes_) return;
+  HaZarul();
   QEventLoop varakozas;
   QTimer ora;
   ora.setSingleShot(true);
@@ -303,15 +329,18 @@ void TfmTalalo::Kesleltet(int n) {
   connect(this, &TfmTalalo::kilepesKert, &varakozas, &QEventLoop::quit);
   ora.start(std::chrono::milliseconds(qint64(n * egysegMs_)));
   varakozas.exec();
+  HaZarul();
 }
 
 void TfmTalalo::Felirat(Panel panel, std::int32_t db) {
+  HaZarul();
   QLabel* l = Szamlaloja(panel);
   l->setText(QStringLiteral("Hasonlításszám: %1").arg(db));
   Meretez(l, 180, 20);
 }
 
 void TfmTalalo::TablaEpult(Panel panel, const std::string& minta) {
+  HaZarul();
   Tabla& t = panel == Panel::KMP ? kmpTabla_ : bmTabla_;
   t.epult = true;
   t.minta = minta;
@@ -323,16 +352,21 @@ void TfmTalalo::TablaEpult(Panel panel, const std::string& minta) {
   TablatMutat(panel, panel == Panel::KMP ? 0 : -2);
 }
 
-void TfmTalalo::Eltolas(Panel panel, int bejegyzes) { TablatMutat(panel, bejegyzes); }
+void TfmTalalo::Eltolas(Panel panel, int bejegyzes) {
+  HaZarul();
+  TablatMutat(panel, bejegyzes);
+}
 
 void TfmTalalo::Magyaraz(Panel panel, const Magyarazat& m) {
-  if (m.fajta == Esemeny::Eltol && !kilepes_) kerdezo->Eltolas(panel, m);
+  HaZarul();
+  if (m.fajta == Esemeny::Eltol) kerdezo->Eltolas(panel, m);
+  HaZarul();  // the window may have closed during the question
 }
 
 void TfmTalalo::TablatMutat(Panel p, int kiemelt) {
   QLabel* l = p == Panel::KMP ? lbTablaKMP : lbTablaBM;
   const Tabla& t = p == Panel::KMP ? kmpTabla_ : bmTabla_;
-  if (!t.epult) return;  // nothing built yet: the label stays empty
+  if (!t.epult || kilepes_) return;  // nothing built yet, or nobody to see it
   // A shift of a command whose table a nested start replaced may name an
   // entry the shown table lacks: then nothing is emphasised.
   if (p == Panel::KMP && kiemelt > int(t.ertekek.size())) kiemelt = 0;
@@ -432,14 +466,58 @@ void TfmTalalo::btBeClick() {
   });
 }
 
-void TfmTalalo::Betolt(const QString& ut) {
-  // Read whole before anything changes: either both panes get the new
-  // text or neither does.
-  std::string bajtok = SzovegBetolt(ut);
+void TfmTalalo::Betolt(const QString& ut, bool atalakit) {
+  // Qt's progress dialog shows itself once the load has taken half a
+  // second; from then on every piece read lets the window repaint.
+  constexpr int kOlvasasVege = 900;  // of 1000: the rest is showing the text
+  QProgressDialog halad(tr("Betöltés: %1").arg(QFileInfo(ut).fileName()), tr("Mégse"), 0,
+                        1000, this);
+  halad.setObjectName(QStringLiteral("pdBetoltes"));
+  halad.setWindowTitle(QCoreApplication::applicationName());
+  halad.setWindowModality(Qt::WindowModal);
+  halad.setMinimumDuration(500);
+  halad.setAutoClose(false);
+  halad.setAutoReset(false);
+  Betoltesi b;
+  b.utf8Atalakitas = atalakit;
+  b.haladas = [&](qint64 olvasott, qint64 osszes) {
+    if (betoltesKozben) betoltesKozben(olvasott, osszes);
+    if (osszes > 0) halad.setValue(int(std::min(olvasott, osszes) * kOlvasasVege / osszes));
+    return !halad.wasCanceled() && !kilepes_;
+  };
+  std::string bajtok;
+  try {
+    // Read whole before anything changes: either both panes get the new
+    // text or neither does.
+    bajtok = SzovegBetolt(ut, &b);
+  } catch (const BetoltesiHiba& h) {
+    if (h.fajta() == BetoltesiHiba::Fajta::Megszakitva) return;  // cancelled: nothing changed
+    throw;
+  }
+  // From here on the load cannot be cancelled: it completes.
+  halad.setLabelText(tr("A szöveg megjelenítése: %1").arg(QFileInfo(ut).fileName()));
+  if (QPushButton* megse = halad.findChild<QPushButton*>()) megse->setEnabled(false);
+  // Showing a large text keeps the window busy for seconds, with no chance
+  // to repaint: the dialog goes up first, so that the wait has a sign.
+  constexpr std::size_t kNagyKep = std::size_t{2} << 20;
+  if (bajtok.size() > kNagyKep || halad.isVisible()) {
+    halad.setMinimumDuration(0);
+    halad.setValue(kOlvasasVege + 50);  // a new value: the same one would show nothing
+    QElapsedTimer var;
+    var.start();
+    do {
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    } while (!(halad.windowHandle() && halad.windowHandle()->isExposed()) && var.elapsed() < 300);
+    halad.repaint();
+  }
+  // No events between the two panes: nothing sees one new and one old.
   mmKMP->SzovegBeallit(std::move(bajtok));
   if (mmBM->Bajtok() != mmKMP->Bajtok()) mmBM->Masol(*mmKMP);
   btTovabbKMP->setEnabled(false);
   btTovabbBM->setEnabled(false);
+  betoltott_ = ut;
+  lbAtalakitva->setVisible(b.atalakitva);
+  btBajtra->setVisible(b.atalakitva);
 }
 
 // --- Window events ---------------------------------------------------------

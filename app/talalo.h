@@ -76,10 +76,16 @@ class TfmTalalo : public QWidget, public Kijelzo {
   QPushButton* btKerdez;
   Kerdezo* kerdezo;
 
+  // Shown after a load that converted the file from UTF-8, with the way
+  // back to its bytes as they are.
+  QLabel* lbAtalakitva;
+  QPushButton* btBajtra;
+
   // Milliseconds a pause unit lasts (a search step pauses 100 units). The
   // tempo slider sets it; tests may set finer values.
   void SzunetEgyseg(double ms) { egysegMs_ = ms; }
-  // Whether the program has been told to end; pauses then return at once.
+  // Whether the program has been told to end; every display hook then
+  // throws Befejezes, so that running commands end at their next step.
   bool Kilepes() const { return kilepes_; }
 
   // The program's search state, shared by every command the window runs,
@@ -87,8 +93,11 @@ class TfmTalalo : public QWidget, public Kijelzo {
   KeresesiAllapot& Allapot() { return allapot_; }
 
   // Loads the file at `ut` into both panes and disables both continue
-  // buttons; throws BetoltesiHiba, changing nothing, when it cannot.
-  void Betolt(const QString& ut);
+  // buttons; throws BetoltesiHiba, changing nothing, when it cannot. A load
+  // that takes longer than half a second shows its progress and can be
+  // cancelled, which changes nothing either. With `atalakit` off the file
+  // loads byte for byte even when it is UTF-8.
+  void Betolt(const QString& ut, bool atalakit = true);
 
   // The open-file dialog, made on first use.
   QFileDialog* Dialogus();
@@ -96,6 +105,11 @@ class TfmTalalo : public QWidget, public Kijelzo {
   // When set, "Fájlbetöltés" asks this instead of showing odBe: the name
   // the user confirmed, or nothing for a cancel. For tests.
   std::function<std::optional<QString>()> dialogusHelyett;
+
+  // When set, called by a load after every piece read (bytes so far, the
+  // file's size), before the progress is shown. For tests: to slow a load,
+  // cancel it, or change the file meanwhile.
+  std::function<void(qint64 olvasott, qint64 osszes)> betoltesKozben;
 
   // Kijelzo.
   std::string Minta() override;
@@ -134,6 +148,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   QLabel* Szamlaloja(Panel p) const;
   void TablatMutat(Panel p, int kiemelt);
   void TempoValtozott(int ertek);
+  void HaZarul() const;
 
   KeresesiAllapot allapot_;
   Tabla kmpTabla_, bmTabla_;
@@ -144,6 +159,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   std::vector<Tartas*> tartasok_;  // pauses held by "Szünet", innermost last
   double egysegMs_ = 2.0;
   bool kilepes_ = false;
+  QString betoltott_;  // the file the panes were last loaded from
   bool kozepre_ = true;
   bool ikonVar_ = true;  // the close button's glyph is still to come
 };

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <functional>
+#include <memory>
 
 #include "alkalmazas.h"
 #include "kmp.h"
@@ -45,6 +47,33 @@ void Gepel(QWidget* w, const QString& s) {
 }
 
 void Kattint(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+// Types `s` as the keyboard does: into whichever widget has the focus.
+void Billentyuz(const QString& s) {
+  for (QChar c : s) QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Runs `lepesek` one after the other, each `ms` after the previous, while
+// the test's own click runs the search.
+void Utemez(QObject* kontextus, int ms, std::vector<std::function<void()>> lepesek) {
+  auto* ora = new QTimer(kontextus);
+  auto maradek = std::make_shared<std::vector<std::function<void()>>>(std::move(lepesek));
+  auto i = std::make_shared<std::size_t>(0);
+  QObject::connect(ora, &QTimer::timeout, ora, [ora, maradek, i] {
+    if (*i < maradek->size()) (*maradek)[(*i)++]();
+    if (*i >= maradek->size()) ora->deleteLater();
+  });
+  ora->start(ms);
+}
+
+// "zq" is nowhere in it: a search walks the whole text one step a character.
+std::string NagySzoveg(std::size_t meret) {
+  std::string s;
+  s.reserve(meret);
+  while (s.size() < meret) s += "Lorem ipsum dolor sit amet, consectetur adipiscing elit.\r\n";
+  s.resize(meret);
+  return s;
+}
 
 }  // namespace
 
@@ -280,7 +309,7 @@ class AblakTest : public QObject {
     Kattint(w->btKeressKMP);
     QCOMPARE(Kijeloles(w->mmKMP), qMakePair(0, 6));  // a b - ¶ c d
     QCOMPARE(w->lbHasDbKMP->text(), QStringLiteral("Hasonlításszám: 8"));
-    QVERIFY(w->mmKMP->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), w->btKeressKMP);  // the steps took no focus
     QVERIFY(w->btTovabbKMP->isEnabled());
     Kattint(w->btTovabbKMP);
     QCOMPARE(Kijeloles(w->mmKMP), qMakePair(6, 6));  // the caret after the text
@@ -352,20 +381,145 @@ class AblakTest : public QObject {
     QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("ab"));
   }
 
-  // Closing during a pause: the search finishes its steps without waiting
-  // and returns; the program would then end.
-  void closingDuringAPauseEndsTheWaiting() {
-    w->SzunetEgyseg(5);  // half a second a step
-    w->mmKMP->SzovegBeallit(std::string(50, 'x'));
-    w->edMinta->setText(QStringLiteral("ab"));
-    QTimer::singleShot(100, w->bbVege, [this] { Kattint(w->bbVege); });
+  // Closing during a search ends it at its next step, and every command it
+  // runs within: no highlight, caption or table changes after the close,
+  // whether the search waited, was held by "Szünet", ran a nested one or
+  // walked a large text. (Finishing the remaining steps took 12-16 s for
+  // the large row.)
+  void closingEndsTheRunningSearch_data() {
+    QTest::addColumn<int>("hossz");
+    QTest::addColumn<double>("egyseg");  // ms a pause unit lasts
+    QTest::addColumn<bool>("tartva");
+    QTest::addColumn<bool>("beagyazott");
+    QTest::newRow("waiting") << 50 << 5.0 << false << false;
+    QTest::newRow("held") << 50 << 0.0 << true << false;
+    QTest::newRow("nested_search") << 50 << 5.0 << false << true;
+    QTest::newRow("nested_search_held") << 50 << 0.0 << true << true;
+    QTest::newRow("large_text_no_pauses") << (2 << 20) << 0.0 << false << false;
+  }
+  void closingEndsTheRunningSearch() {
+    QFETCH(int, hossz);
+    QFETCH(double, egyseg);
+    QFETCH(bool, tartva);
+    QFETCH(bool, beagyazott);
+    w->SzunetEgyseg(egyseg);
+    w->mmKMP->SzovegBeallit(NagySzoveg(std::size_t(hossz)));
+    w->mmBM->SzovegBeallit(std::string(50, 'x'));
+    w->edMinta->setText(QStringLiteral("zq"));
+    w->btSzunet->setChecked(tartva);
+    struct Kep {
+      QString kmp, bm, tablaKMP, tablaBM;
+      QPair<int, int> kijKMP, kijBM;
+      bool operator==(const Kep&) const = default;
+    };
+    const auto kep = [this] {
+      return Kep{w->lbHasDbKMP->text(), w->lbHasDbBM->text(), w->lbTablaKMP->text(),
+                 w->lbTablaBM->text(), Kijeloles(w->mmKMP), Kijeloles(w->mmBM)};
+    };
+    Kep bezaraskor;
+    bool bmIndult = false;
     QElapsedTimer t;
-    t.start();
+    // Two timers: a timer does not fire again while its own handler runs,
+    // and the nested search runs inside the first one's.
+    if (beagyazott) {
+      QTimer::singleShot(100, w, [&] {
+        bmIndult = true;
+        if (tartva) w->btSzunet->setChecked(false);  // lets the upper search's hold go...
+        w->btSzunet->setChecked(tartva);             // ...and holds the nested one
+        w->btKeressBM->click();
+      });
+    }
+    QTimer::singleShot(hossz > 1000 ? 300 : 250, w, [&] {
+      bezaraskor = kep();
+      t.start();
+      Kattint(w->bbVege);
+    });
     Kattint(w->btKeressKMP);
+    QVERIFY(t.isValid());
+    QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
     QVERIFY(w->Kilepes());
     QVERIFY(!w->isVisible());
-    QVERIFY2(t.elapsed() < 20000, qPrintable(QString::number(t.elapsed())));
-    QCOMPARE(w->lbHasDbKMP->text(), QStringLiteral("Hasonlításszám: 49"));  // all 49 steps ran
+    QCOMPARE(bmIndult, beagyazott);
+    QVERIFY(kep() == bezaraskor);
+    QCOMPARE(w->lbHasDbKMP->text(), QStringLiteral("Hasonlításszám: 0"));  // the first caption only
+    QVERIFY(!w->btTovabbKMP->isEnabled());  // the command did not end as a search ends
+    w->btKeressBM->click();  // a command after the close does nothing
+    QVERIFY(kep() == bezaraskor);
+  }
+
+  // A step shows its highlight where the focus is not, and leaves the focus
+  // where it was: in the pattern field, in either pane, on a button.
+  void aStepLeavesTheFocusWhereItIs_data() {
+    QTest::addColumn<QString>("fokusz");
+    QTest::newRow("pattern_field") << "edMinta";
+    QTest::newRow("searched_pane") << "mmKMP";
+    QTest::newRow("other_pane") << "mmBM";
+    QTest::newRow("button") << "btBe";
+  }
+  void aStepLeavesTheFocusWhereItIs() {
+    QFETCH(QString, fokusz);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* c = w->findChild<QWidget*>(fokusz);
+    c->setFocus();
+    QCOMPARE(QApplication::focusWidget(), c);
+    w->SzunetEgyseg(0.2);
+    w->mmKMP->SzovegBeallit("xxxxxxxxab");
+    w->edMinta->setText(QStringLiteral("ab"));
+    QList<QWidget*> kozben;
+    QTimer figyel;
+    connect(&figyel, &QTimer::timeout, this, [&] { kozben << QApplication::focusWidget(); });
+    figyel.start(5);
+    w->btKeressKMP->click();  // as the access key would: no focus moves to the button
+    figyel.stop();
+    QVERIFY(!kozben.isEmpty());
+    for (QWidget* f : kozben) QCOMPARE(f, c);
+    QCOMPARE(QApplication::focusWidget(), c);
+    QCOMPARE(Kijeloles(w->mmKMP), qMakePair(8, 10));
+  }
+
+  // Keys typed into the pattern field during a search reach the pattern
+  // field, also after a step let go by "Lépés"'s access key: neither pane's
+  // bytes change, and the field's change handler disables both "Tovább!".
+  void typingIntoThePatternFieldDuringASearch_data() {
+    QTest::addColumn<bool>("tartva");
+    QTest::newRow("running") << false;
+    QTest::newRow("held") << true;
+  }
+  void typingIntoThePatternFieldDuringASearch() {
+    QFETCH(bool, tartva);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const std::string felso = "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxab", also = "abab";
+    w->mmKMP->SzovegBeallit(felso);
+    w->mmBM->SzovegBeallit(also);
+    w->edMinta->setText(QStringLiteral("ab"));
+    w->SzunetEgyseg(0);
+    Kattint(w->btKeressBM);
+    QVERIFY(w->btTovabbBM->isEnabled());
+    w->SzunetEgyseg(0.5);  // 50 ms a step
+    w->btSzunet->setChecked(tartva);
+    const auto lepes = [this] { QTest::keyClick(w->windowHandle(), Qt::Key_L, Qt::AltModifier); };
+    Utemez(w, 200, {  // "Lépés"'s access key clicks after 100 ms
+        [&] {
+          QTest::mouseClick(w->edMinta, Qt::LeftButton);
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+          Billentyuz(QStringLiteral("c"));
+        },
+        [&] { if (tartva) lepes(); },
+        [&] { Billentyuz(QStringLiteral("d")); },
+        [&] { if (tartva) lepes(); },
+        [&] {
+          Billentyuz(QStringLiteral("e"));
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        },
+        [&] { w->btSzunet->setChecked(false); },
+    });
+    Kattint(w->btKeressKMP);
+    QCOMPARE(w->edMinta->text(), QStringLiteral("abcd"));
+    QCOMPARE(B(w->mmKMP->Bajtok()), B(felso));
+    QCOMPARE(B(w->mmBM->Bajtok()), B(also));
+    QVERIFY(!w->btTovabbBM->isEnabled());
+    QVERIFY(w->btTovabbKMP->isEnabled());  // the search's own end enables it again
+    QCOMPARE(Kijeloles(w->mmKMP), qMakePair(30, 32));  // it searched for what it read: "ab"
   }
 
   // An error a handler lets through reaches the general error report.

@@ -1,7 +1,15 @@
 // "Fájlbetöltés": the handler with the dialog's answer injected, over real
 // files in a temporary folder; what both panes hold afterwards, the
 // continue buttons, the messages, and that nothing else changes.
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -11,6 +19,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <cstring>
+#include <chrono>
+#include <thread>
 
 #include "alkalmazas.h"
 #include "betoltes.h"
@@ -212,6 +224,231 @@ class BetoltesTest : public QObject {
     QCOMPARE(w->lbHasDbKMP->text(), QStringLiteral("Hasonlításszám: 23"));
     QCOMPARE(w->mmKMP->textCursor().selectionStart(), 2);
     QVERIFY(w->btTovabbKMP->isEnabled());  // the search's end enables it again
+  }
+
+  // A pipe, a device or a socket is refused at once, through the general
+  // error report, with nothing changed. Opening a pipe without a writer
+  // would wait for one for ever: should it, a writer comes after 10 s and
+  // the bound below fails.
+  void nonRegularFileIsRefusedAtOnce_data() {
+    QTest::addColumn<QString>("fajta");
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("device") << "device";
+    QTest::newRow("socket") << "socket";
+  }
+  void nonRegularFileIsRefusedAtOnce() {
+    QFETCH(QString, fajta);
+    QString ut = dir.filePath(QStringLiteral("nem_fajl_%1.txt").arg(fajta));
+    int foglalat = -1;
+    if (fajta == "fifo") {
+      QCOMPARE(::mkfifo(QFile::encodeName(ut).constData(), 0600), 0);
+    } else if (fajta == "device") {
+      ut = QStringLiteral("/dev/zero");
+    } else {
+      foglalat = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      sockaddr_un cim{};
+      cim.sun_family = AF_UNIX;
+      const QByteArray n = QFile::encodeName(ut);
+      std::memcpy(cim.sun_path, n.constData(), std::size_t(n.size()));
+      QCOMPARE(::bind(foglalat, reinterpret_cast<sockaddr*>(&cim), sizeof cim), 0);
+    }
+    std::atomic<bool> kesz = false;
+    std::thread ir([&] {
+      for (int i = 0; i < 100 && !kesz; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (!kesz && fajta == "fifo") ::close(::open(QFile::encodeName(ut).constData(), O_RDWR));
+    });
+    QString jelentes;
+    szk::HibaJelentoCsere([&](const QString& s) { jelentes = s; });
+    w->dialogusHelyett = [&] { return std::optional<QString>(ut); };
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(w->btBe, Qt::LeftButton);
+    const qint64 ido = t.elapsed();
+    kesz = true;
+    ir.join();
+    if (foglalat >= 0) ::close(foglalat);
+    QVERIFY2(ido < 5000, qPrintable(QString::number(ido)));
+    QCOMPARE(jelentes, szk::HibaSzoveg(QStringLiteral(
+                           "Nem tölthető be: \"%1\" nem közönséges fájl, hanem cső, eszköz vagy "
+                           "foglalat").arg(ut)));
+    QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("regi"));
+    QCOMPARE(B(w->mmBM->Bajtok()), QByteArray("regi"));
+    QVERIFY(w->btTovabbKMP->isEnabled());
+    QVERIFY(w->btTovabbBM->isEnabled());
+  }
+
+  // A file whose size or contents change while it is read is refused with
+  // the report, never loaded in part. The hook changes it after the first
+  // of its three pieces.
+  void fileChangedWhileReadIsRefused_data() {
+    QTest::addColumn<QString>("valtozas");
+    QTest::newRow("grows") << "grows";
+    QTest::newRow("shrinks") << "shrinks";
+    QTest::newRow("rewritten_same_size") << "rewritten";
+  }
+  void fileChangedWhileReadIsRefused() {
+    QFETCH(QString, valtozas);
+    const QString ut = Ir("valtozo.txt", QByteArray(3 << 20, 'a'));
+    bool valtoztatva = false;
+    w->betoltesKozben = [&](qint64 olvasott, qint64) {
+      if (olvasott == 0 || valtoztatva) return;
+      valtoztatva = true;
+      QFile f(ut);
+      if (valtozas == "grows") {
+        QVERIFY(f.open(QIODevice::Append));
+        f.write(QByteArray(1 << 20, 'b'));
+      } else if (valtozas == "shrinks") {
+        QVERIFY(f.resize(1 << 20));
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a later time stamp
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(2 << 20));
+        f.write(QByteArray(1 << 20, 'b'));
+      }
+    };
+    QString jelentes;
+    szk::HibaJelentoCsere([&](const QString& s) { jelentes = s; });
+    w->dialogusHelyett = [&] { return std::optional<QString>(ut); };
+    QTest::mouseClick(w->btBe, Qt::LeftButton);
+    QVERIFY(valtoztatva);
+    QCOMPARE(jelentes, szk::HibaSzoveg(QStringLiteral(
+                           "A fájl betöltés közben megváltozott, ezért nem töltődött be: \"%1\". "
+                           "Ha már nem íródik, töltse be újra").arg(ut)));
+    QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("regi"));
+    QCOMPARE(B(w->mmBM->Bajtok()), QByteArray("regi"));
+    QVERIFY(w->btTovabbKMP->isEnabled());
+    // Unchanged since, it loads.
+    w->betoltesKozben = {};
+    QTest::mouseClick(w->btBe, Qt::LeftButton);
+    QCOMPARE(qint64(w->mmKMP->Bajtok().size()), QFileInfo(ut).size());
+  }
+
+  // A long load shows its progress after half a second, keeps the window
+  // live, and can be cancelled: both panes as they were. The hook makes
+  // every piece of an 8 MiB file take 150 ms.
+  void longLoadShowsProgressAndCancels_data() {
+    QTest::addColumn<bool>("megszakit");
+    QTest::newRow("cancelled") << true;
+    QTest::newRow("completed") << false;
+  }
+  void longLoadShowsProgressAndCancels() {
+    QFETCH(bool, megszakit);
+    const QByteArray tartalom(8 << 20, 'u');
+    const QString ut = Ir("hosszu.txt", tartalom);
+    bool lathato = false;
+    w->betoltesKozben = [&](qint64 olvasott, qint64 osszes) {
+      QCOMPARE(osszes, qint64(tartalom.size()));
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      auto* pd = w->findChild<QProgressDialog*>(QStringLiteral("pdBetoltes"));
+      QVERIFY(pd);
+      if (!pd->isVisible()) return;
+      lathato = true;
+      if (megszakit && olvasott >= (4 << 20)) {
+        auto* megse = pd->findChild<QPushButton*>();
+        QVERIFY(megse && megse->isVisible());
+        QTest::mouseClick(megse, Qt::LeftButton);
+      }
+    };
+    int utesek = 0;  // the window's event loop ran meanwhile
+    QTimer ora;
+    connect(&ora, &QTimer::timeout, this, [&] { ++utesek; });
+    ora.start(50);
+    Uzenet u;
+    Figyel(u, w);
+    QString jelentes;
+    szk::HibaJelentoCsere([&](const QString& s) { jelentes = s; });
+    w->dialogusHelyett = [&] { return std::optional<QString>(ut); };
+    QTest::mouseClick(w->btBe, Qt::LeftButton);
+    ora.stop();
+    QVERIFY(lathato);
+    QVERIFY(utesek > 0);
+    QVERIFY2(jelentes.isEmpty(), qPrintable(jelentes));
+    QVERIFY(!u.volt);
+    QVERIFY(!w->findChild<QProgressDialog*>());
+    if (megszakit) {
+      QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("regi"));
+      QCOMPARE(B(w->mmBM->Bajtok()), QByteArray("regi"));
+      QVERIFY(w->btTovabbKMP->isEnabled());
+      QVERIFY(w->btTovabbBM->isEnabled());
+    } else {
+      QCOMPARE(B(w->mmKMP->Bajtok()), tartalom);
+      QCOMPARE(B(w->mmBM->Bajtok()), tartalom);
+      QVERIFY(!w->btTovabbKMP->isEnabled());
+    }
+  }
+
+  // Showing a large text takes seconds in which the window cannot repaint:
+  // the progress dialog is up before, with nothing left to cancel.
+  void largeTextKeepsTheProgressUpWhileShown() {
+    const QByteArray tartalom(3 << 20, 'n');
+    const QString ut = Ir("nagy.txt", tartalom);
+    struct Figyelo : QObject {
+      bool latszott = false, megszakithato = true;
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->objectName() == QStringLiteral("pdBetoltes")) {
+          latszott = true;
+          if (auto* b = o->findChild<QPushButton*>()) megszakithato = b->isEnabled();
+        }
+        return false;
+      }
+    } f;
+    qApp->installEventFilter(&f);
+    w->dialogusHelyett = [&] { return std::optional<QString>(ut); };
+    QTest::mouseClick(w->btBe, Qt::LeftButton);
+    qApp->removeEventFilter(&f);
+    QVERIFY(f.latszott);
+    QVERIFY(!f.megszakithato);
+    QCOMPARE(B(w->mmKMP->Bajtok()), tartalom);
+    QCOMPARE(B(w->mmBM->Bajtok()), tartalom);
+    // A small file shows no dialog.
+    f.latszott = false;
+    qApp->installEventFilter(&f);
+    const QString kicsi = Ir("kicsi.txt", "kicsi");
+    w->dialogusHelyett = [&] { return std::optional<QString>(kicsi); };
+    QTest::mouseClick(w->btBe, Qt::LeftButton);
+    qApp->removeEventFilter(&f);
+    QVERIFY(!f.latszott);
+    QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("kicsi"));
+  }
+
+  // A file converted from UTF-8 says so beside the pattern row, where no
+  // component is; "Bájtra pontosan" loads the same file byte for byte, and
+  // the note goes. "őő" in UTF-8 is also valid Windows-1250 (Ĺ‘Ĺ‘).
+  void utf8NoteAndByteExactReload() {
+    const QString ut = Ir("oo.txt", "\xc5\x91\xc5\x91");
+    w->dialogusHelyett = [&] { return std::optional<QString>(ut); };
+    QVERIFY(!w->lbAtalakitva->isVisible());
+    QVERIFY(!w->btBajtra->isVisible());
+    QTest::mouseClick(w->btBe, Qt::LeftButton);
+    QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("\xf5\xf5"));
+    QVERIFY(w->lbAtalakitva->isVisible());
+    QVERIFY(w->btBajtra->isVisible());
+    QCOMPARE(w->lbAtalakitva->text(), QStringLiteral("UTF-8: átalakítva"));
+    QCOMPARE(w->btBajtra->text(), QStringLiteral("Bájtra pontosan"));
+    // In the window, clear of every other component, its text whole.
+    for (QWidget* uj : {static_cast<QWidget*>(w->lbAtalakitva), static_cast<QWidget*>(w->btBajtra)}) {
+      QVERIFY(w->rect().contains(uj->geometry()));
+      for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c == w->lbAtalakitva || c == w->btBajtra || c == w->lbCim || !c->isVisible()) continue;
+        QVERIFY2(!c->geometry().intersects(uj->geometry()), qPrintable(c->objectName()));
+      }
+      QVERIFY2(uj->sizeHint().width() <= uj->width(),
+               qPrintable(QStringLiteral("%1: %2 > %3").arg(uj->objectName()).arg(uj->sizeHint().width()).arg(uj->width())));
+    }
+    QVERIFY(!w->lbAtalakitva->geometry().intersects(w->btBajtra->geometry()));
+    QTest::mouseClick(w->btBajtra, Qt::LeftButton);
+    QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("\xc5\x91\xc5\x91"));
+    QCOMPARE(B(w->mmBM->Bajtok()), QByteArray("\xc5\x91\xc5\x91"));
+    QVERIFY(!w->lbAtalakitva->isVisible());
+    QVERIFY(!w->btBajtra->isVisible());
+    // Converted again, then a file that needs no conversion: the note goes.
+    QTest::mouseClick(w->btBe, Qt::LeftButton);
+    QVERIFY(w->lbAtalakitva->isVisible());
+    const QString ut2 = Ir("sima.txt", "\xf5 sima");
+    w->dialogusHelyett = [&] { return std::optional<QString>(ut2); };
+    QTest::mouseClick(w->btBe, Qt::LeftButton);
+    QVERIFY(!w->lbAtalakitva->isVisible());
+    QVERIFY(!w->btBajtra->isVisible());
   }
 
   void dialogSettings() {

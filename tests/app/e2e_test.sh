@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X server (Xvfb), driven by X events: it starts,
-# shows its window, takes a typed pattern and text, runs a search on a click
-# and ends on "Vége" with exit status 0. Leaves screenshots in the folder
+# shows its window, takes a typed pattern and text, runs a search on a click,
+# refuses a pipe chosen in the file dialog, and ends on "Vége" during a long
+# search at once with exit status 0. Leaves screenshots in the folder
 # given as the second argument.
 set -u
 program=$1
@@ -109,11 +110,83 @@ sleep 4
 kep "$kimenet/e2e-szunet-utan.png"
 echo "ok   Szünet holds, Lépés steps, release runs on"
 
-katt 605 562                     # "Vége"
-for _ in $(seq 50); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$prog_pid" 2>/dev/null; then hiba "the program did not end on Vége"; fi
+# Typing into the pattern field during the same search, held and let go a
+# step by Alt+L from the field: the keys reach the field, and the pane ends
+# as it did above, the search having used the pattern it read at its start.
+katt 420 562                     # "Szünet"
+katt 35 415                      # "Keress!" beside the lower pane
+katt 150 46                      # the pattern field
+xdotool key --clearmodifiers End
+xdotool type --delay 30 "xy"
+xdotool key --clearmodifiers alt+l
+sleep 0.5
+xdotool type --delay 30 "zw"
+kep "$kimenet/e2e-gepelve.png"
+katt 420 562                     # "Szünet" released
+sleep 4
+kep "$tmp/gepeles_utan.png"
+d=$(compare -metric AE -crop 570x200+70+340 "$kimenet/e2e-szunet-utan.png" "$tmp/gepeles_utan.png" null: 2>&1 | cut -d' ' -f1)
+[ "$d" -lt 60 ] || hiba "typing into the pattern field changed the lower pane ($d pixels)"
+d=$(compare -metric AE -crop 170x22+70+35 "$kimenet/e2e-szunet-utan.png" "$tmp/gepeles_utan.png" null: 2>&1 | cut -d' ' -f1)
+[ "$d" -gt 20 ] || hiba "the typed keys did not reach the pattern field"
+katt 150 46
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 30 "sor"
+echo "ok   keys typed during a search reach the pattern field"
+
+# A pipe chosen in the real dialog: the general error report comes at once
+# (opening it would wait for a writer), and nothing changes.
+mkfifo "$tmp/cso.txt"
+kep "$tmp/cso_elott.png"
+katt 105 562                     # "Fájlbetöltés"
+xdotool search --sync --onlyvisible --name '^Open existing file$' >/dev/null
+sleep 0.5
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "$tmp/cso.txt"
+xdotool key Return
+jelentes=$(timeout 10 xdotool search --sync --onlyvisible --name '^szovegkereses$' | head -n1)
+[ -n "$jelentes" ] || hiba "no error report for a pipe (the window blocked?)"
+sleep 0.5
+import -window root "$kimenet/e2e-cso.png"
+xdotool key Return
+sleep 0.5
+xdotool search --onlyvisible --name '^szovegkereses$' >/dev/null && hiba "the error report stayed open"
+kep "$tmp/cso_utan.png"
+for terulet in 560x190+75+105 560x190+75+345; do
+  d=$(compare -metric AE -crop "$terulet" "$tmp/cso_elott.png" "$tmp/cso_utan.png" null: 2>&1 | cut -d' ' -f1)
+  [ "$d" -lt 60 ] || hiba "a pane changed after the refused pipe ($d pixels)"
+done
+echo "ok   a pipe is refused at once, nothing changed"
+
+# "Vége" while a search walks a large text: the process ends at once, not
+# after the search's remaining steps.
+awk 'BEGIN { for (i = 0; i < 40000; i++) printf "Lorem ipsum dolor sit amet, consectetur adipiscing elit.\r\n" }' >"$tmp/nagy.txt"
+katt 105 562                     # "Fájlbetöltés"
+xdotool search --sync --onlyvisible --name '^Open existing file$' >/dev/null
+sleep 0.5
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "$tmp/nagy.txt"
+xdotool key Return
+# Showing 2.3 MB takes a while: the progress dialog is up meanwhile.
+haladas=$(timeout 10 xdotool search --sync --onlyvisible --name '^szovegkereses$' | head -n1)
+[ -n "$haladas" ] || hiba "no progress dialog while a large text is shown"
+import -window root "$kimenet/e2e-haladas.png"
+for _ in $(seq 100); do xdotool search --onlyvisible --name '^szovegkereses$' >/dev/null || break; sleep 0.1; done
+sleep 0.5
+katt 150 46
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 30 "zq"
+katt 35 165                      # "Keress!" beside the upper pane
+sleep 1
+kep "$kimenet/e2e-nagy-kereses.png"
+xdotool mousemove --sync $((ax + 605)) $((ay + 562)) click 1   # "Vége"
+kezdet=$(date +%s%N)
+for _ in $(seq 100); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.05; done
+if kill -0 "$prog_pid" 2>/dev/null; then hiba "the program did not end within 5 s of Vége during a search"; fi
 wait "$prog_pid"
 kod=$?
+ido=$(( ($(date +%s%N) - kezdet) / 1000000 ))
 prog_pid=""
 [ "$kod" = 0 ] || { cat "$tmp/prog.log"; hiba "exit status $kod"; }
-echo "ok   ended with status 0"
+[ "$ido" -lt 3000 ] || hiba "the program took $ido ms to end after Vége"
+echo "ok   ended with status 0, $ido ms after Vége during a search over 2.3 MB"

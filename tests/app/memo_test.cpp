@@ -3,6 +3,7 @@
 // highlight selects exactly the characters it names.
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QApplication>
 #include <QMimeData>
 #include <QRandomGenerator>
@@ -209,6 +210,34 @@ class MemoTest : public QObject {
     QCOMPARE(Kijeloles(*m), qMakePair(dokKezdet, dokVeg));
     QCOMPARE(m->textCursor().position(), dokKezdet);  // the start is what stays in view
     QVERIFY(m->hasFocus());
+  }
+
+  // A highlight leaves the focus where it is, and shows in the focused
+  // colours in a pane without the focus.
+  void highlightShowsWithoutTheFocus() {
+    QWidget ablak;
+    auto* masik = new QLineEdit(&ablak);
+    auto* p = new Memo(&ablak);
+    p->setGeometry(0, 30, 400, 150);
+    ablak.resize(400, 200);
+    ablak.show();
+    ablak.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&ablak));
+    masik->setFocus();
+    p->SzovegBeallit("abcdefgh");
+    p->Kijelol(3, 4);
+    QCOMPARE(QApplication::focusWidget(), masik);
+    QCOMPARE(Kijeloles(*p), qMakePair(2, 6));
+    const QColor kiemeles = p->palette().color(QPalette::Active, QPalette::Highlight);
+    QCOMPARE(p->palette().color(QPalette::Inactive, QPalette::Highlight), kiemeles);
+    QCOMPARE(p->palette().color(QPalette::Inactive, QPalette::HighlightedText),
+             p->palette().color(QPalette::Active, QPalette::HighlightedText));
+    const QImage kep = p->viewport()->grab().toImage();
+    int db = 0;
+    for (int y = 0; y < kep.height(); ++y)
+      for (int x = 0; x < kep.width(); ++x) db += kep.pixelColor(x, y) == kiemeles;
+    const int cella = QFontMetrics(p->font()).horizontalAdvance(u'x') * QFontMetrics(p->font()).height();
+    QVERIFY2(db >= 2 * cella, qPrintable(QStringLiteral("%1 pixels, a cell %2").arg(db).arg(cella)));
   }
 
   void highlightAfterTheTextShrankEndsAtTheEnd() {

@@ -135,7 +135,8 @@ class TempoTest : public QObject {
     QCOMPARE(w->lbHasDbBM->text(), QStringLiteral("Hasonlításszám: 2"));  // the nested one ended
   }
 
-  // Closing while a pause is held ends the hold; the search finishes.
+  // Closing while a pause is held ends the hold, and the search with it:
+  // no step after the held one shows.
   void closingEndsTheHold() {
     w->mmBM->SzovegBeallit("abcdefgh");
     w->edMinta->setText(QStringLiteral("xyz"));
@@ -143,7 +144,8 @@ class TempoTest : public QObject {
     QTimer::singleShot(100, w, [this] { w->close(); });
     QTest::mouseClick(w->btKeressBM, Qt::LeftButton);
     QVERIFY(w->Kilepes());
-    QCOMPARE(w->lbHasDbBM->text(), QStringLiteral("Hasonlításszám: 2"));
+    QCOMPARE(w->lbHasDbBM->text(), QStringLiteral("Hasonlításszám: 0"));
+    QCOMPARE(Kijeloles(w->mmBM), qMakePair(2, 3));  // the first step's
   }
 
   // Tempo 0 waits not at all: 1999 steps take far less than the 400 s that

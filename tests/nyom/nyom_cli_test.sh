@@ -101,7 +101,8 @@ poz 3
 felirat 3" -- kmp ab "$tmp/nul.txt"
 
 printf 'x-ab' >"$tmp/kotojel.txt"
-expect "pattern after -- may start with a dash" 0 "$("$nyom" kmp --parancsok 1 --minta-fajl <(printf -- '-a') "$tmp/kotojel.txt")" \
+printf -- '-a' >"$tmp/kotojel_minta.bin"
+expect "pattern after -- may start with a dash" 0 "$("$nyom" kmp --parancsok 1 --minta-fajl "$tmp/kotojel_minta.bin" "$tmp/kotojel.txt")" \
   -- kmp --parancsok 1 -- -a "$tmp/kotojel.txt"
 
 expect "zero commands" 0 "" -- kmp --parancsok 0 a "$tmp/aaaa.txt"
@@ -172,6 +173,28 @@ if [ "$kod" != 2 ] || ! grep -q "A kimenet írása sikertelen" "$tmp/hiba"; then
 else
   echo "ok   closed output"
 fi
+# A pipe, a device or a socket given by name is refused at once, with no
+# writer waited for; standard input may still be a pipe.
+# refused NAME ARGS...: exit 2 within seconds, nothing on stdout, the message.
+refused() {
+  local nev=$1 kod
+  shift
+  timeout 10 "$nyom" "$@" </dev/null >"$tmp/ki" 2>"$tmp/hiba"
+  kod=$?
+  if [ "$kod" != 2 ] || [ -s "$tmp/ki" ] || ! grep -q "nem közönséges fájl" "$tmp/hiba"; then
+    echo "FAIL $nev: status $kod (124: it blocked)"; cat "$tmp/hiba"; hibak=$((hibak + 1))
+  else
+    echo "ok   $nev"
+  fi
+}
+mkfifo "$tmp/cso"
+refused "pipe as text file" kmp a "$tmp/cso"
+refused "pipe as pattern file" kmp --minta-fajl "$tmp/cso" "$tmp/aaaa.txt"
+refused "device as text file" kmp a /dev/zero
+python3 -c 'import socket,sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$tmp/foglalat"
+refused "socket as text file" kmp a "$tmp/foglalat"
+ki=$(printf 'aaaa' | timeout 10 "$nyom" kmp --parancsok 1 aa 2>"$tmp/hiba")
+[ "$ki" = "$aa_kmp" ] || { echo "FAIL: a pipe on standard input"; hibak=$((hibak + 1)); }
 
 echo "$hibak failed"
 [ "$hibak" -eq 0 ]

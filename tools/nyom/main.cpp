@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <charconv>
 #include <cstdio>
@@ -137,10 +136,23 @@ std::string MintaUtf8Bol(const std::string& utf8) {
 }
 
 // The pattern file's bytes exactly: nothing converted or cut at a NUL.
+std::string NemFajl(const char* mi, const std::string& ut) {
+  return QCoreApplication::translate("szk::TfmTalalo",
+                                     "A(z) %1 nem közönséges fájl, hanem cső, eszköz vagy "
+                                     "foglalat, ezért nem olvasható be: %2")
+      .arg(QString::fromUtf8(mi), QString::fromLocal8Bit(ut))
+      .toStdString();
+}
+
+// Like the text file, only a regular file: a pipe would block the read.
 std::string MintaFajl(const std::string& ut) {
-  QFile f(QString::fromLocal8Bit(ut));
-  if (QFileInfo(f.fileName()).isDir() || !f.open(QIODevice::ReadOnly))
+  QFile f;
+  try {
+    szk::FajltNyit(f, QString::fromLocal8Bit(ut));
+  } catch (const szk::BetoltesiHiba& h) {
+    if (h.fajta() == szk::BetoltesiHiba::Fajta::NemFajl) throw Hiba{NemFajl("mintafájl", ut)};
     throw Hiba{"A mintafájl nem nyitható meg: " + ut};
+  }
   const QByteArray b = f.read(szk::kMaxMinta + 1);
   if (f.error() != QFileDevice::NoError) throw Hiba{"A mintafájl olvasása sikertelen: " + ut};
   return b.toStdString();
@@ -160,9 +172,17 @@ std::string FajlBetolt(const std::string& ut) {
     switch (h.fajta()) {
       case szk::BetoltesiHiba::Fajta::Megnyitas:
         throw Hiba{"A fájl nem nyitható meg: " + ut};
+      case szk::BetoltesiHiba::Fajta::NemFajl:
+        throw Hiba{NemFajl("szövegfájl", ut)};
       case szk::BetoltesiHiba::Fajta::TulNagy:
         throw Hiba{"A fájl túl nagy (legfeljebb 64 MiB tölthető be): " + ut};
+      case szk::BetoltesiHiba::Fajta::Valtozott:
+        throw Hiba{QCoreApplication::translate(
+                       "szk::TfmTalalo", "A fájl olvasás közben megváltozott: %1")
+                       .arg(QString::fromLocal8Bit(ut))
+                       .toStdString()};
       case szk::BetoltesiHiba::Fajta::Olvasas:
+      case szk::BetoltesiHiba::Fajta::Megszakitva:
         break;
     }
     throw Hiba{"A fájl olvasása sikertelen: " + ut};
