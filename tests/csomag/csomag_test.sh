@@ -26,7 +26,27 @@ for f in usr/bin/szovegkereses usr/bin/szovegkereses-nyom \
          usr/share/metainfo/hu.szovegkeresesek.szovegkereses.metainfo.xml; do
   [ -e "$tmp/gyoker/$f" ] || hiba "the package lacks $f"
 done
-echo "ok   program, trace tool, desktop entry, icon and metainfo in place"
+for f in usr/share/doc/szovegkeresesek/copyright usr/share/doc/szovegkeresesek/changelog.gz \
+         usr/share/man/man1/szovegkereses.1.gz usr/share/man/man1/szovegkereses-nyom.1.gz \
+         usr/share/man/en/man1/szovegkereses.1.gz usr/share/man/en/man1/szovegkereses-nyom.1.gz; do
+  [ -e "$tmp/gyoker/$f" ] || hiba "the package lacks $f"
+done
+echo "ok   program, trace tool, desktop entry, icon, metainfo, copyright, changelog and manual pages in place"
+
+# Debian's own checks: no error and no warning.
+for b in usr/bin/szovegkereses usr/bin/szovegkereses-nyom; do
+  file "$tmp/gyoker/$b" | grep -q ", stripped" || hiba "$b is not stripped"
+done
+ajanlott=$(dpkg-deb -f "$deb" Recommends)
+case "$ajanlott" in
+  *fonts-liberation*qt6-translations-l10n*) echo "ok   recommends: $ajanlott" ;;
+  *) hiba "the package does not recommend the fonts and Qt's translations: '$ajanlott'" ;;
+esac
+lintian --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>&1
+if grep -E '^[EW]: ' "$tmp/lintian.log"; then
+  hiba "lintian reports errors or warnings"
+fi
+echo "ok   lintian: no errors, no warnings"
 
 ki=$(printf aaaa | "$tmp/gyoker/usr/bin/szovegkereses-nyom" kmp --parancsok 1 aa | tr '\n' ' ')
 [ "$ki" = "keress felirat 0 lepes 2 1 0 lepes 2 1 1 lepes 1 2 2 vege 1 2 poz 2 felirat 3 " ] \
