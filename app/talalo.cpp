@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -390,6 +391,7 @@ QFileDialog* TfmTalalo::Dialogus() {
   odBe->setFileMode(QFileDialog::AnyFile);
   odBe->setAcceptMode(QFileDialog::AcceptOpen);
   odBe->setNameFilter(QStringLiteral("Text (*.txt)"));
+  odBe->setOption(QFileDialog::HideNameFilterDetails);  // the user sees "Text"
   odBe->selectFile(QStringLiteral("be"));
   // The name field's completion list arrives when the folder has been read,
   // which can be after a quickly typed name was confirmed: it must not pop
@@ -452,7 +454,10 @@ void TfmTalalo::btBeClick() {
       valasz = odBe->selectedFiles().constFirst();
     }
     if (!valasz) {
-      Dialogus()->selectFile(QString());  // opens next time with no name filled in
+      // Opens next time with no name filled in: selectFile() with an empty
+      // name leaves the field as the user left it.
+      Dialogus()->selectFile(QString());
+      if (auto* e = odBe->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) e->clear();
       QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
                       QStringLiteral("A fájlmegnyitás sikertelen."), QMessageBox::Ok, this);
       box.exec();
@@ -523,6 +528,22 @@ void TfmTalalo::Betolt(const QString& ut, bool atalakit) {
 // --- Window events ---------------------------------------------------------
 
 bool TfmTalalo::eventFilter(QObject* o, QEvent* e) {
+  // Enter in the name field opens the file even while the completion list
+  // is up, which would otherwise take that Enter for itself.
+  if (e->type() == QEvent::KeyPress && odBe && odBe->isVisible()) {
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    for (QCompleter* c : odBe->findChildren<QCompleter*>()) {
+      if (o != c->popup() || !c->popup()->isVisible() || (k != Qt::Key_Return && k != Qt::Key_Enter))
+        continue;
+      // A completion chosen in the list is the name; then the dialog opens.
+      const QModelIndex i = c->popup()->currentIndex();
+      if (i.isValid())
+        if (auto* nev = qobject_cast<QLineEdit*>(c->widget())) nev->setText(c->pathFromIndex(i));
+      c->popup()->hide();
+      QMetaObject::invokeMethod(odBe, "accept");  // the dialog's own slot
+      return true;
+    }
+  }
   if (e->type() == QEvent::Show && odBe && !odBe->isVisible()) {
     if (auto* w = qobject_cast<QWidget*>(o)) QMetaObject::invokeMethod(w, &QWidget::hide, Qt::QueuedConnection);
   }

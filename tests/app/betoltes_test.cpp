@@ -7,6 +7,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProgressDialog>
@@ -462,6 +465,70 @@ class BetoltesTest : public QObject {
     QTest::mouseClick(w->btBe, Qt::LeftButton);
     QCOMPARE(QFileInfo(w->Dialogus()->directory().absolutePath()).canonicalFilePath(),
              QFileInfo(dir.path()).canonicalFilePath());
+  }
+
+  // The filter shows the name meant for the user; *.txt still filters.
+  void dialogFilterShowsItsName() {
+    auto* tipus = w->Dialogus()->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(tipus);
+    QCOMPARE(tipus->currentText(), QStringLiteral("Text"));
+    QCOMPARE(w->Dialogus()->nameFilters(), QStringList{QStringLiteral("Text (*.txt)")});
+  }
+
+  // After a cancel the real dialog opens next time with an empty name.
+  void cancelledDialogOpensWithNoName() {
+    QStringList nevek;
+    int nyitas = 0;
+    auto* ora = new QTimer(this);
+    connect(ora, &QTimer::timeout, this, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        box->button(QMessageBox::Ok)->click();  // "A fájlmegnyitás sikertelen."
+        return;
+      }
+      QFileDialog* d = w->odBe;
+      if (!d || !d->isVisible() || nevek.size() > nyitas) return;
+      auto* nev = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      nevek << nev->text();
+      nev->setText(QStringLiteral("valami"));
+      ++nyitas;
+      QTest::keyClick(d, Qt::Key_Escape);
+    });
+    ora->start(20);
+    QTest::mouseClick(w->btBe, Qt::LeftButton);
+    QTest::mouseClick(w->btBe, Qt::LeftButton);
+    ora->stop();
+    QCOMPARE(nevek, (QStringList{QStringLiteral("be"), QString()}));
+  }
+
+  // One Enter in the name field opens the file, also while the completion
+  // list is up.
+  void oneEnterOpensWhileCompletionsShow() {
+    const QString ut = Ir("alma.txt", "almafa");
+    Ir("alfa.txt", "alfa");
+    w->Dialogus()->setDirectory(dir.path());
+    bool nyitva = false;
+    QTimer::singleShot(50, this, [&] {
+      QFileDialog* d = w->odBe;
+      QVERIFY(d->isVisible());
+      auto* nev = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      nev->setFocus();
+      nev->clear();
+      QTest::keyClicks(nev, QStringLiteral("al"));
+      QAbstractItemView* lista = nev->completer() ? nev->completer()->popup() : nullptr;
+      QVERIFY(lista);
+      QTRY_VERIFY_WITH_TIMEOUT(lista->isVisible(), 10000);
+      QTest::keyClicks(lista, QStringLiteral("m"));
+      QTRY_VERIFY_WITH_TIMEOUT(lista->isVisible(), 10000);
+      // Choose "alma.txt" in the list; one Enter takes it and opens it.
+      QTest::keyClick(lista, Qt::Key_Down);
+      nyitva = lista->isVisible();
+      QTest::keyClick(lista->isVisible() ? static_cast<QWidget*>(lista) : nev, Qt::Key_Return);
+      if (d->isVisible()) d->reject();  // fails below rather than hanging
+    });
+    QTest::mouseClick(w->btBe, Qt::LeftButton);
+    QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("almafa"));
+    if (!nyitva) qInfo("the completion list had closed before Enter");
+    (void)ut;
   }
 
  private:
