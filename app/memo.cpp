@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QTextLayout>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTimer>
@@ -111,6 +113,10 @@ void Memo::Kijelol(std::int32_t start, std::int32_t hossz) {
   const std::int64_t b0 = std::int64_t{start} - 1;
   const std::int64_t d0 = terkep_.DokPoz(b0, false);
   const std::int64_t d1 = hossz > 0 ? std::max(d0, terkep_.DokPoz(b0 + hossz, true)) : d0;
+  kijeloltTol_ = b0;
+  kijeloltIg_ = b0 + std::max<std::int32_t>(hossz, 0);
+  kijeloltDokTol_ = int(d0);
+  kijeloltDokIg_ = int(d1);
   // The focus stays where it is, so that typing elsewhere during a search
   // goes where the user typed; the palette keeps the highlight visible.
   QTextCursor c(document());
@@ -120,6 +126,52 @@ void Memo::Kijelol(std::int32_t start, std::int32_t hossz) {
   c.setPosition(int(d1));
   c.setPosition(int(d0), QTextCursor::KeepAnchor);
   setTextCursor(c);
+}
+
+// A selected line break is drawn as the bytes it is, named as the table
+// labels name them: "CR", "LF". A step that names only one byte of a CR LF
+// shows only that one, so the two cannot be taken for each other; the text
+// itself is not touched.
+void Memo::paintEvent(QPaintEvent* e) {
+  QPlainTextEdit::paintEvent(e);
+  const QTextCursor c = textCursor();
+  if (!c.hasSelection()) return;
+  const int dTol = c.selectionStart(), dIg = c.selectionEnd();
+  const bool lepes = dTol == kijeloltDokTol_ && dIg == kijeloltDokIg_;
+  QPainter p(viewport());
+  QFont f = font();
+  f.setPixelSize(std::max(7, f.pixelSize() > 0 ? f.pixelSize() * 3 / 4 : 9));
+  p.setFont(f);
+  const QPalette& pal = palette();
+  const QPointF eltolas = contentOffset();
+  for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+    const QRectF doboz = blockBoundingGeometry(b).translated(eltolas);
+    if (doboz.top() > viewport()->height()) break;
+    const int vege = b.position() + b.length() - 1;  // the break after the line
+    if (vege < dTol || vege >= dIg || !b.next().isValid()) continue;
+    const int sor = b.blockNumber();
+    if (sor + 1 >= terkep_.SorDb()) break;
+    const Sortores t = terkep_.Elotte(sor + 1);
+    if (t == Sortores::Puha) continue;
+    const std::int64_t bajt = terkep_.BajtKezdet(sor) + terkep_.SorHossz(sor);
+    const auto benne = [&](std::int64_t i) { return !lepes || (i >= kijeloltTol_ && i < kijeloltIg_); };
+    QString jel;
+    if (t == Sortores::CRLF) {
+      if (benne(bajt)) jel += QStringLiteral("CR");
+      if (benne(bajt + 1)) jel += jel.isEmpty() ? QStringLiteral("LF") : QStringLiteral(" LF");
+    } else {
+      jel = t == Sortores::CR ? QStringLiteral("CR") : QStringLiteral("LF");
+    }
+    if (jel.isEmpty()) continue;
+    const QTextLayout* l = b.layout();
+    if (!l || l->lineCount() == 0) continue;
+    const QTextLine utolso = l->lineAt(l->lineCount() - 1);
+    const QRectF hely(doboz.left() + utolso.x() + utolso.naturalTextWidth(), doboz.top() + utolso.y(),
+                      QFontMetricsF(f).horizontalAdvance(jel) + 2, utolso.height());
+    p.fillRect(hely, pal.brush(QPalette::Active, QPalette::Highlight));
+    p.setPen(pal.color(QPalette::Active, QPalette::HighlightedText));
+    p.drawText(hely, Qt::AlignLeft | Qt::AlignVCenter, jel);
+  }
 }
 
 std::string Memo::DokumentumSzovege() const {

@@ -76,6 +76,7 @@ class Memo : public QPlainTextEdit {
   std::string DokumentumSzovege() const;
 
  protected:
+  void paintEvent(QPaintEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
   void insertFromMimeData(const QMimeData* forras) override;
@@ -112,6 +113,11 @@ class Memo : public QPlainTextEdit {
   void KurzorVissza(const KurzorBajt& k);
 
   Sorterkep terkep_;
+  // The bytes the last Kijelol named, and the pane selection it made: while
+  // that selection stands, the breaks in it show which of their bytes it
+  // names.
+  std::int64_t kijeloltTol_ = 0, kijeloltIg_ = 0;
+  int kijeloltDokTol_ = -1, kijeloltDokIg_ = -1;
   std::vector<Lepes> visszavonas_, ujra_;
   bool sajat_ = false;        // the pane itself is changing the document
   bool egyesithet_ = false;   // the last edit was typing that may grow

@@ -168,6 +168,31 @@ class MemoTest : public QObject {
     QCOMPARE(m->DokumentumSzovege(), m->Bajtok());
   }
 
+  // A highlighted CR and a highlighted LF are drawn differently, each the
+  // same whether it stands alone or in a CR LF; the text stays as it is.
+  void highlightedBreakBytesAreDrawnApart() {
+    const auto kep = [&](const char* szoveg, int start) {
+      m->SzovegBeallit(szoveg);
+      m->Kijelol(start, 1);
+      m->viewport()->repaint();
+      return m->viewport()->grab().toImage();
+    };
+    const QImage crlfCR = kep("a\r\nb", 2), crlfLF = kep("a\r\nb", 3);
+    const QImage cr = kep("a\rb", 2), lf = kep("a\nb", 2);
+    const QImage crlf = [&] {
+      m->SzovegBeallit("a\r\nb");
+      m->Kijelol(2, 2);
+      m->viewport()->repaint();
+      return m->viewport()->grab().toImage();
+    }();
+    QVERIFY(crlfCR != crlfLF);
+    QVERIFY(crlf != crlfCR && crlf != crlfLF);
+    QCOMPARE(crlfCR, cr);
+    QCOMPARE(crlfLF, lf);
+    QCOMPARE(B(m->Bajtok()), QByteArray("a\r\nb"));
+    QCOMPARE(m->DokumentumSzovege(), m->Bajtok());
+  }
+
   void deletingABreakRemovesAllItsBytes() {
     m->SzovegBeallit("ab\r\ncd\nef");
     QTextCursor c(m->document()->findBlockByNumber(1));
