@@ -20,6 +20,7 @@
 #include "alkalmazas.h"
 #include "betoltes.h"
 #include "bm.h"
+#include "kiserlet_ablak.h"
 #include "kmp.h"
 #include "kodlap.h"
 #include "memo.h"
@@ -147,6 +148,10 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   btSzunet->setToolTip(QStringLiteral("Megállítja a keresést a következő lépésnél; "
                                       "újra megnyomva továbbengedi"));
   btLepes->setToolTip(QStringLiteral("Szünet alatt egyetlen lépést enged"));
+  btKiserlet = Gomb(this, "btKiserlet", tr("Kísérle&t"), 450, 35, 90, 22);
+  btKiserlet->setToolTip(tr("Mindkét keresés sok, a felső szövegből kivágott mintával: "
+                            "hasonlításszámok grafikonon és táblázatban"));
+  btKiserlet->setAccessibleName(tr("Kísérlet"));
 
   tmVarakozas = new QTimer(this);
   tmVarakozas->setObjectName(QStringLiteral("tmVarakozas"));
@@ -211,6 +216,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   setTabOrder(btBe, tbTempo);
   setTabOrder(tbTempo, btSzunet);
   setTabOrder(btSzunet, btLepes);
+  setTabOrder(btLepes, btKiserlet);
 
   connect(edMinta, &QLineEdit::textChanged, this, &TfmTalalo::edMintaChange);
   connect(mmKMP, &QPlainTextEdit::textChanged, this, &TfmTalalo::mmKMPChange);
@@ -223,6 +229,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   connect(tmVarakozas, &QTimer::timeout, this, &TfmTalalo::tmVarakozasTimer);
   connect(bbVege, &QPushButton::clicked, this, &QWidget::close);
   connect(tbTempo, &QSlider::valueChanged, this, &TfmTalalo::TempoValtozott);
+  connect(btKiserlet, &QPushButton::clicked, this, &TfmTalalo::btKiserletClick);
   connect(btSzunet, &QPushButton::toggled, this, [this](bool le) {
     btLepes->setEnabled(le);
     if (!le)  // released: every held pause goes on at the tempo
@@ -384,6 +391,15 @@ void TfmTalalo::mmKMPChange() { btTovabbKMP->setEnabled(false); }
 void TfmTalalo::mmBMChange() { btTovabbBM->setEnabled(false); }
 
 void TfmTalalo::tmVarakozasTimer() { Kesleltet(1000); }
+
+// One experiment window, made on first use and kept with its last run.
+void TfmTalalo::btKiserletClick() {
+  auto* k = findChild<KiserletAblak*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!k) k = new KiserletAblak(this);
+  k->show();
+  k->raise();
+  k->activateWindow();
+}
 
 void TfmTalalo::btBeClick() {
   Vedett([this] {

@@ -70,6 +70,8 @@ class TfmTalalo : public QWidget, public Kijelzo {
   QPushButton* btLepes;
   QLabel* lbTablaKMP;
   QLabel* lbTablaBM;
+  // Opens the experiment window (kiserlet_ablak.h).
+  QPushButton* btKiserlet;
 
   // Milliseconds a pause unit lasts (a search step pauses 100 units). The
   // tempo slider sets it; tests may set finer values.
@@ -111,6 +113,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   void mmBMChange();
   void mmKMPChange();
   void tmVarakozasTimer();
+  void btKiserletClick();
 
  signals:
   // Emitted once, when the window closes: a waiting pause ends.
