@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kSugo =
     "Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]\n"
-    "           szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [SZÖVEGFÁJL]\n"
+    "           szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [SZÖVEGFÁJL]\n"
     "\n"
     "A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden\n"
     "lépésüket, soronként egy eseményt.\n"
