@@ -118,6 +118,8 @@ class KiserletAblakTest : public QObject {
     QWidget* utana = w->btLepes->nextInFocusChain();
     while (!(utana->focusPolicy() & Qt::TabFocus)) utana = utana->nextInFocusChain();
     QCOMPARE(utana, b);
+    if (const QByteArray hova = qgetenv("SZK_KEPEK"); !hova.isEmpty())
+      w->grab().save(QString::fromLocal8Bit(hova) + QStringLiteral("/foablak.png"));
     // Nothing else of the pattern row is covered.
     for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (c != b && c->isVisible() && c->isVisibleTo(w) && !c->isWindow())

@@ -174,6 +174,9 @@ expect_error "kiserlet zero threads" kiserlet --szalak 0 "$tmp/aaaa.txt"
 expect_error "kiserlet missing value" kiserlet "$tmp/aaaa.txt" --mintak
 expect_error "kiserlet unknown option" kiserlet --gyorsan "$tmp/aaaa.txt"
 expect_error "kiserlet extra argument" kiserlet "$tmp/aaaa.txt" tobb
+"$nyom" kiserlet --hosszak 1-2 --mintak 1 "$tmp/aaaa.txt" >/dev/full 2>"$tmp/hiba"; kod=$?
+[ "$kod" -eq 2 ] && grep -q "írása sikertelen" "$tmp/hiba" \
+  || { echo "FAIL: kiserlet on a full device: status $kod"; hibak=$((hibak + 1)); }
 expect_error "kiserlet missing text file" kiserlet "$tmp/nincs.txt"
 grep -q "nem nyitható meg" "$tmp/hiba" || { echo "FAIL: kiserlet file message"; hibak=$((hibak + 1)); }
 
