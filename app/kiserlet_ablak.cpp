@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -287,25 +288,24 @@ void KiserletAblak::Befejez(std::uint64_t futas, KiserletEredmeny e, QString hib
 }
 
 void KiserletAblak::Mutat() {
+  // The axes stay for the window's life; only the series are replaced. (A
+  // chart whose axes are deleted and made anew can lose its axes and legend
+  // from the next layout.)
   grafikon_->removeAllSeries();
-  for (QAbstractAxis* t : grafikon_->axes()) {
-    grafikon_->removeAxis(t);
-    delete t;
+  if (grafikon_->axes().isEmpty()) {
+    auto* x = new QValueAxis;
+    x->setTitleText(tr("Mintahossz"));
+    x->setLabelFormat(QStringLiteral("%.0f"));
+    auto* y = new QValueAxis;
+    y->setTitleText(tr("Hasonlítás / szövegkarakter"));
+    y->setLabelFormat(QStringLiteral("%.2f"));
+    grafikon_->addAxis(x, Qt::AlignBottom);
+    grafikon_->addAxis(y, Qt::AlignLeft);
   }
+  auto* tengelyX = qobject_cast<QValueAxis*>(grafikon_->axes(Qt::Horizontal).value(0));
+  auto* tengelyY = qobject_cast<QValueAxis*>(grafikon_->axes(Qt::Vertical).value(0));
   const std::int64_t n = kesz_ ? std::int64_t(kesz_->size()) : 0;
   const std::vector<KiserletOsszeg> osszeg = KiserletOsszegez(eredmeny_.sorok, n);
-
-  auto* tengelyX = new QValueAxis;
-  tengelyX->setTitleText(tr("Mintahossz"));
-  tengelyX->setLabelFormat(QStringLiteral("%.0f"));
-  tengelyX->setTickType(QValueAxis::TicksDynamic);
-  tengelyX->setTickAnchor(0);
-  tengelyX->setTickInterval(1);
-  auto* tengelyY = new QValueAxis;
-  tengelyY->setTitleText(tr("Hasonlítás / szövegkarakter"));
-  tengelyY->setLabelFormat(QStringLiteral("%.2f"));
-  grafikon_->addAxis(tengelyX, Qt::AlignBottom);
-  grafikon_->addAxis(tengelyY, Qt::AlignLeft);
 
   double legnagyobb = 0;
   const auto sorozat = [&](const QString& nev, const QColor& szin, auto atlag, auto kicsi,
@@ -342,15 +342,22 @@ void KiserletAblak::Mutat() {
   sorozat(QStringLiteral("BM"), kBMSzin, [](const KiserletOsszeg& o) { return o.bmAtlag; },
           [](const KiserletOsszeg& o) { return o.bmMin; },
           [](const KiserletOsszeg& o) { return o.bmMax; });
-  if (osszeg.empty()) {
-    tengelyX->setRange(sbTol->value(), sbIg->value());
-  } else {
-    tengelyX->setRange(osszeg.front().hossz, std::max(osszeg.back().hossz, osszeg.front().hossz + 1));
+  // Ticks on whole lengths only: every length for a short range, else every
+  // 2nd, 5th, 10th or 20th from a multiple of that step.
+  int tol = osszeg.empty() ? sbTol->value() : osszeg.front().hossz;
+  int ig = osszeg.empty() ? sbIg->value() : osszeg.back().hossz;
+  ig = std::max(ig, tol + 1);
+  int lepes = 1;
+  for (int l : {1, 2, 5, 10, 20}) {
+    lepes = l;
+    if ((ig - tol) / l <= 12) break;
   }
-  // A tick on every length for a short range, on every 5th or 10th for a
-  // longer one: always whole lengths.
-  const double szeles = tengelyX->max() - tengelyX->min();
-  tengelyX->setTickInterval(szeles <= 12 ? 1 : szeles <= 40 ? 5 : 10);
+  if (lepes > 1) {
+    tol = tol / lepes * lepes;
+    ig = (ig + lepes - 1) / lepes * lepes;
+  }
+  tengelyX->setRange(tol, ig);
+  tengelyX->setTickCount((ig - tol) / lepes + 1);
   tengelyY->setRange(0, legnagyobb > 0 ? legnagyobb * 1.05 : 1.0);
   tengelyY->applyNiceNumbers();
 
@@ -395,7 +402,11 @@ bool KiserletAblak::SvgMent(const QString& ut) const {
   svg.setTitle(tr("Hasonlítások szövegkarakterenként"));
   QPainter p;
   if (!p.begin(&svg)) return false;
-  cvGrafikon->render(&p);
+  // The scene's items drawn straight into the drawing: a render of the view
+  // widget would go through its paint event, whose text the generator can
+  // lose once the chart has been laid out.
+  cvGrafikon->scene()->render(&p, QRectF(cvGrafikon->rect()),
+                              cvGrafikon->mapToScene(cvGrafikon->viewport()->rect()).boundingRect());
   return p.end() && QFile::exists(ut);
 }
 

@@ -266,10 +266,26 @@ class KiserletAblakTest : public QObject {
     k.show();
     QVERIFY(QTest::qWaitForWindowExposed(&k));
     k.sbIg->setValue(12);
+    QTemporaryDir dir;
+    // Saved the moment the run ends, before anything else is handled: the
+    // files still show the new chart whole.
+    connect(&k, &KiserletAblak::vege, this, [&] {
+      QVERIFY(k.SvgMent(dir.filePath(QStringLiteral("azonnal.svg"))));
+      QVERIFY(k.PngMent(dir.filePath(QStringLiteral("azonnal.png"))));
+    });
     QSignalSpy vege(&k, &KiserletAblak::vege);
     QTest::mouseClick(k.btInditas, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(vege.size(), 1, 120000);
-    QTemporaryDir dir;
+    {
+      QFile azonnal(dir.filePath(QStringLiteral("azonnal.svg")));
+      QVERIFY(azonnal.open(QIODevice::ReadOnly));
+      const QByteArray s = azonnal.readAll();
+      QVERIFY(s.contains("Mintahossz"));
+      QVERIFY(s.contains("szövegkarakter"));
+      QVERIFY(Kozeli(QImage(dir.filePath(QStringLiteral("azonnal.png"))), QColor(31, 90, 170)) > 200);
+      QVERIFY(QFile::remove(dir.filePath(QStringLiteral("azonnal.svg"))));
+      QVERIFY(QFile::remove(dir.filePath(QStringLiteral("azonnal.png"))));
+    }
     QStringList szurok;
     QString nev;
     k.mentesHelyett = [&](const QString& szuro) {
@@ -297,6 +313,22 @@ class KiserletAblakTest : public QObject {
     QCOMPARE(szurok.size(), 3);
     QVERIFY(szurok[0].contains(QStringLiteral("*.csv")));
     QVERIFY(szurok[2].contains(QStringLiteral("*.svg")));
+    // After another run in the same window the chart keeps its axes, their
+    // labels and its legend.
+    k.disconnect(this);
+    k.sbTol->setValue(3);
+    k.sbIg->setValue(7);
+    QTest::mouseClick(k.btInditas, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(vege.size(), 2, 120000);
+    QTest::qWait(20);  // whatever layout the run queued has happened
+    nev = QStringLiteral("masodik.svg");
+    QTest::mouseClick(k.btSvg, Qt::LeftButton);
+    QFile masodik(dir.filePath(nev));
+    QVERIFY(masodik.open(QIODevice::ReadOnly));
+    const QByteArray m = masodik.readAll();
+    for (const char* t : {"Mintahossz", "szövegkarakter", ">7<", "BM (átlag)"})
+      QVERIFY2(m.contains(t), t);
+    QFile::remove(dir.filePath(nev));
     // A place that cannot be written to is reported, not pretended.
     QVERIFY(!k.CsvMent(QStringLiteral("/nincs/ilyen/mappa/x.csv")));
     QVERIFY(!k.PngMent(QStringLiteral("/nincs/ilyen/mappa/x.png")));
@@ -340,7 +372,8 @@ class KiserletAblakTest : public QObject {
       case 2: w->close(); break;
     }
     QVERIFY(!k->Fut());
-    QCOMPARE(Szalak(), elotte);
+    // Joined already; the system may list an ended thread a moment longer.
+    QTRY_VERIFY(Szalak() <= elotte);
     QTRY_COMPARE(vege.size(), 1);
     QVERIFY(k->Eredmeny().megszakitva);
     QVERIFY(k->Eredmeny().sorok.size() < 100u * 100u);
@@ -362,7 +395,7 @@ class KiserletAblakTest : public QObject {
     QVERIFY(k->Fut());
     delete w;
     w = nullptr;
-    QCOMPARE(Szalak(), elotte);
+    QTRY_VERIFY(Szalak() <= elotte);
     QTest::qWait(50);  // any report still queued must find nobody
   }
 
