@@ -1,6 +1,6 @@
 // The experiment over a 1 MiB text, lengths 1-30, 20 patterns each,
 // measured side by side in one process, rounds interleaved, medians
-// compared:
+// compared (and the fastest rounds, the least disturbed on a shared machine):
 //   - on every core beside on one thread (what the workers gain);
 //   - on one thread beside the same searches run one by one, each pattern's
 //     "Keress!" and "Tovább!"s on a fresh state and a display that does
@@ -30,7 +30,7 @@
 namespace {
 
 constexpr std::size_t kMeret = 1u << 20;
-constexpr int kKorok = 5;
+constexpr int kKorok = 7;
 
 class Csendes : public szk::Kijelzo {
  public:
@@ -92,6 +92,9 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// The fastest round: on a shared machine the one least disturbed.
+double Legjobb(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
 // The process's processor time in ms: on a shared machine it shows the
 // work done, which the wall clock mixes with waiting for a core.
 double CpuMs() {
@@ -151,13 +154,15 @@ int main(int argc, char** argv) {
   std::printf("1 MiB, hosszak 1-30, hosszanként 20 minta, %u mag, %d kör, mediánok:\n",
               std::max(1u, std::thread::hardware_concurrency()), kKorok);
   for (const Oldal* o : {&minden, &szal1, &egyenkent})
-    std::printf("  %-12s %8.1f ms  (processzoridő %8.1f ms)  összeg %lld\n", o->nev, Median(o->ms),
-                Median(o->cpu), (long long)o->osszeg);
+    std::printf("  %-12s %8.1f ms  (legjobb %8.1f ms, processzoridő %8.1f ms)  összeg %lld\n",
+                o->nev, Median(o->ms), Legjobb(o->ms), Median(o->cpu), (long long)o->osszeg);
   if (minden.osszeg != szal1.osszeg || szal1.osszeg != egyenkent.osszeg)
     std::printf("HIBA: a számok eltérnek!\n");
-  std::printf("egy szál / minden mag:   %.2f\n", Median(szal1.ms) / Median(minden.ms));
-  std::printf("egy szál / egyenként:    %.2f  (processzoridőben %.2f)\n",
-              Median(szal1.ms) / Median(egyenkent.ms), Median(szal1.cpu) / Median(egyenkent.cpu));
+  std::printf("egy szál / minden mag:   %.2f  (legjobb körökkel %.2f)\n",
+              Median(szal1.ms) / Median(minden.ms), Legjobb(szal1.ms) / Legjobb(minden.ms));
+  std::printf("egy szál / egyenként:    %.2f  (legjobb körökkel %.2f, processzoridőben %.2f)\n",
+              Median(szal1.ms) / Median(egyenkent.ms), Legjobb(szal1.ms) / Legjobb(egyenkent.ms),
+              Median(szal1.cpu) / Median(egyenkent.cpu));
 
   if (nyommal) {
     // One round each, side by side.
