@@ -25,6 +25,7 @@
 #include "betoltes.h"
 #include "bm.h"
 #include "kerdezo.h"
+#include "kiserlet_ablak.h"
 #include "kmp.h"
 #include "kodlap.h"
 #include "memo.h"
@@ -152,6 +153,10 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   btSzunet->setToolTip(QStringLiteral("Megállítja a keresést a következő lépésnél; "
                                       "újra megnyomva továbbengedi"));
   btLepes->setToolTip(QStringLiteral("Szünet alatt egyetlen lépést enged"));
+  btKiserlet = Gomb(this, "btKiserlet", tr("Kísérle&t"), 450, 35, 90, 22);
+  btKiserlet->setToolTip(tr("Mindkét keresés sok, a felső szövegből kivágott mintával: "
+                            "hasonlításszámok grafikonon és táblázatban"));
+  btKiserlet->setAccessibleName(tr("Kísérlet"));
 
   // The question mode, in the pattern row's free part; its strip grows the
   // window downwards while it is on.
@@ -249,6 +254,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   connect(tmVarakozas, &QTimer::timeout, this, &TfmTalalo::tmVarakozasTimer);
   connect(bbVege, &QPushButton::clicked, this, &QWidget::close);
   connect(tbTempo, &QSlider::valueChanged, this, &TfmTalalo::TempoValtozott);
+  connect(btKiserlet, &QPushButton::clicked, this, &TfmTalalo::btKiserletClick);
   connect(btSzunet, &QPushButton::toggled, this, [this](bool le) {
     btLepes->setEnabled(le);
     if (!le)  // released: every held pause goes on at the tempo
@@ -266,9 +272,11 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   });
   TempoValtozott(tbTempo->value());
 
-  setTabOrder(btLepes, btBajtra);
-  setTabOrder(btBajtra, btKerdez);
+  // The additions, left to right along the pattern row.
+  setTabOrder(btLepes, btKerdez);
   setTabOrder(btKerdez, kerdezo->edValasz);
+  setTabOrder(kerdezo->btNullaz, btKiserlet);
+  setTabOrder(btKiserlet, btBajtra);
   connect(btBajtra, &QPushButton::clicked, this, [this] {
     Vedett([this] { Betolt(betoltott_, false); });
   });
@@ -444,6 +452,15 @@ void TfmTalalo::mmKMPChange() { btTovabbKMP->setEnabled(false); }
 void TfmTalalo::mmBMChange() { btTovabbBM->setEnabled(false); }
 
 void TfmTalalo::tmVarakozasTimer() { Kesleltet(1000); }
+
+// One experiment window, made on first use and kept with its last run.
+void TfmTalalo::btKiserletClick() {
+  auto* k = findChild<KiserletAblak*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!k) k = new KiserletAblak(this);
+  k->show();
+  k->raise();
+  k->activateWindow();
+}
 
 void TfmTalalo::btBeClick() {
   Vedett([this] {

@@ -71,6 +71,8 @@ class TfmTalalo : public QWidget, public Kijelzo {
   QPushButton* btLepes;
   QLabel* lbTablaKMP;
   QLabel* lbTablaBM;
+  // Opens the experiment window (kiserlet_ablak.h).
+  QPushButton* btKiserlet;
 
   // The question mode: a question before every shift.
   QPushButton* btKerdez;
@@ -131,6 +133,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   void mmBMChange();
   void mmKMPChange();
   void tmVarakozasTimer();
+  void btKiserletClick();
 
  signals:
   // Emitted once, when the window closes: a waiting pause ends.

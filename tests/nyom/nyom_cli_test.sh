@@ -195,6 +195,63 @@ python3 -c 'import socket,sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' 
 refused "socket as text file" kmp a "$tmp/foglalat"
 ki=$(printf 'aaaa' | timeout 10 "$nyom" kmp --parancsok 1 aa 2>"$tmp/hiba")
 [ "$ki" = "$aa_kmp" ] || { echo "FAIL: a pipe on standard input"; hibak=$((hibak + 1)); }
+# kiserlet: every row equals the trace of its pattern through the ordinary
+# commands: the last caption is the counter, every command but the last found.
+printf 'Az \xe1rv\xedzt\xfbr\xf5 keres-\r\ni a mint\xe1t, a keres\xe9s l\xe9p-\r\nked.\r\n' >"$tmp/mondat.txt"
+"$nyom" kiserlet --hosszak 1-8 --mintak 4 --mag 5 "$tmp/mondat.txt" >"$tmp/kiserlet.csv"
+[ "$(head -n 1 "$tmp/kiserlet.csv")" = "hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat" ] \
+  || { echo "FAIL: kiserlet header"; hibak=$((hibak + 1)); }
+[ "$(wc -l <"$tmp/kiserlet.csv")" -eq 33 ] || { echo "FAIL: kiserlet row count"; hibak=$((hibak + 1)); }
+rossz=0
+while IFS=, read -r hossz kezdet hex kmp bm kmp_t bm_t; do
+  printf "$(printf '%s' "$hex" | sed 's/../\\x&/g')" >"$tmp/kminta.bin"
+  [ "$(wc -c <"$tmp/kminta.bin")" -eq "$hossz" ] || rossz=$((rossz + 1))
+  cmp -s "$tmp/kminta.bin" <(tail -c +"$kezdet" "$tmp/mondat.txt" | head -c "$hossz") || rossz=$((rossz + 1))
+  for alg in kmp bm; do
+    "$nyom" "$alg" --minta-fajl "$tmp/kminta.bin" "$tmp/mondat.txt" >"$tmp/knyom"
+    db=$(grep '^felirat ' "$tmp/knyom" | tail -n 1 | cut -d' ' -f2)
+    talalt=$(( $(grep -cE '^(keress|tovabb)$' "$tmp/knyom") - 1 ))
+    if [ "$alg" = kmp ]; then vdb=$kmp vt=$kmp_t; else vdb=$bm vt=$bm_t; fi
+    [ "$db" = "$vdb" ] && [ "$talalt" = "$vt" ] || { echo "  $alg $hex: $vdb/$vt, trace $db/$talalt"; rossz=$((rossz + 1)); }
+  done
+done < <(tail -n +2 "$tmp/kiserlet.csv")
+if [ "$rossz" -eq 0 ]; then echo "ok   kiserlet rows equal the traces"; else
+  echo "FAIL kiserlet rows differ from the traces: $rossz"; hibak=$((hibak + 1)); fi
+
+# Same seed, same output, on one thread and on two; another seed cuts others.
+for i in $(seq 40); do cat "$tmp/mondat.txt"; done >"$tmp/hosszabb.txt"
+egy=$("$nyom" kiserlet --mag 9 --szalak 1 "$tmp/hosszabb.txt")
+expect "kiserlet same seed on two threads" 0 "$egy" -- kiserlet --mag 9 --szalak 2 "$tmp/hosszabb.txt"
+expect "kiserlet default seed is fixed" 0 "$("$nyom" kiserlet "$tmp/hosszabb.txt")" -- kiserlet --mag 1 "$tmp/hosszabb.txt"
+[ "$egy" != "$("$nyom" kiserlet --mag 10 "$tmp/hosszabb.txt")" ] \
+  || { echo "FAIL: kiserlet ignores the seed"; hibak=$((hibak + 1)); }
+[ "$(printf '%s\n' "$egy" | wc -l)" -eq 601 ] || { echo "FAIL: kiserlet default 30 x 20 rows"; hibak=$((hibak + 1)); }
+
+# Lengths longer than the text get no rows; the text may come from stdin.
+printf 'abc' >"$tmp/be"
+expect "kiserlet skips lengths over the text" 0 "hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat
+3,1,616263,4,3,1,1
+3,1,616263,4,3,1,1" -- kiserlet --hosszak 3-5 --mintak 2
+rm "$tmp/be"
+
+"$nyom" kiserlet --help >"$tmp/sugo" 2>&1 && grep -q "minta_hex" "$tmp/sugo" \
+  || { echo "FAIL: kiserlet --help"; hibak=$((hibak + 1)); }
+
+expect_error "kiserlet reversed range" kiserlet --hosszak 5-3 "$tmp/aaaa.txt"
+grep -q "hosszak értéke" "$tmp/hiba" || { echo "FAIL: kiserlet range message"; hibak=$((hibak + 1)); }
+expect_error "kiserlet length over 100" kiserlet --hosszak 1-101 "$tmp/aaaa.txt"
+expect_error "kiserlet length zero" kiserlet --hosszak 0-3 "$tmp/aaaa.txt"
+expect_error "kiserlet no patterns" kiserlet --mintak 0 "$tmp/aaaa.txt"
+expect_error "kiserlet seed not a number" kiserlet --mag x "$tmp/aaaa.txt"
+expect_error "kiserlet zero threads" kiserlet --szalak 0 "$tmp/aaaa.txt"
+expect_error "kiserlet missing value" kiserlet "$tmp/aaaa.txt" --mintak
+expect_error "kiserlet unknown option" kiserlet --gyorsan "$tmp/aaaa.txt"
+expect_error "kiserlet extra argument" kiserlet "$tmp/aaaa.txt" tobb
+"$nyom" kiserlet --hosszak 1-2 --mintak 1 "$tmp/aaaa.txt" >/dev/full 2>"$tmp/hiba"; kod=$?
+[ "$kod" -eq 2 ] && grep -q "írása sikertelen" "$tmp/hiba" \
+  || { echo "FAIL: kiserlet on a full device: status $kod"; hibak=$((hibak + 1)); }
+expect_error "kiserlet missing text file" kiserlet "$tmp/nincs.txt"
+grep -q "nem nyitható meg" "$tmp/hiba" || { echo "FAIL: kiserlet file message"; hibak=$((hibak + 1)); }
 
 echo "$hibak failed"
 [ "$hibak" -eq 0 ]

@@ -1,5 +1,6 @@
 // szovegkereses-nyom: runs the window's searches on a text file and prints
-// every step, one event a line (see nyomkovetes.h for the format).
+// every step, one event a line (see nyomkovetes.h for the format); or, as
+// "kiserlet", the window's experiment as CSV (see kiserlet_parancs.h).
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "betoltes.h"
+#include "kiserlet_parancs.h"
 #include "kodlap.h"
 #include "nyomkovetes.h"
 #include "szoveg.h"
@@ -20,6 +22,7 @@ namespace {
 
 constexpr const char* kSugo =
     "Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]\n"
+    "           szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [SZÖVEGFÁJL]\n"
     "\n"
     "A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden\n"
     "lépésüket, soronként egy eseményt.\n"
@@ -57,6 +60,21 @@ constexpr const char* kSugo =
     "                     pozíció K (bm)\n"
     "\n"
     "Példa: printf aaaa | szovegkereses-nyom kmp aa\n"
+    "\n"
+    "A kiserlet parancs az ablak Kísérlet ablakának mérését végzi el: minden\n"
+    "mintahosszra hosszanként N mintát vág ki a szöveg véletlen helyeiről, és\n"
+    "mindegyikkel lefuttatja mindkét keresést (\"Keress!\", majd \"Tovább!\", amíg\n"
+    "egy parancs nem talál). A kimenet CSV, fejléccel:\n"
+    "  hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat\n"
+    "mintánként egy sor: a hossza, a kezdete a szövegben (1-től), a bájtjai\n"
+    "kisbetűs hexadecimálisan, a két keresés hasonlításszáma az utolsó parancs\n"
+    "után, és hány parancsuk talált előfordulást.\n"
+    "  --hosszak A-B      a mintahosszak, 1 <= A <= B <= 100 (alapból 1-30); a\n"
+    "                     szövegnél hosszabbak kimaradnak\n"
+    "  --mintak N         minták hosszanként, 1-10000 (alapból 20)\n"
+    "  --mag S            a véletlen kezdőértéke (alapból 1): ugyanaz a mag\n"
+    "                     ugyanazt a kimenetet adja\n"
+    "  --szalak N         N szálon fut (alapból minden magon); a kimenet ugyanaz\n"
     "\n"
     "Hibánál (olvashatatlan fájl, rossz argumentum, túl hosszú minta vagy szöveg)\n"
     "a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.\n";
@@ -199,6 +217,22 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);
   try {
+    if (!args.empty() && args.front() == "kiserlet") {
+      std::optional<szk::KiserletArgumentumok> k;
+      try {
+        k = szk::KiserletErtelmez({args.begin() + 1, args.end()});
+      } catch (const szk::KiserletParancsHiba& h) {
+        throw Hiba{h.what()};
+      }
+      if (k) {
+        std::ios::sync_with_stdio(false);
+        szk::KiserletKiir(FajlBetolt(k->szovegFajl.value_or("-")), *k, std::cout);
+        std::cout.flush();
+        if (!std::cout) throw Hiba{kIrasHiba};
+        return 0;
+      }
+      args.assign(1, "--help");
+    }
     const auto b = Ertelmez(args);
     if (!b) {
       std::fputs(kSugo, stdout);
