@@ -22,6 +22,7 @@
 #include "bm.h"
 #include "kmp.h"
 #include "kodlap.h"
+#include "magyarazopanel.h"
 #include "memo.h"
 
 namespace szk {
@@ -148,6 +149,13 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
                                       "újra megnyomva továbbengedi"));
   btLepes->setToolTip(QStringLiteral("Szünet alatt egyetlen lépést enged"));
 
+  btMagyarazat = Gomb(this, "btMagyarazat", tr("&Magyarázat"), 250, 35, 100, 22);
+  btMagyarazat->setCheckable(true);
+  btMagyarazat->setToolTip(tr("A lépések magyarázata és visszajátszása a jobb oldalon"));
+  vissza_->Indit(naplo_);
+  pnMagyarazat = new MagyarazoPanel(*vissza_, this);
+  pnMagyarazat->hide();
+
   tmVarakozas = new QTimer(this);
   tmVarakozas->setObjectName(QStringLiteral("tmVarakozas"));
   tmVarakozas->setInterval(1000);  // never started
@@ -162,6 +170,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   for (QLabel* l : {lbHasDbKMP, lbHasDbBM, lbTablaKMP, lbTablaBM})
     l->setFont(Betu("Book Antiqua", 16));
   for (Memo* m : {mmKMP, mmBM}) m->setFont(Betu("Courier New", 13));
+  pnMagyarazat->nzIllesztes->setFont(mmKMP->font());
   for (QLabel* l : {lbKMP, lbBM, lbMinta, lbHasDbKMP, lbHasDbBM})
     Meretez(l, l->width(), l->height());
 
@@ -211,6 +220,8 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   setTabOrder(btBe, tbTempo);
   setTabOrder(tbTempo, btSzunet);
   setTabOrder(btSzunet, btLepes);
+  setTabOrder(btLepes, btMagyarazat);
+  setTabOrder(btMagyarazat, pnMagyarazat->ElsoFokusz());
 
   connect(edMinta, &QLineEdit::textChanged, this, &TfmTalalo::edMintaChange);
   connect(mmKMP, &QPlainTextEdit::textChanged, this, &TfmTalalo::mmKMPChange);
@@ -234,6 +245,8 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
     tartasok_.back()->lepes = true;
     tartasok_.back()->hurok->quit();
   });
+  connect(btMagyarazat, &QPushButton::toggled, this,
+          [this](bool le) { PanelMutat(*this, *pnMagyarazat, le); });
   TempoValtozott(tbTempo->value());
 
   if (!fmTalalo) fmTalalo = this;
@@ -351,27 +364,27 @@ QLabel* TfmTalalo::Szamlaloja(Panel p) const { return p == Panel::KMP ? lbHasDbK
 // Each command ends with no table entry emphasised.
 void TfmTalalo::btKeressKMPClick() {
   Vedett([this] {
-    KeressKMP(allapot_, *this);
+    KeressKMP(allapot_, naplo_);
     btTovabbKMP->setEnabled(true);
   });
   TablatMutat(Panel::KMP, 0);
 }
 
 void TfmTalalo::btTovabbKMPClick() {
-  Vedett([this] { TovabbKMP(allapot_, *this); });
+  Vedett([this] { TovabbKMP(allapot_, naplo_); });
   TablatMutat(Panel::KMP, 0);
 }
 
 void TfmTalalo::btKeressBMClick() {
   Vedett([this] {
-    KeressBM(allapot_, *this);
+    KeressBM(allapot_, naplo_);
     btTovabbBM->setEnabled(true);
   });
   TablatMutat(Panel::BM, -2);
 }
 
 void TfmTalalo::btTovabbBMClick() {
-  Vedett([this] { TovabbBM(allapot_, *this); });
+  Vedett([this] { TovabbBM(allapot_, naplo_); });
   TablatMutat(Panel::BM, -2);
 }
 
@@ -380,8 +393,15 @@ void TfmTalalo::edMintaChange() {
   btTovabbBM->setEnabled(false);
 }
 
-void TfmTalalo::mmKMPChange() { btTovabbKMP->setEnabled(false); }
-void TfmTalalo::mmBMChange() { btTovabbBM->setEnabled(false); }
+// A changed text makes the pane's recorded steps meaningless.
+void TfmTalalo::mmKMPChange() {
+  btTovabbKMP->setEnabled(false);
+  vissza_->Torol(Panel::KMP);
+}
+void TfmTalalo::mmBMChange() {
+  btTovabbBM->setEnabled(false);
+  vissza_->Torol(Panel::BM);
+}
 
 void TfmTalalo::tmVarakozasTimer() { Kesleltet(1000); }
 
@@ -414,6 +434,8 @@ void TfmTalalo::Betolt(const QString& ut) {
   std::string bajtok = SzovegBetolt(ut);
   mmKMP->SzovegBeallit(std::move(bajtok));
   if (mmBM->Bajtok() != mmKMP->Bajtok()) mmBM->Masol(*mmKMP);
+  vissza_->Torol(Panel::KMP);
+  vissza_->Torol(Panel::BM);
   btTovabbKMP->setEnabled(false);
   btTovabbBM->setEnabled(false);
 }

@@ -17,12 +17,15 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "allapot.h"
 #include "kijelzo.h"
+#include "naplo.h"
 #include "tablacimke.h"
+#include "visszajatszas.h"
 
 class QEventLoop;
 class QFileDialog;
@@ -34,6 +37,7 @@ class QTimer;
 
 namespace szk {
 
+class MagyarazoPanel;
 class Memo;
 
 class TfmTalalo : public QWidget, public Kijelzo {
@@ -70,6 +74,13 @@ class TfmTalalo : public QWidget, public Kijelzo {
   QPushButton* btLepes;
   QLabel* lbTablaKMP;
   QLabel* lbTablaBM;
+
+  // The explanation panel, shown beside the window while "Magyarázat" is
+  // down, and the replay of recorded steps it drives.
+  QPushButton* btMagyarazat;
+  MagyarazoPanel* pnMagyarazat;
+  Visszajatszo& Visszajatszas() { return *vissza_; }
+  const Lepesnaplo& Naplo() const { return naplo_; }
 
   // Milliseconds a pause unit lasts (a search step pauses 100 units). The
   // tempo slider sets it; tests may set finer values.
@@ -140,6 +151,10 @@ class TfmTalalo : public QWidget, public Kijelzo {
   bool kilepes_ = false;
   bool kozepre_ = true;
   bool ikonVar_ = true;  // the close button's glyph is still to come
+  // Every command goes through the step record, which tells the replay,
+  // which tells this window.
+  std::unique_ptr<Visszajatszo> vissza_ = std::make_unique<Visszajatszo>(*this);
+  Lepesnaplo naplo_{*vissza_};
 };
 
 // The program's one window, set when start-up creates it.

@@ -1,0 +1,529 @@
+#include "magyarazopanel.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QSlider>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "magyarazatszoveg.h"
+#include "szoveg.h"
+#include "tablacimke.h"
+#include "visszajatszas.h"
+
+namespace szk {
+
+// --- The alignment -------------------------------------------------------
+
+namespace {
+
+// Okabe and Ito's palette, told apart also without colour vision.
+const QColor kEgyenlo(0x56, 0xB4, 0xE9);    // sky blue
+const QColor kKulonbozo(0xE6, 0x9F, 0x00);  // orange
+const QColor kOlvasott(0xF0, 0xE4, 0x42);   // yellow
+const QColor kAtugrott(0xDD, 0xDD, 0xDD);
+
+QString Jel(IllesztesNezet::Allas a) {
+  switch (a) {
+    case IllesztesNezet::Allas::Egyenlo: return QStringLiteral("✓");
+    case IllesztesNezet::Allas::Kulonbozo: return QStringLiteral("✗");
+    case IllesztesNezet::Allas::Atugrott: return QStringLiteral("↷");
+    case IllesztesNezet::Allas::Olvasott: return QStringLiteral("↦");
+    default: return QString();
+  }
+}
+
+}  // namespace
+
+IllesztesNezet::IllesztesNezet(QWidget* szulo) : QWidget(szulo) {
+  setObjectName(QStringLiteral("nzIllesztes"));
+  setAccessibleName(tr("Illesztés"));
+  setFocusPolicy(Qt::StrongFocus);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+int IllesztesNezet::CellaSzeles() const {
+  return fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 4;
+}
+
+QSize IllesztesNezet::sizeHint() const {
+  return {300, 3 * (fontMetrics().height() + 4) + 4};
+}
+
+void IllesztesNezet::Mutat(Panel p, const std::optional<RogzitettLepes>& l,
+                           const std::string& szoveg, const std::string& minta) {
+  panel_ = p;
+  lepes_ = l;
+  szoveg_ = szoveg;
+  minta_ = minta;
+  Szamol();
+  update();
+}
+
+void IllesztesNezet::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Szamol();
+}
+
+void IllesztesNezet::Szamol() {
+  cellak_.clear();
+  const auto m = std::int64_t(minta_.size());
+  if (!lepes_ || m == 0) {
+    setAccessibleDescription(tr("Nincs illesztés."));
+    return;
+  }
+  const Magyarazat& x = lepes_->lepes;
+  std::vector<Allas> allas(std::size_t(m + 1), Allas::Nem);
+  std::optional<std::int64_t> olvasott;
+  std::int64_t e;  // the text position under the pattern's last character
+  std::int64_t most;  // the position the step looks at
+  if (panel_ == Panel::KMP) {
+    e = (x.fajta == Esemeny::Illeszt ? std::int64_t{x.K} : x.k) + m - 1;
+    most = x.fajta == Esemeny::Illeszt ? e : x.P;
+    if (x.fajta == Esemeny::Egyezik)
+      for (std::int64_t j = std::max(1, x.J); j <= m; ++j) allas[std::size_t(j)] = Allas::Egyenlo;
+    if (lepes_->eltol && lepes_->eltol->J >= 1 && lepes_->eltol->J <= m)
+      allas[std::size_t(lepes_->eltol->J)] = Allas::Kulonbozo;
+  } else if (x.fajta == Esemeny::Atlep) {
+    e = most = x.P;
+    olvasott = x.P;
+  } else {
+    e = x.e;
+    most = x.P;
+    for (std::int64_t j = std::max(1, x.J + 1); j <= m; ++j) allas[std::size_t(j)] = Allas::Egyenlo;
+    if (x.J >= 1 && x.J <= m)
+      allas[std::size_t(x.J)] = x.fajta == Esemeny::Egyezik ? Allas::Egyenlo : Allas::Kulonbozo;
+  }
+  // The bridge, where the search found it: the first from the right.
+  std::int64_t j0 = 0, lf = 0;
+  if (x.h == 3 || lepes_->athidal) {
+    for (std::int64_t j = m - 1; j >= 1; --j)
+      if (Athidalas(szoveg_, e - (m - j))) {
+        j0 = j;
+        lf = e - (m - j);
+        break;
+      }
+  }
+  const auto hol = [&](std::int64_t j) { return e - (m - j) - (j0 && j <= j0 ? 3 : 0); };
+  const int n = std::max(1, (width() - 4) / CellaSzeles());
+  const std::int64_t bal = hol(1), szeles = e - bal + 1;
+  std::int64_t tol = szeles <= n ? bal - (n - szeles) / 2
+                                 : std::clamp<std::int64_t>(most - n / 2, bal, e - n + 1);
+  for (std::int64_t p = tol; p < tol + n; ++p) {
+    Cella c;
+    c.poz = p;
+    if (p >= 1 && p <= std::int64_t(szoveg_.size()))
+      c.szoveg = Lathato(static_cast<unsigned char>(szoveg_[std::size_t(p - 1)]));
+    if (j0 && p >= lf - 2 && p <= lf) c.allas = Allas::Atugrott;
+    if (olvasott && p == *olvasott) c.allas = Allas::Olvasott;
+    cellak_.push_back(c);
+  }
+  for (std::int64_t j = 1; j <= m; ++j) {
+    const std::int64_t p = hol(j);
+    if (p < tol || p >= tol + n) continue;
+    Cella& c = cellak_[std::size_t(p - tol)];
+    c.minta = Lathato(static_cast<unsigned char>(minta_[std::size_t(j - 1)]));
+    if (c.allas == Allas::Nem) c.allas = allas[std::size_t(j)];
+  }
+  // What a screen reader says: the two lines and the marks.
+  QStringList sz, mi, je;
+  for (const Cella& c : cellak_) {
+    sz << (c.szoveg.isEmpty() ? QStringLiteral("·") : c.szoveg);
+    mi << (c.minta.isEmpty() ? QStringLiteral("·") : c.minta);
+    je << (Jel(c.allas).isEmpty() ? QStringLiteral("·") : Jel(c.allas));
+  }
+  setAccessibleDescription(tr("Szöveg: %1. Minta: %2. Jelek: %3.")
+                               .arg(sz.join(u' '), mi.join(u' '), je.join(u' ')));
+}
+
+void IllesztesNezet::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().base());
+  const int cw = CellaSzeles();
+  const int rh = fontMetrics().height() + 4;
+  const int x0 = 2 + ((width() - 4) - cw * int(cellak_.size())) / 2;
+  for (std::size_t i = 0; i < cellak_.size(); ++i) {
+    const Cella& c = cellak_[i];
+    const QRect felso(x0 + int(i) * cw, 2, cw, rh);
+    const QRect also = felso.translated(0, rh);
+    const QRect jel = also.translated(0, rh);
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(felso.adjusted(0, 0, -1, -1));
+    QFont f = font();
+    if (c.allas == Allas::Atugrott) {
+      p.fillRect(felso.adjusted(1, 1, -1, -1), kAtugrott);
+      f.setStrikeOut(true);
+    }
+    if (c.allas == Allas::Olvasott) p.fillRect(felso.adjusted(1, 1, -1, -1), kOlvasott);
+    p.setFont(f);
+    p.setPen(palette().color(QPalette::Text));
+    p.drawText(felso, Qt::AlignCenter, c.szoveg);
+    p.setFont(font());
+    if (!c.minta.isEmpty() || c.allas == Allas::Atugrott) {
+      QColor hatter = palette().color(QPalette::Base);
+      if (c.allas == Allas::Egyenlo) hatter = kEgyenlo;
+      if (c.allas == Allas::Kulonbozo) hatter = kKulonbozo;
+      if (c.allas == Allas::Atugrott) hatter = kAtugrott;
+      p.fillRect(also.adjusted(0, 0, -1, -1), hatter);
+      p.setPen(palette().color(QPalette::Dark));
+      p.drawRect(also.adjusted(0, 0, -1, -1));
+      p.setPen(Qt::black);
+      p.drawText(also, Qt::AlignCenter, c.allas == Allas::Atugrott ? QStringLiteral("·") : c.minta);
+    }
+    p.setPen(c.allas == Allas::Kulonbozo ? QColor(0xD5, 0x5E, 0x00) : QColor(0x00, 0x72, 0xB2));
+    p.drawText(jel, Qt::AlignCenter, Jel(c.allas));
+  }
+}
+
+// --- The trace table -----------------------------------------------------
+
+IllesztesModell::IllesztesModell(Visszajatszo& v, QObject* szulo)
+    : QAbstractTableModel(szulo), v_(v) {}
+
+void IllesztesModell::Frissit(Panel p) {
+  const int uj = int(v_.Sorok(p).size());
+  if (p != panel_ || uj < sorok_) {
+    beginResetModel();
+    panel_ = p;
+    sorok_ = uj;
+    endResetModel();
+    return;
+  }
+  if (uj > sorok_) {
+    beginInsertRows({}, sorok_, uj - 1);
+    const int regi = sorok_;
+    sorok_ = uj;
+    endInsertRows();
+    if (regi > 0) emit dataChanged(index(regi - 1, 0), index(regi - 1, 4));
+  } else if (uj > 0) {
+    emit dataChanged(index(uj - 1, 0), index(uj - 1, 4));
+  }
+}
+
+int IllesztesModell::rowCount(const QModelIndex& szulo) const {
+  return szulo.isValid() ? 0 : sorok_;
+}
+
+QVariant IllesztesModell::data(const QModelIndex& i, int szerep) const {
+  const auto& sorok = v_.SorokMost(panel_);
+  if (!i.isValid() || i.row() >= int(sorok.size())) return {};
+  if (szerep == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
+  if (szerep != Qt::DisplayRole && szerep != Qt::AccessibleTextRole) return {};
+  const IllesztesSor& r = sorok[std::size_t(i.row())];
+  switch (i.column()) {
+    case 0: return i.row() + 1;
+    case 1: return QString::number(r.kezdet);
+    case 2: return r.hasonlitas;
+    case 3:
+      switch (r.eredmeny) {
+        case IllesztesSor::Fut: return tr("…");
+        case IllesztesSor::Elteres: return tr("eltérés");
+        case IllesztesSor::Talalat: return tr("találat");
+        case IllesztesSor::Atlepes: return tr("átlépés");
+      }
+      return {};
+    case 4: return r.eltolas > 0 ? QStringLiteral("+%1").arg(r.eltolas) : QStringLiteral("–");
+  }
+  return {};
+}
+
+QVariant IllesztesModell::headerData(int oszlop, Qt::Orientation o, int szerep) const {
+  if (o != Qt::Horizontal || szerep != Qt::DisplayRole) return {};
+  switch (oszlop) {
+    case 0: return tr("#");
+    case 1: return tr("Kezdet");
+    case 2: return tr("Hasonlítás");
+    case 3: return tr("Eredmény");
+    case 4: return tr("Eltolás");
+  }
+  return {};
+}
+
+// --- The panel -----------------------------------------------------------
+
+namespace {
+
+QToolButton* Gomb(QWidget* szulo, const char* nev, const QString& felirat, const QString& leiras) {
+  auto* b = new QToolButton(szulo);
+  b->setObjectName(QString::fromLatin1(nev));
+  b->setText(felirat);
+  b->setToolTip(leiras);
+  b->setAccessibleName(leiras);
+  b->setFocusPolicy(Qt::StrongFocus);
+  b->setAutoRaise(false);
+  return b;
+}
+
+}  // namespace
+
+MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
+    : QWidget(szulo), v_(v), modell_(new IllesztesModell(v, this)) {
+  setObjectName(QStringLiteral("pnMagyarazat"));
+  setAccessibleName(tr("Magyarázat"));
+  setAccessibleDescription(tr("A keresés lépései: pszeudokód, változók, illesztés; "
+                              "a nyilakkal lépkedhet"));
+  setAutoFillBackground(true);
+
+  auto* fej = new QLabel(tr("Magyarázat:"), this);
+  QFont kover = fej->font();
+  kover.setBold(true);
+  fej->setFont(kover);
+  cbPanel = new QComboBox(this);
+  cbPanel->setObjectName(QStringLiteral("cbPanel"));
+  cbPanel->addItem(tr("KMP"));
+  cbPanel->addItem(tr("BM"));
+  cbPanel->setAccessibleName(tr("Melyik keresés"));
+  cbPanel->setToolTip(tr("Melyik panel lépéseit magyarázza"));
+  fej->setBuddy(cbPanel);
+  lbHol = new QLabel(this);
+  lbHol->setObjectName(QStringLiteral("lbHol"));
+  lbHol->setAccessibleName(tr("Hányadik lépés"));
+
+  lbKod = new QLabel(this);
+  lbKod->setObjectName(QStringLiteral("lbKod"));
+  lbKod->setTextFormat(Qt::RichText);
+  lbKod->setAccessibleName(tr("Pszeudokód"));
+  lbKod->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont kod(QStringLiteral("Courier New"));
+  kod.setStyleHint(QFont::TypeWriter);
+  kod.setPixelSize(11);
+  lbKod->setFont(kod);
+  lbKod->setFocusPolicy(Qt::StrongFocus);  // so a screen reader user can reach it
+
+  lbValtozok = new QLabel(this);
+  lbValtozok->setObjectName(QStringLiteral("lbValtozok"));
+  lbValtozok->setAccessibleName(tr("Változók"));
+  lbValtozok->setFont(kod);
+  lbValtozok->setFocusPolicy(Qt::StrongFocus);
+  lbMondat = new QLabel(this);
+  lbMondat->setObjectName(QStringLiteral("lbMondat"));
+  lbMondat->setAccessibleName(tr("A lépés magyarázata"));
+  lbMondat->setWordWrap(true);
+  lbMondat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbMondat->setMinimumHeight(4 * lbMondat->fontMetrics().height());
+  lbMondat->setFocusPolicy(Qt::StrongFocus);
+
+  nzIllesztes = new IllesztesNezet(this);
+
+  btElso = Gomb(this, "btElso", QStringLiteral("|◀"), tr("Első lépés"));
+  btElozo = Gomb(this, "btElozo", QStringLiteral("◀"), tr("Előző lépés"));
+  btKovetkezo = Gomb(this, "btKovetkezo", QStringLiteral("▶"), tr("Következő lépés"));
+  btUtolso = Gomb(this, "btUtolso", QStringLiteral("▶|"), tr("Utolsó rögzített lépés"));
+  slLepes = new QSlider(Qt::Horizontal, this);
+  slLepes->setObjectName(QStringLiteral("slLepes"));
+  slLepes->setAccessibleName(tr("Rögzített lépések"));
+  slLepes->setToolTip(tr("A panel rögzített lépései"));
+  slLepes->setPageStep(10);
+
+  tvIllesztesek = new QTableView(this);
+  tvIllesztesek->setObjectName(QStringLiteral("tvIllesztesek"));
+  tvIllesztesek->setAccessibleName(tr("Illesztések"));
+  tvIllesztesek->setToolTip(tr("A parancs illesztései; egy sorra kattintva az első lépésére ugrik"));
+  tvIllesztesek->setModel(modell_);
+  tvIllesztesek->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tvIllesztesek->setSelectionMode(QAbstractItemView::SingleSelection);
+  tvIllesztesek->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tvIllesztesek->verticalHeader()->hide();
+  tvIllesztesek->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  tvIllesztesek->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+  auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(8, 0, 8, 4);
+  l->setSpacing(4);
+  auto* sor1 = new QHBoxLayout;
+  sor1->addWidget(fej);
+  sor1->addWidget(cbPanel);
+  sor1->addStretch();
+  sor1->addWidget(lbHol);
+  l->addLayout(sor1);
+  l->addWidget(lbKod);
+  l->addWidget(lbValtozok);
+  l->addWidget(lbMondat);
+  l->addWidget(nzIllesztes);
+  auto* sor2 = new QHBoxLayout;
+  for (QToolButton* b : {btElso, btElozo, btKovetkezo, btUtolso}) sor2->addWidget(b);
+  sor2->addWidget(slLepes, 1);
+  l->addLayout(sor2);
+  l->addWidget(tvIllesztesek, 1);
+
+  setTabOrder(cbPanel, lbKod);
+  setTabOrder(lbKod, lbValtozok);
+  setTabOrder(lbValtozok, lbMondat);
+  setTabOrder(lbMondat, nzIllesztes);
+  setTabOrder(nzIllesztes, btElso);
+  setTabOrder(btElso, btElozo);
+  setTabOrder(btElozo, btKovetkezo);
+  setTabOrder(btKovetkezo, btUtolso);
+  setTabOrder(btUtolso, slLepes);
+  setTabOrder(slLepes, tvIllesztesek);
+
+  connect(cbPanel, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (!frissul_) Valaszt(i == 0 ? Panel::KMP : Panel::BM);
+  });
+  connect(btElso, &QToolButton::clicked, this, [this] { v_.Elso(panel_); });
+  connect(btElozo, &QToolButton::clicked, this, [this] { v_.Elozo(panel_); });
+  connect(btKovetkezo, &QToolButton::clicked, this, [this] { v_.Kovetkezo(panel_); });
+  connect(btUtolso, &QToolButton::clicked, this, [this] { v_.Utolso(panel_); });
+  connect(slLepes, &QSlider::valueChanged, this, [this](int i) {
+    if (!frissul_) v_.Ugrik(panel_, std::size_t(std::max(0, i)));
+  });
+  const auto sorra = [this](const QModelIndex& i) {
+    if (i.isValid()) v_.SorraUgrik(panel_, std::size_t(i.row()));
+  };
+  connect(tvIllesztesek, &QTableView::clicked, this, sorra);
+  connect(tvIllesztesek, &QTableView::activated, this, sorra);
+  connect(&v_, &Visszajatszo::valtozott, this, [this](Panel p) {
+    if (p == panel_ && isVisible()) Frissit();
+  });
+  connect(&v_, &Visszajatszo::lepesMutatva, this, [this](Panel p) {
+    if (p != panel_) Valaszt(p);
+  });
+
+  // Left, Right, Home and End go through the steps wherever the focus is
+  // in the panel.
+  installEventFilter(this);
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  Frissit();
+}
+
+QWidget* MagyarazoPanel::ElsoFokusz() const { return cbPanel; }
+QWidget* MagyarazoPanel::UtolsoFokusz() const { return tvIllesztesek; }
+
+void MagyarazoPanel::Valaszt(Panel p) {
+  panel_ = p;
+  if (isVisible()) Frissit();
+}
+
+QString MagyarazoPanel::Mondat() const { return lbMondat->text(); }
+QString MagyarazoPanel::Valtozok() const { return lbValtozok->text(); }
+
+void MagyarazoPanel::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  Frissit();
+}
+
+bool MagyarazoPanel::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const auto mod = k->modifiers() & ~Qt::KeypadModifier;
+    if (mod == Qt::NoModifier) {
+      switch (k->key()) {
+        case Qt::Key_Left: v_.Elozo(panel_); return true;
+        case Qt::Key_Right: v_.Kovetkezo(panel_); return true;
+        case Qt::Key_Home: v_.Elso(panel_); return true;
+        case Qt::Key_End: v_.Utolso(panel_); return true;
+        default: break;
+      }
+    }
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+void MagyarazoPanel::Frissit() {
+  frissul_ = true;
+  cbPanel->setCurrentIndex(panel_ == Panel::KMP ? 0 : 1);
+  const std::size_t n = v_.Meret(panel_);
+  const std::optional<std::size_t> i = v_.Mutatott(panel_);
+  std::optional<RogzitettLepes> l;
+  if (i) l = v_.Lepes(panel_, *i);
+
+  // The pseudocode, the step's line emphasised, and the lines of the
+  // bridge and shift that followed it marked.
+  kiemeltSor_ = l ? PszeudokodSor(panel_, l->lepes) : 0;
+  std::vector<int> utana;
+  if (l && l->athidal) utana.push_back(PszeudokodSor(panel_, *l->athidal));
+  if (l && l->eltol) utana.push_back(PszeudokodSor(panel_, *l->eltol));
+  const QStringList kod = Pszeudokod(panel_);
+  QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" width=\"100%\">");
+  for (int s = 1; s <= kod.size(); ++s) {
+    const bool fo = s == kiemeltSor_;
+    const bool mellek = std::find(utana.begin(), utana.end(), s) != utana.end();
+    const QString jel = fo ? QStringLiteral("▶") : mellek ? QStringLiteral("›") : QStringLiteral(" ");
+    html += QStringLiteral("<tr%1><td style=\"white-space:pre\">%2%3 %4</td></tr>")
+                .arg(fo ? QStringLiteral(" bgcolor=\"#ffe08a\"")
+                        : mellek ? QStringLiteral(" bgcolor=\"#e8f1fa\"") : QString())
+                .arg(jel)
+                .arg(s, 2)
+                .arg(kod[s - 1].toHtmlEscaped());
+  }
+  html += QStringLiteral("</table>");
+  lbKod->setText(html);
+  lbKod->setAccessibleDescription(
+      kiemeltSor_ ? tr("Aktuális sor: %1. %2").arg(kiemeltSor_).arg(kod.value(kiemeltSor_ - 1).trimmed())
+                  : tr("Nincs aktuális sor."));
+
+  const Pillanatkep szoveg = v_.Szoveg(panel_);
+  const std::string& minta = v_.RogzitettMinta(panel_);
+  if (l) {
+    QString m = szk::Mondat(panel_, l->lepes, *szoveg, int(minta.size()));
+    if (l->athidal) m += u' ' + szk::Mondat(panel_, *l->athidal, *szoveg, int(minta.size()));
+    if (l->eltol) m += u' ' + szk::Mondat(panel_, *l->eltol, *szoveg, int(minta.size()));
+    lbMondat->setText(m);
+    lbValtozok->setText(szk::Valtozok(panel_, l->lepes, v_.Bejegyzes(panel_, *l)));
+    lbHol->setText(v_.Kovet(panel_) && v_.Fut(panel_)
+                       ? tr("%1. lépés / %2 (most)").arg(*i + 1).arg(n)
+                       : tr("%1. lépés / %2").arg(*i + 1).arg(n));
+  } else {
+    lbMondat->setText(tr("Nincs megjeleníthető lépés: ennek a panelnek még nem futott "
+                         "keresése, vagy a szövege azóta változott."));
+    lbValtozok->setText(tr("Változók: –"));
+    lbHol->setText(tr("nincs lépés"));
+  }
+  nzIllesztes->Mutat(panel_, l, *szoveg, minta);
+
+  btElso->setEnabled(i && *i > 0);
+  btElozo->setEnabled(i && *i > 0);
+  btKovetkezo->setEnabled(i && *i + 1 < n);
+  btUtolso->setEnabled(i && *i + 1 < n);
+  slLepes->setEnabled(n > 0);
+  slLepes->setRange(0, n > 0 ? int(std::min<std::size_t>(n - 1, INT32_MAX)) : 0);
+  slLepes->setValue(i ? int(*i) : 0);
+
+  modell_->Frissit(panel_);
+  const auto sor = i ? v_.SorA(panel_, *i) : std::nullopt;
+  if (sor) {
+    tvIllesztesek->selectRow(int(*sor));
+    tvIllesztesek->scrollTo(modell_->index(int(*sor), 0));
+  } else {
+    tvIllesztesek->clearSelection();
+  }
+  frissul_ = false;
+}
+
+}  // namespace szk
+
+namespace szk {
+
+void PanelMutat(QWidget& ablak, MagyarazoPanel& panel, bool latszik) {
+  constexpr int kAblakW = 660, kAblakH = 580, kPanelW = 400, kFelso = 35;
+  if (!latszik) {
+    panel.hide();
+    ablak.resize(kAblakW, kAblakH);
+    return;
+  }
+  int w = kPanelW;
+  QScreen* s = ablak.screen();
+  const int keret = ablak.frameGeometry().width() - ablak.width();
+  if (s) w = std::clamp(s->availableGeometry().width() - keret - kAblakW, 0, kPanelW);
+  panel.setGeometry(kAblakW, kFelso, w, kAblakH - kFelso);
+  panel.setVisible(w > 0);
+  ablak.resize(kAblakW + w, kAblakH);
+  if (s && ablak.isVisible()) {
+    // Grown past the screen's right edge: moved left just enough.
+    const QRect g = ablak.frameGeometry();
+    const int jobb = g.left() + keret + kAblakW + w - 1;
+    const int tul = jobb - s->availableGeometry().right();
+    if (tul > 0) ablak.move(std::max(s->availableGeometry().left(), ablak.x() - tul), ablak.y());
+  }
+}
+
+}  // namespace szk
