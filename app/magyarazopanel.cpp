@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -237,11 +239,13 @@ QVariant IllesztesModell::data(const QModelIndex& i, int szerep) const {
 }
 
 QVariant IllesztesModell::headerData(int oszlop, Qt::Orientation o, int szerep) const {
+  if (o == Qt::Horizontal && oszlop == 2 && (szerep == Qt::ToolTipRole || szerep == Qt::AccessibleTextRole))
+    return tr("Hasonlítások: amennyivel az illesztés a számlálót növelte");
   if (o != Qt::Horizontal || szerep != Qt::DisplayRole) return {};
   switch (oszlop) {
     case 0: return tr("#");
     case 1: return tr("Kezdet");
-    case 2: return tr("Hasonlítás");
+    case 2: return tr("Hasonl.");
     case 3: return tr("Eredmény");
     case 4: return tr("Eltolás");
   }
@@ -251,6 +255,24 @@ QVariant IllesztesModell::headerData(int oszlop, Qt::Orientation o, int szerep) 
 // --- The panel -----------------------------------------------------------
 
 namespace {
+
+// The pseudocode as a table of numbered lines: the step's line emphasised
+// (▶ on yellow), the lines of the events after it marked (›).
+QString KodHtml(const QStringList& kod, int kiemelt, const std::vector<int>& utana) {
+  QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" width=\"100%\">");
+  for (int s = 1; s <= kod.size(); ++s) {
+    const bool fo = s == kiemelt;
+    const bool mellek = std::find(utana.begin(), utana.end(), s) != utana.end();
+    const QString jel = fo ? QStringLiteral("▶") : mellek ? QStringLiteral("›") : QStringLiteral(" ");
+    html += QStringLiteral("<tr%1><td style=\"white-space:pre\">%2%3 %4</td></tr>")
+                .arg(fo ? QStringLiteral(" bgcolor=\"#ffe08a\"")
+                        : mellek ? QStringLiteral(" bgcolor=\"#e8f1fa\"") : QString())
+                .arg(jel)
+                .arg(s, 2)
+                .arg(kod[s - 1].toHtmlEscaped());
+  }
+  return html + QStringLiteral("</table>");
+}
 
 QToolButton* Gomb(QWidget* szulo, const char* nev, const QString& felirat, const QString& leiras) {
   auto* b = new QToolButton(szulo);
@@ -298,6 +320,10 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   kod.setPixelSize(11);
   lbKod->setFont(kod);
   lbKod->setFocusPolicy(Qt::StrongFocus);  // so a screen reader user can reach it
+  // As tall as the longer code at full size, whatever the type: the
+  // controls below stay where they are.
+  lbKod->setText(KodHtml(Pszeudokod(Panel::BM), 1, {}));
+  lbKod->setFixedHeight(lbKod->sizeHint().height());
 
   lbValtozok = new QLabel(this);
   lbValtozok->setObjectName(QStringLiteral("lbValtozok"));
@@ -335,6 +361,7 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   tvIllesztesek->verticalHeader()->hide();
   tvIllesztesek->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   tvIllesztesek->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  tvIllesztesek->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(8, 0, 8, 4);
@@ -411,6 +438,14 @@ void MagyarazoPanel::showEvent(QShowEvent* e) {
   Frissit();
 }
 
+// Closed, the panel leaves the panes as the searches left them.
+void MagyarazoPanel::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  if (e->spontaneous()) return;  // the window minimised, not the panel closed
+  v_.Elo(Panel::KMP);
+  v_.Elo(Panel::BM);
+}
+
 bool MagyarazoPanel::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(e);
@@ -443,20 +478,23 @@ void MagyarazoPanel::Frissit() {
   if (l && l->athidal) utana.push_back(PszeudokodSor(panel_, *l->athidal));
   if (l && l->eltol) utana.push_back(PszeudokodSor(panel_, *l->eltol));
   const QStringList kod = Pszeudokod(panel_);
-  QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" width=\"100%\">");
-  for (int s = 1; s <= kod.size(); ++s) {
-    const bool fo = s == kiemeltSor_;
-    const bool mellek = std::find(utana.begin(), utana.end(), s) != utana.end();
-    const QString jel = fo ? QStringLiteral("▶") : mellek ? QStringLiteral("›") : QStringLiteral(" ");
-    html += QStringLiteral("<tr%1><td style=\"white-space:pre\">%2%3 %4</td></tr>")
-                .arg(fo ? QStringLiteral(" bgcolor=\"#ffe08a\"")
-                        : mellek ? QStringLiteral(" bgcolor=\"#e8f1fa\"") : QString())
-                .arg(jel)
-                .arg(s, 2)
-                .arg(kod[s - 1].toHtmlEscaped());
-  }
-  html += QStringLiteral("</table>");
+  const QString html = KodHtml(kod, kiemeltSor_, utana);
   lbKod->setText(html);
+  // The longest line fits the panel's width: the type shrinks a little on
+  // a narrow screen rather than cut the code.
+  QFont betu = lbKod->font();
+  const int hely = width() - 16;  // the layout's margins
+  for (int px = 11; px >= 8; --px) {
+    betu.setPixelSize(px);
+    int leghosszabb = 0;
+    const QFontMetrics fm(betu);
+    for (const QString& k : kod) leghosszabb = std::max(leghosszabb, fm.horizontalAdvance(k));
+    if (leghosszabb + fm.horizontalAdvance(QStringLiteral("▶16 ")) + 4 <= hely) break;
+  }
+  if (betu.pixelSize() != lbKod->font().pixelSize()) {
+    lbKod->setFont(betu);
+    lbValtozok->setFont(betu);
+  }
   lbKod->setAccessibleDescription(
       kiemeltSor_ ? tr("Aktuális sor: %1. %2").arg(kiemeltSor_).arg(kod.value(kiemeltSor_ - 1).trimmed())
                   : tr("Nincs aktuális sor."));

@@ -120,6 +120,7 @@ class MagyarazoPanel : public QWidget {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   Visszajatszo& v_;

@@ -253,6 +253,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
 }
 
 TfmTalalo::~TfmTalalo() {
+  delete pnMagyarazat;  // before the replay it reads, a member that goes first
   if (fmTalalo == this) fmTalalo = nullptr;
 }
 

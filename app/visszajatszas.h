@@ -61,6 +61,9 @@ class Visszajatszo : public QObject, public Kijelzo {
   void Kovetkezo(Panel p);
   void Utolso(Panel p);
 
+  // Shows what the searches showed last, as when no step was gone back to.
+  void Elo(Panel p) { Visszater(p); }
+
   // The pane's text changed (edited, loaded): its record goes.
   void Torol(Panel p);
 

@@ -225,6 +225,8 @@ class MagyarazatTest : public QObject {
       QCOMPARE(Mostani(w, panel), elo[i]);
     }
     QVERIFY(vegen != elo.back());
+    Kattint(w->btMagyarazat);  // closed, the panel leaves the pane as the search left it
+    QCOMPARE(Mostani(w, panel), vegen);
     QCOMPARE((panel == Panel::KMP ? w->mmKMP : w->mmBM)->Bajtok(), bajtok);
     QVERIFY(std::memcmp(&allapot, &w->Allapot(), sizeof allapot) == 0);
     QVERIFY(!w->btSzunet->isChecked());  // no search ran, so nothing was held
