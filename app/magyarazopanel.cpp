@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QHideEvent>
@@ -14,7 +13,6 @@
 #include <QSlider>
 #include <QTableView>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "magyarazatszoveg.h"
@@ -186,6 +184,63 @@ void IllesztesNezet::paintEvent(QPaintEvent*) {
   }
 }
 
+// --- The pseudocode --------------------------------------------------------
+
+KodNezet::KodNezet(QWidget* szulo) : QWidget(szulo) {
+  setObjectName(QStringLiteral("kdKod"));
+  setAccessibleName(tr("Pszeudokód"));
+  setFocusPolicy(Qt::StrongFocus);  // so a screen reader user can reach it
+}
+
+void KodNezet::Beallit(const QStringList& sorok, int kiemelt, const std::vector<int>& utana) {
+  if (sorok == sorok_ && kiemelt == kiemelt_ && utana == utana_) return;
+  if (sorok != sorok_) betuSzeles_ = -1;
+  sorok_ = sorok;
+  kiemelt_ = kiemelt;
+  utana_ = utana;
+  update();
+}
+
+QSize KodNezet::sizeHint() const {
+  // The longer of the two codes at full size: the controls below keep
+  // their places whichever is shown.
+  return {300, 16 * QFontMetrics(font()).lineSpacing() + 4};
+}
+
+QFont KodNezet::Betu() const {
+  if (betuSzeles_ == width()) return betu_;
+  betuSzeles_ = width();
+  betu_ = font();
+  for (int px = font().pixelSize(); px >= 8; --px) {
+    betu_.setPixelSize(px);
+    const QFontMetrics fm(betu_);
+    int leghosszabb = 0;
+    for (const QString& k : sorok_) leghosszabb = std::max(leghosszabb, fm.horizontalAdvance(k));
+    if (leghosszabb + fm.horizontalAdvance(QStringLiteral("▶16 ")) + 4 <= width()) break;
+  }
+  return betu_;
+}
+
+void KodNezet::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QFont f = Betu();
+  p.setFont(f);
+  const QFontMetrics fm(f);
+  const int sm = QFontMetrics(font()).lineSpacing();
+  const int szam = fm.horizontalAdvance(QStringLiteral("▶16 "));
+  for (int s = 1; s <= sorok_.size(); ++s) {
+    const QRect r(0, 2 + (s - 1) * sm, width(), sm);
+    const bool mellek = std::find(utana_.begin(), utana_.end(), s) != utana_.end();
+    if (s == kiemelt_) p.fillRect(r, QColor(0xff, 0xe0, 0x8a));
+    else if (mellek) p.fillRect(r, QColor(0xe8, 0xf1, 0xfa));
+    p.setPen(palette().color(QPalette::WindowText));
+    const QString jel = s == kiemelt_ ? QStringLiteral("▶") : mellek ? QStringLiteral("›") : QString();
+    p.drawText(r.adjusted(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("%1%2").arg(jel, 1).arg(s, 2));
+    p.drawText(r.adjusted(szam, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, sorok_[s - 1]);
+  }
+}
+
 // --- The trace table -----------------------------------------------------
 
 IllesztesModell::IllesztesModell(Visszajatszo& v, QObject* szulo)
@@ -256,24 +311,6 @@ QVariant IllesztesModell::headerData(int oszlop, Qt::Orientation o, int szerep) 
 
 namespace {
 
-// The pseudocode as a table of numbered lines: the step's line emphasised
-// (▶ on yellow), the lines of the events after it marked (›).
-QString KodHtml(const QStringList& kod, int kiemelt, const std::vector<int>& utana) {
-  QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" width=\"100%\">");
-  for (int s = 1; s <= kod.size(); ++s) {
-    const bool fo = s == kiemelt;
-    const bool mellek = std::find(utana.begin(), utana.end(), s) != utana.end();
-    const QString jel = fo ? QStringLiteral("▶") : mellek ? QStringLiteral("›") : QStringLiteral(" ");
-    html += QStringLiteral("<tr%1><td style=\"white-space:pre\">%2%3 %4</td></tr>")
-                .arg(fo ? QStringLiteral(" bgcolor=\"#ffe08a\"")
-                        : mellek ? QStringLiteral(" bgcolor=\"#e8f1fa\"") : QString())
-                .arg(jel)
-                .arg(s, 2)
-                .arg(kod[s - 1].toHtmlEscaped());
-  }
-  return html + QStringLiteral("</table>");
-}
-
 QToolButton* Gomb(QWidget* szulo, const char* nev, const QString& felirat, const QString& leiras) {
   auto* b = new QToolButton(szulo);
   b->setObjectName(QString::fromLatin1(nev));
@@ -310,20 +347,12 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   lbHol->setObjectName(QStringLiteral("lbHol"));
   lbHol->setAccessibleName(tr("Hányadik lépés"));
 
-  lbKod = new QLabel(this);
-  lbKod->setObjectName(QStringLiteral("lbKod"));
-  lbKod->setTextFormat(Qt::RichText);
-  lbKod->setAccessibleName(tr("Pszeudokód"));
-  lbKod->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  kdKod = new KodNezet(this);
   QFont kod(QStringLiteral("Courier New"));
   kod.setStyleHint(QFont::TypeWriter);
   kod.setPixelSize(11);
-  lbKod->setFont(kod);
-  lbKod->setFocusPolicy(Qt::StrongFocus);  // so a screen reader user can reach it
-  // As tall as the longer code at full size, whatever the type: the
-  // controls below stay where they are.
-  lbKod->setText(KodHtml(Pszeudokod(Panel::BM), 1, {}));
-  lbKod->setFixedHeight(lbKod->sizeHint().height());
+  kdKod->setFont(kod);
+  kdKod->setFixedHeight(kdKod->sizeHint().height());
 
   lbValtozok = new QLabel(this);
   lbValtozok->setObjectName(QStringLiteral("lbValtozok"));
@@ -361,29 +390,15 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   tvIllesztesek->verticalHeader()->hide();
   tvIllesztesek->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   tvIllesztesek->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  tvIllesztesek->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  // Fixed, not fitted to the contents: fitting measures every row at every step.
+  tvIllesztesek->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+  tvIllesztesek->horizontalHeader()->resizeSection(0, fontMetrics().horizontalAdvance(QStringLiteral("000000")));
 
-  auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(8, 0, 8, 4);
-  l->setSpacing(4);
-  auto* sor1 = new QHBoxLayout;
-  sor1->addWidget(fej);
-  sor1->addWidget(cbPanel);
-  sor1->addStretch();
-  sor1->addWidget(lbHol);
-  l->addLayout(sor1);
-  l->addWidget(lbKod);
-  l->addWidget(lbValtozok);
-  l->addWidget(lbMondat);
-  l->addWidget(nzIllesztes);
-  auto* sor2 = new QHBoxLayout;
-  for (QToolButton* b : {btElso, btElozo, btKovetkezo, btUtolso}) sor2->addWidget(b);
-  sor2->addWidget(slLepes, 1);
-  l->addLayout(sor2);
-  l->addWidget(tvIllesztesek, 1);
+  lbFej = fej;
+  Elrendez();
 
-  setTabOrder(cbPanel, lbKod);
-  setTabOrder(lbKod, lbValtozok);
+  setTabOrder(cbPanel, kdKod);
+  setTabOrder(kdKod, lbValtozok);
   setTabOrder(lbValtozok, lbMondat);
   setTabOrder(lbMondat, nzIllesztes);
   setTabOrder(nzIllesztes, btElso);
@@ -433,6 +448,45 @@ void MagyarazoPanel::Valaszt(Panel p) {
 QString MagyarazoPanel::Mondat() const { return lbMondat->text(); }
 QString MagyarazoPanel::Valtozok() const { return lbValtozok->text(); }
 
+// Placed by hand, not by a layout: a layout would measure the word-wrapped
+// and rich-text labels again at every step, which costs more than the step.
+void MagyarazoPanel::Elrendez() {
+  const int w = width(), bal = 8, sz = std::max(0, w - 16);
+  const int sorM = std::max(24, cbPanel->sizeHint().height());
+  int y = 0;
+  const int fejW = lbFej->sizeHint().width();
+  lbFej->setGeometry(bal, y, fejW, sorM);
+  cbPanel->setGeometry(bal + fejW + 6, y, std::max(60, cbPanel->sizeHint().width()), sorM);
+  lbHol->setGeometry(bal + sz - 150, y, 150, sorM);
+  lbHol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  y += sorM + 4;
+  kdKod->setGeometry(bal, y, sz, kdKod->height());
+  y += kdKod->height() + 4;
+  const int egySor = lbValtozok->fontMetrics().height() + 2;
+  lbValtozok->setGeometry(bal, y, sz, egySor);
+  y += egySor + 4;
+  lbMondat->setGeometry(bal, y, sz, lbMondat->minimumHeight());
+  y += lbMondat->minimumHeight() + 4;
+  const int nzM = nzIllesztes->sizeHint().height();
+  nzIllesztes->setGeometry(bal, y, sz, nzM);
+  y += nzM + 4;
+  const int gombM = std::max(24, btElozo->sizeHint().height());
+  int x = bal;
+  for (QToolButton* b : {btElso, btElozo, btKovetkezo, btUtolso}) {
+    const int bw = std::max(30, b->sizeHint().width());
+    b->setGeometry(x, y, bw, gombM);
+    x += bw + 4;
+  }
+  slLepes->setGeometry(x + 4, y, std::max(0, bal + sz - x - 4), gombM);
+  y += gombM + 4;
+  tvIllesztesek->setGeometry(bal, y, sz, std::max(0, height() - y - 4));
+}
+
+void MagyarazoPanel::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Elrendez();
+}
+
 void MagyarazoPanel::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   Frissit();
@@ -478,24 +532,8 @@ void MagyarazoPanel::Frissit() {
   if (l && l->athidal) utana.push_back(PszeudokodSor(panel_, *l->athidal));
   if (l && l->eltol) utana.push_back(PszeudokodSor(panel_, *l->eltol));
   const QStringList kod = Pszeudokod(panel_);
-  const QString html = KodHtml(kod, kiemeltSor_, utana);
-  lbKod->setText(html);
-  // The longest line fits the panel's width: the type shrinks a little on
-  // a narrow screen rather than cut the code.
-  QFont betu = lbKod->font();
-  const int hely = width() - 16;  // the layout's margins
-  for (int px = 11; px >= 8; --px) {
-    betu.setPixelSize(px);
-    int leghosszabb = 0;
-    const QFontMetrics fm(betu);
-    for (const QString& k : kod) leghosszabb = std::max(leghosszabb, fm.horizontalAdvance(k));
-    if (leghosszabb + fm.horizontalAdvance(QStringLiteral("▶16 ")) + 4 <= hely) break;
-  }
-  if (betu.pixelSize() != lbKod->font().pixelSize()) {
-    lbKod->setFont(betu);
-    lbValtozok->setFont(betu);
-  }
-  lbKod->setAccessibleDescription(
+  kdKod->Beallit(kod, kiemeltSor_, utana);
+  kdKod->setAccessibleDescription(
       kiemeltSor_ ? tr("Aktuális sor: %1. %2").arg(kiemeltSor_).arg(kod.value(kiemeltSor_ - 1).trimmed())
                   : tr("Nincs aktuális sor."));
 

@@ -63,6 +63,33 @@ class IllesztesNezet : public QWidget {
   std::vector<Cella> cellak_;
 };
 
+// The pseudocode, numbered, drawn line by line: the step's line on yellow
+// with ▶, the lines of the events after it marked ›. Drawn directly, since
+// a rich-text label would lay its table out again at every step.
+class KodNezet : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit KodNezet(QWidget* szulo = nullptr);
+  void Beallit(const QStringList& sorok, int kiemelt, const std::vector<int>& utana);
+  const QStringList& Sorok() const { return sorok_; }
+  int Kiemelt() const { return kiemelt_; }
+  const std::vector<int>& Utana() const { return utana_; }
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QFont Betu() const;  // the widest that fits, from 11 pixels down to 8
+
+  QStringList sorok_;
+  int kiemelt_ = 0;
+  std::vector<int> utana_;
+  mutable int betuSzeles_ = -1;
+  mutable QFont betu_;
+};
+
 // The trace table's rows, read from Visszajatszo::Sorok.
 class IllesztesModell : public QAbstractTableModel {
   Q_OBJECT
@@ -98,7 +125,7 @@ class MagyarazoPanel : public QWidget {
 
   // The components, named as their object names.
   QComboBox* cbPanel;
-  QLabel* lbKod;
+  KodNezet* kdKod;
   QLabel* lbValtozok;
   QLabel* lbMondat;
   IllesztesNezet* nzIllesztes;
@@ -121,9 +148,13 @@ class MagyarazoPanel : public QWidget {
   bool eventFilter(QObject* o, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
+  void Elrendez();
+
   Visszajatszo& v_;
+  QLabel* lbFej;
   IllesztesModell* modell_;
   Panel panel_ = Panel::KMP;
   int kiemeltSor_ = 0;

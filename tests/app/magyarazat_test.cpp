@@ -187,14 +187,11 @@ class MagyarazatTest : public QObject {
     QCOMPARE(pn->Mondat(), utana.isEmpty() ? mondat : mondat + u' ' + utana);
     QCOMPARE(pn->Valtozok(), valtozok);
     QCOMPARE(pn->KiemeltSor(), sor);
-    QCOMPARE(pn->lbKod->text().count(QStringLiteral("#ffe08a")), 1);
+    // The line named is the line drawn emphasised, and the only one.
+    QCOMPARE(pn->kdKod->Kiemelt(), sor);
+    QCOMPARE(pn->kdKod->Sorok(), szk::Pszeudokod(panel));
+    QVERIFY(pn->kdKod->accessibleDescription().startsWith(QStringLiteral("Aktuális sor: %1.").arg(sor)));
     QCOMPARE(pn->slLepes->value(), lepes);
-    // The line named is the line shown emphasised.
-    const QString sorSzoveg = szk::Pszeudokod(panel)[sor - 1].toHtmlEscaped();
-    const QString html = pn->lbKod->text();
-    const int hol = html.indexOf(QStringLiteral("#ffe08a"));
-    QVERIFY(html.indexOf(sorSzoveg, hol) > hol);
-    QVERIFY(html.indexOf(QStringLiteral("</tr>"), hol) > html.indexOf(sorSzoveg, hol));
   }
 
   // Going back to any step shows it exactly as it was shown: highlight,
@@ -418,7 +415,11 @@ class MagyarazatTest : public QObject {
   }
 
   void accessibleAndReachableByKeyboard() {
-    Kattint(w->btMagyarazat);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w->windowHandle(), Qt::Key_M, Qt::AltModifier);  // &Magyarázat
+    QTRY_VERIFY(w->btMagyarazat->isChecked());
+    QVERIFY(w->pnMagyarazat->isVisible());
     for (QWidget* c : w->pnMagyarazat->findChildren<QWidget*>()) {
       if (!c->isVisible() || c->focusPolicy() == Qt::NoFocus || c->objectName().isEmpty()) continue;
       QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
@@ -431,7 +432,7 @@ class MagyarazatTest : public QObject {
     QStringList bejart;
     for (int i = 0; i < 30 && x != w->edMinta; ++i, x = x->nextInFocusChain())
       if (w->pnMagyarazat->isAncestorOf(x) && x->focusPolicy() & Qt::TabFocus) bejart << x->objectName();
-    for (const char* nev : {"cbPanel", "lbKod", "lbMondat", "btElso", "btElozo", "btKovetkezo", "btUtolso",
+    for (const char* nev : {"cbPanel", "kdKod", "lbMondat", "btElso", "btElozo", "btKovetkezo", "btUtolso",
                             "slLepes", "tvIllesztesek"})
       QVERIFY2(bejart.contains(QLatin1String(nev)), nev);
   }
