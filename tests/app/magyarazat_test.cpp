@@ -459,7 +459,7 @@ class MagyarazatTest : public QObject {
     w->mmKMP->SzovegBeallit(szk::Kodol(kSzoveg).toStdString());
     w->mmBM->SzovegBeallit(szk::Kodol(kSzoveg).toStdString());
   }
-  // "Keress!" and "Tovább!" beside the pane, on the text of the brief.
+  // "Keress!" and "Tovább!" beside the pane, on the hyphenated text.
   void Kereses(Panel p) {
     if (w->edMinta->text() != QStringLiteral("keres")) Beir(w);
     Kattint(p == Panel::KMP ? w->btKeressKMP : w->btKeressBM);
