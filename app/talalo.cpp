@@ -28,6 +28,7 @@
 #include "kiserlet_ablak.h"
 #include "kmp.h"
 #include "kodlap.h"
+#include "magyarazopanel.h"
 #include "memo.h"
 
 namespace szk {
@@ -179,6 +180,13 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   lbAtalakitva->setToolTip(tr("A fájl UTF-8 kódolású volt, Windows-1250-re alakítva töltődött be"));
   btBajtra->setToolTip(tr("Ugyanazt a fájlt tölti be újra bájtra pontosan, átalakítás nélkül"));
 
+  btMagyarazat = Gomb(this, "btMagyarazat", tr("&Magyarázat"), 250, 35, 100, 22);
+  btMagyarazat->setCheckable(true);
+  btMagyarazat->setToolTip(tr("A lépések magyarázata és visszajátszása a jobb oldalon"));
+  vissza_->Indit(naplo_);
+  pnMagyarazat = new MagyarazoPanel(*vissza_, this);
+  pnMagyarazat->hide();
+
   tmVarakozas = new QTimer(this);
   tmVarakozas->setObjectName(QStringLiteral("tmVarakozas"));
   tmVarakozas->setInterval(1000);  // never started
@@ -193,6 +201,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   for (QLabel* l : {lbHasDbKMP, lbHasDbBM, lbTablaKMP, lbTablaBM})
     l->setFont(Betu("Book Antiqua", 16));
   for (Memo* m : {mmKMP, mmBM}) m->setFont(Betu("Courier New", 13));
+  pnMagyarazat->nzIllesztes->setFont(mmKMP->font());
   for (QLabel* l : {lbKMP, lbBM, lbMinta, lbHasDbKMP, lbHasDbBM})
     Meretez(l, l->width(), l->height());
 
@@ -242,6 +251,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   setTabOrder(btBe, tbTempo);
   setTabOrder(tbTempo, btSzunet);
   setTabOrder(btSzunet, btLepes);
+  setTabOrder(btLepes, btMagyarazat);
 
   connect(edMinta, &QLineEdit::textChanged, this, &TfmTalalo::edMintaChange);
   connect(mmKMP, &QPlainTextEdit::textChanged, this, &TfmTalalo::mmKMPChange);
@@ -270,13 +280,17 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
     kerdezo->Bekapcsol(le);
     resize(width(), 580 + (le ? Kerdezo::kMagassag : 0));
   });
+  connect(btMagyarazat, &QPushButton::toggled, this,
+          [this](bool le) { PanelMutat(*this, *pnMagyarazat, le); });
   TempoValtozott(tbTempo->value());
 
-  // The additions, left to right along the pattern row.
-  setTabOrder(btLepes, btKerdez);
+  // The additions, left to right along the pattern row, then the
+  // explanation panel beyond it.
+  setTabOrder(btMagyarazat, btKerdez);
   setTabOrder(btKerdez, kerdezo->edValasz);
   setTabOrder(kerdezo->btNullaz, btKiserlet);
   setTabOrder(btKiserlet, btBajtra);
+  setTabOrder(btBajtra, pnMagyarazat->ElsoFokusz());
   connect(btBajtra, &QPushButton::clicked, this, [this] {
     Vedett([this] { Betolt(betoltott_, false); });
   });
@@ -285,6 +299,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
 }
 
 TfmTalalo::~TfmTalalo() {
+  delete pnMagyarazat;  // before the replay it reads, a member that goes first
   if (fmTalalo == this) fmTalalo = nullptr;
 }
 
@@ -419,27 +434,27 @@ QLabel* TfmTalalo::Szamlaloja(Panel p) const { return p == Panel::KMP ? lbHasDbK
 // Each command ends with no table entry emphasised.
 void TfmTalalo::btKeressKMPClick() {
   Vedett([this] {
-    KeressKMP(allapot_, *this);
+    KeressKMP(allapot_, naplo_);
     btTovabbKMP->setEnabled(true);
   });
   TablatMutat(Panel::KMP, 0);
 }
 
 void TfmTalalo::btTovabbKMPClick() {
-  Vedett([this] { TovabbKMP(allapot_, *this); });
+  Vedett([this] { TovabbKMP(allapot_, naplo_); });
   TablatMutat(Panel::KMP, 0);
 }
 
 void TfmTalalo::btKeressBMClick() {
   Vedett([this] {
-    KeressBM(allapot_, *this);
+    KeressBM(allapot_, naplo_);
     btTovabbBM->setEnabled(true);
   });
   TablatMutat(Panel::BM, -2);
 }
 
 void TfmTalalo::btTovabbBMClick() {
-  Vedett([this] { TovabbBM(allapot_, *this); });
+  Vedett([this] { TovabbBM(allapot_, naplo_); });
   TablatMutat(Panel::BM, -2);
 }
 
@@ -448,8 +463,15 @@ void TfmTalalo::edMintaChange() {
   btTovabbBM->setEnabled(false);
 }
 
-void TfmTalalo::mmKMPChange() { btTovabbKMP->setEnabled(false); }
-void TfmTalalo::mmBMChange() { btTovabbBM->setEnabled(false); }
+// A changed text makes the pane's recorded steps meaningless.
+void TfmTalalo::mmKMPChange() {
+  btTovabbKMP->setEnabled(false);
+  vissza_->Torol(Panel::KMP);
+}
+void TfmTalalo::mmBMChange() {
+  btTovabbBM->setEnabled(false);
+  vissza_->Torol(Panel::BM);
+}
 
 void TfmTalalo::tmVarakozasTimer() { Kesleltet(1000); }
 
@@ -535,6 +557,8 @@ void TfmTalalo::Betolt(const QString& ut, bool atalakit) {
   // No events between the two panes: nothing sees one new and one old.
   mmKMP->SzovegBeallit(std::move(bajtok));
   if (mmBM->Bajtok() != mmKMP->Bajtok()) mmBM->Masol(*mmKMP);
+  vissza_->Torol(Panel::KMP);
+  vissza_->Torol(Panel::BM);
   btTovabbKMP->setEnabled(false);
   btTovabbBM->setEnabled(false);
   betoltott_ = ut;

@@ -17,12 +17,15 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "allapot.h"
 #include "kijelzo.h"
+#include "naplo.h"
 #include "tablacimke.h"
+#include "visszajatszas.h"
 
 class QEventLoop;
 class QFileDialog;
@@ -35,6 +38,7 @@ class QTimer;
 namespace szk {
 
 class Kerdezo;
+class MagyarazoPanel;
 class Memo;
 
 class TfmTalalo : public QWidget, public Kijelzo {
@@ -82,6 +86,13 @@ class TfmTalalo : public QWidget, public Kijelzo {
   // back to its bytes as they are.
   QLabel* lbAtalakitva;
   QPushButton* btBajtra;
+
+  // The explanation panel, shown beside the window while "Magyarázat" is
+  // down, and the replay of recorded steps it drives.
+  QPushButton* btMagyarazat;
+  MagyarazoPanel* pnMagyarazat;
+  Visszajatszo& Visszajatszas() { return *vissza_; }
+  const Lepesnaplo& Naplo() const { return naplo_; }
 
   // Milliseconds a pause unit lasts (a search step pauses 100 units). The
   // tempo slider sets it; tests may set finer values.
@@ -165,6 +176,10 @@ class TfmTalalo : public QWidget, public Kijelzo {
   QString betoltott_;  // the file the panes were last loaded from
   bool kozepre_ = true;
   bool ikonVar_ = true;  // the close button's glyph is still to come
+  // Every command goes through the step record, which tells the replay,
+  // which tells this window.
+  std::unique_ptr<Visszajatszo> vissza_ = std::make_unique<Visszajatszo>(*this);
+  Lepesnaplo naplo_{*vissza_};
 };
 
 // The program's one window, set when start-up creates it.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program in a real X server (Xvfb), driven by X events: it starts,
 # shows its window, takes a typed pattern and text, runs a search on a click,
-# refuses a pipe chosen in the file dialog, and ends on "Vége" during a long
-# search at once with exit status 0. Leaves screenshots in the folder
+# opens the explanation panel and steps back and forth in it, refuses a pipe
+# chosen in the file dialog, and ends on "Vége" during a long search at once
+# with exit status 0. Leaves screenshots in the folder
 # given as the second argument.
 set -u
 program=$1
@@ -62,6 +63,43 @@ valtozas() {
 [ "$(valtozas 250x22+100+310)" != 0 ] || hiba "the lower counter did not change"
 [ "$(valtozas 250x22+100+70)" = 0 ] || hiba "the upper counter changed"
 echo "ok   search shown"
+
+# "Magyarázat": the window grows by the panel; three steps back and three
+# forward with its buttons; closed, the window is as before.
+katt 300 46                      # "Magyarázat"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$ablak")"
+[ "$WIDTH" -ge 960 ] && [ "$HEIGHT" = 580 ] || hiba "with the panel the window is ${WIDTH}x${HEIGHT}"
+ax=$X
+ay=$Y
+pw=$WIDTH
+kepw() { import -window root -crop "${pw}x580+${ax}+${ay}" +repage "$1"; }
+kepw "$tmp/panel_elott.png"
+# The panel's step buttons: |◀ ◀ ▶ ▶| at its left edge, below the alignment.
+# A move to where the pointer already is never ends with --sync: the
+# second and third clicks stay where the first was.
+tobbszor() { katt "$1" "$2"; xdotool click 1; sleep 0.3; xdotool click 1; sleep 0.3; }
+tobbszor 716 426
+kepw "$kimenet/e2e-magyarazat.png"
+kulonbseg2() { compare -metric AE -crop "$1" "$2" "$3" null: 2>&1 | cut -d' ' -f1; }
+d=$(kulonbseg2 570x200+70+340 "$tmp/panel_elott.png" "$kimenet/e2e-magyarazat.png")
+[ "$d" -gt 100 ] || hiba "three steps back did not move the highlight ($d pixels)"
+d=$(kulonbseg2 300x300+660+35 "$tmp/panel_elott.png" "$kimenet/e2e-magyarazat.png")
+[ "$d" -gt 100 ] || hiba "three steps back did not change the panel ($d pixels)"
+tobbszor 746 426
+kepw "$tmp/panel_elore.png"
+d=$(kulonbseg2 570x200+70+340 "$tmp/panel_elott.png" "$tmp/panel_elore.png")
+[ "$d" -lt 60 ] || hiba "three steps forward did not come back to the last step ($d pixels)"
+katt 300 46                      # "Magyarázat" up again
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$ablak")"
+[ "$WIDTH" = 660 ] && [ "$HEIGHT" = 580 ] || hiba "without the panel the window is ${WIDTH}x${HEIGHT}"
+ax=$X
+ay=$Y
+kep "$tmp/panel_utan.png"
+d=$(compare -metric AE -crop 250x22+100+310 "$kimenet/e2e-ablak.png" "$tmp/panel_utan.png" null: 2>&1 | cut -d' ' -f1)
+[ "$d" = 0 ] || hiba "the lower counter is not the search's own after the panel closed ($d pixels)"
+echo "ok   panel: three steps back and forward, window size restored"
 
 # "Fájlbetöltés" through Qt's own dialog, typed into as a user would.
 printf 'Betöltött szöveg: árvíztűrő tükörfúrógép\r\nmásodik sor\r\n' >"$tmp/betolt.txt"
