@@ -172,6 +172,35 @@ xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 30 "sor"
 echo "ok   keys typed during a search reach the pattern field"
 
+# The question mode: the search holds before each shift until the student
+# clicks the right character of the pane. Two right clicks let the search
+# run to its match; a wrong one would keep it held with its counter at 0.
+katt 400 46                      # "Kérdez"
+eval "$(xdotool getwindowgeometry --shell "$ablak")"
+[ "$HEIGHT" -gt 580 ] || hiba "the question strip did not grow the window (${WIDTH}x${HEIGHT})"
+katt 150 46
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 30 "abcab"
+katt 300 200                     # the upper pane
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 30 "abcxabcab"
+katt 35 165                      # "Keress!" beside the upper pane
+sleep 1
+import -window root -crop "660x${HEIGHT}+${ax}+${ay}" +repage "$tmp/kerdes1.png"
+katt 87 112                      # character 2: where the pattern's start goes
+sleep 1
+katt 110 112                     # character 5, after the shift by KMPTabla[3] = 3
+sleep 2
+import -window root -crop "660x${HEIGHT}+${ax}+${ay}" +repage "$kimenet/e2e-kerdes.png"
+d=$(compare -metric AE -crop 250x22+100+70 "$tmp/kerdes1.png" "$kimenet/e2e-kerdes.png" null: 2>&1 | cut -d' ' -f1)
+[ "$d" -gt 0 ] || hiba "the search did not run on after the answers (its counter stayed)"
+d=$(compare -metric AE -crop 160x36+495+582 "$tmp/kerdes1.png" "$kimenet/e2e-kerdes.png" null: 2>&1 | cut -d' ' -f1)
+[ "$d" -gt 0 ] || hiba "the score did not change"
+katt 400 46                      # "Kérdez" up again
+eval "$(xdotool getwindowgeometry --shell "$ablak")"
+[ "$HEIGHT" = 580 ] || hiba "without the question strip the window is ${WIDTH}x${HEIGHT}"
+echo "ok   two questions answered with real clicks, the search ran on"
+
 # A pipe chosen in the real dialog: the general error report comes at once
 # (opening it would wait for a writer), and nothing changes.
 mkfifo "$tmp/cso.txt"
