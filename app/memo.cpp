@@ -113,10 +113,9 @@ void Memo::Kijelol(std::int32_t start, std::int32_t hossz) {
   const std::int64_t d1 = hossz > 0 ? std::max(d0, terkep_.DokPoz(b0 + hossz, true)) : d0;
   // The focus stays where it is, so that typing elsewhere during a search
   // goes where the user typed; the palette keeps the highlight visible.
+  // One cursor update: the caret is at the start, so the start is what the
+  // pane scrolls into view, and the selection is painted once.
   QTextCursor c(document());
-  c.setPosition(int(d0));
-  setTextCursor(c);  // scrolls the start into view
-  // The caret stays at the start, so showing the selection scrolls no more.
   c.setPosition(int(d1));
   c.setPosition(int(d0), QTextCursor::KeepAnchor);
   setTextCursor(c);
