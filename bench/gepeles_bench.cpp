@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <algorithm>
 #include <cstdio>
@@ -98,6 +99,8 @@ Eredmeny Meres(std::size_t meret) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  QTemporaryDir dir;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
   std::vector<std::size_t> meretek;
   for (int i = 1; i < argc; ++i) meretek.push_back(std::size_t(std::atoi(argv[i])) << 20);
   if (meretek.empty()) meretek = {16u << 20, 64u << 20};
