@@ -10,9 +10,11 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class QFile;
 class QIODevice;
@@ -31,6 +33,7 @@ class BetoltesiHiba : public std::runtime_error {
     Olvasas,
     Valtozott,    // its size or contents changed while it was read
     Megszakitva,  // the caller's progress callback stopped it
+    TulSokSor,    // the panes could not hold its lines in this machine's memory
   };
   // `uzenet` is the window's message for the failure.
   BetoltesiHiba(Fajta fajta, const QString& ut, const QString& uzenet);
@@ -67,6 +70,35 @@ std::string SzovegBetolt(const QString& ut, Betoltesi* b = nullptr);
 
 // The same for an open device (standard input); `nev` names it in messages.
 std::string SzovegBeolvas(QIODevice& be, const QString& nev, Betoltesi* b = nullptr);
+
+// Whether `s` is well-formed UTF-8 (RFC 3629), and whether it holds a byte
+// outside ASCII. Stops at the first fault.
+struct Utf8Vizsgalat {
+  bool ervenyes;
+  bool nemAscii;
+};
+Utf8Vizsgalat Utf8Vizsgal(std::string_view s);
+
+// What one pane line costs in memory, in both panes together: Qt keeps a
+// block with its layout for every line (about 940 bytes measured for the
+// two), and the byte model its line tables.
+inline constexpr std::int64_t kSorKoltseg = 1024;
+
+// How many pane lines `bajtok` makes at most: one per line break (CR LF,
+// lone CR, lone LF), plus the soft breaks of long lines.
+std::int64_t PanelSorok(std::string_view bajtok);
+
+// The machine's memory in bytes.
+std::int64_t GepMemoria();
+
+// The most pane lines that `memoria` bytes hold in both panes.
+inline std::int64_t MegengedettSorok(std::int64_t memoria) { return memoria / kSorKoltseg; }
+
+// Throws BetoltesiHiba (TulSokSor) when the panes would need more memory for
+// the lines of `bajtok` than `memoria`, with a message that says how many
+// lines may load. A file of blank lines would otherwise exhaust the memory
+// slowly before it showed.
+void SorKeret(std::string_view bajtok, const QString& ut, std::int64_t memoria = GepMemoria());
 
 // `bajtok` in Windows-1250 when they are valid UTF-8 with a non-ASCII
 // character (or a leading byte-order mark, which is dropped) and every

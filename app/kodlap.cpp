@@ -2,17 +2,52 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace szk {
 namespace {
 
 constexpr const char* kKodlap = "windows-1250";
 
+// The code page's character for every byte, read once from ICU: a single
+// byte code page decodes byte by byte, so a table lookup gives the same
+// string without a converter per call. Empty if ICU gave other than one
+// character a byte.
+const std::array<char16_t, 256>* Tabla() {
+  static const std::optional<std::array<char16_t, 256>> tabla = [] {
+    char bajtok[256];
+    for (int i = 0; i < 256; ++i) bajtok[i] = char(i);
+    QStringDecoder dec(kKodlap);
+    const QString s = dec.decode(QByteArrayView(bajtok, 256));
+    std::optional<std::array<char16_t, 256>> t;
+    if (s.size() != 256) return t;
+    t.emplace();
+    for (int i = 0; i < 256; ++i) (*t)[std::size_t(i)] = s[i].unicode();
+    return t;
+  }();
+  return tabla ? &*tabla : nullptr;
+}
+
 }  // namespace
 
+void DekodolIde(QByteArrayView b, QChar* ki) {
+  if (const auto* t = Tabla()) {
+    for (const char c : b) *ki++ = QChar((*t)[static_cast<unsigned char>(c)]);
+    return;
+  }
+  const QString s = QStringDecoder(kKodlap).decode(b);
+  const qsizetype n = std::min(s.size(), b.size());
+  std::copy_n(s.constData(), n, ki);
+  std::fill_n(ki + n, b.size() - n, QChar(QChar::ReplacementCharacter));
+}
+
 QString Dekodol(QByteArrayView b) {
-  QStringDecoder dec(kKodlap);
-  return dec.decode(b);
+  if (!Tabla()) return QStringDecoder(kKodlap).decode(b);
+  QString s(b.size(), Qt::Uninitialized);
+  DekodolIde(b, s.data());
+  return s;
 }
 
 QByteArray Kodol(QStringView s, bool* hianyzo) {

@@ -13,6 +13,9 @@ namespace szk {
 // The characters of bytes `b`, one QChar each.
 QString Dekodol(QByteArrayView b);
 
+// Writes the b.size() characters of bytes `b` to `ki`.
+void DekodolIde(QByteArrayView b, QChar* ki);
+
 // `s` in Windows-1250. A character the code page cannot hold (and an unpaired
 // surrogate) becomes "?", one byte per code point. When `hianyzo` is given it
 // is set to whether any character had to be replaced.

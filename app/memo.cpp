@@ -75,21 +75,31 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   connect(document(), &QTextDocument::contentsChange, this, &Memo::Valtozott);
 }
 
-void Memo::SzovegBeallit(std::string bajtok) {
+void Memo::SzovegBeallit(std::string bajtok, Memo* masik) {
   std::string regi = terkep_.Elvesz();
   terkep_.Beallit(std::move(bajtok));
   // One character per byte: the pane's text is the decoded whole with every
-  // break made a newline and one inserted at every soft break.
-  QString kep;
+  // break made a newline and one inserted at every soft break, written in
+  // one pass.
+  QString kep(qsizetype(terkep_.DokHossz()), Qt::Uninitialized);
   {
-    const QString minden = Dekodol(Nezet(terkep_.Bajtok()));
-    kep.reserve(qsizetype(terkep_.DokHossz()));
+    QChar* ki = kep.data();
+    const std::string& b = terkep_.Bajtok();
     for (int i = 0; i < terkep_.SorDb(); ++i) {
-      if (i > 0) kep += QChar(u'\n');
-      kep += QStringView(minden).sliced(qsizetype(terkep_.BajtKezdet(i)), qsizetype(terkep_.SorHossz(i)));
+      if (i > 0) *ki++ = QChar(u'\n');
+      const auto hossz = qsizetype(terkep_.SorHossz(i));
+      DekodolIde(QByteArrayView(b.data() + terkep_.BajtKezdet(i), hossz), ki);
+      ki += hossz;
     }
   }
   Mutat(kep, std::move(regi));
+  // The other pane takes the same pane text rather than reading it back
+  // out of this one's document.
+  if (masik && masik != this && masik->Bajtok() != Bajtok()) {
+    std::string masikRegi = masik->terkep_.Elvesz();
+    masik->terkep_ = terkep_;
+    masik->Mutat(kep, std::move(masikRegi));
+  }
 }
 
 void Memo::Masol(const Memo& forras) {
@@ -119,10 +129,9 @@ void Memo::Kijelol(std::int32_t start, std::int32_t hossz) {
   kijeloltDokIg_ = int(d1);
   // The focus stays where it is, so that typing elsewhere during a search
   // goes where the user typed; the palette keeps the highlight visible.
+  // One cursor update: the caret is at the start, so the start is what the
+  // pane scrolls into view, and the selection is painted once.
   QTextCursor c(document());
-  c.setPosition(int(d0));
-  setTextCursor(c);  // scrolls the start into view
-  // The caret stays at the start, so showing the selection scrolls no more.
   c.setPosition(int(d1));
   c.setPosition(int(d0), QTextCursor::KeepAnchor);
   setTextCursor(c);

@@ -32,8 +32,9 @@ class Memo : public QPlainTextEdit {
   const std::string& Bajtok() const { return terkep_.Bajtok(); }
 
   // Replaces the whole text with `bajtok`, byte for byte, as one change and
-  // one undo step.
-  void SzovegBeallit(std::string bajtok);
+  // one undo step. When `masik` is given and holds other bytes, it gets the
+  // same text as Masol would give it, without reading this pane back.
+  void SzovegBeallit(std::string bajtok, Memo* masik = nullptr);
 
   // Makes the text that of `forras`, as SzovegBeallit would; the two panes
   // share the bytes until either changes them.

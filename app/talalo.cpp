@@ -538,6 +538,7 @@ void TfmTalalo::Betolt(const QString& ut, bool atalakit) {
     if (h.fajta() == BetoltesiHiba::Fajta::Megszakitva) return;  // cancelled: nothing changed
     throw;
   }
+  SorKeret(bajtok, ut);  // lines beyond the memory: refused while nothing changed
   // From here on the load cannot be cancelled: it completes.
   halad.setLabelText(tr("A szöveg megjelenítése: %1").arg(QFileInfo(ut).fileName()));
   if (QPushButton* megse = halad.findChild<QPushButton*>()) megse->setEnabled(false);
@@ -555,8 +556,7 @@ void TfmTalalo::Betolt(const QString& ut, bool atalakit) {
     halad.repaint();
   }
   // No events between the two panes: nothing sees one new and one old.
-  mmKMP->SzovegBeallit(std::move(bajtok));
-  if (mmBM->Bajtok() != mmKMP->Bajtok()) mmBM->Masol(*mmKMP);
+  mmKMP->SzovegBeallit(std::move(bajtok), mmBM);
   vissza_->Torol(Panel::KMP);
   vissza_->Torol(Panel::BM);
   btTovabbKMP->setEnabled(false);

@@ -1,4 +1,4 @@
-// Loading a 16 MiB text file into both panes, beside two bare
+// Loading a 16 MiB and a 64 MiB text file into both panes, beside two bare
 // QPlainTextEdit::setPlainText calls of the same text, measured in the same
 // run. Each measurement runs in a child process of its own, so that its
 // peak memory is its own; the rounds alternate and the medians are compared.
@@ -128,29 +128,36 @@ double Median(std::vector<double> v) {
 
 int main() {
   QTemporaryDir dir;
-  const QString ut = dir.filePath(QStringLiteral("szoveg.txt"));
-  const QString ut2 = dir.filePath(QStringLiteral("masik.txt"));
-  for (const auto& [nev, mag] : {std::pair{ut, 3u}, std::pair{ut2, 4u}}) {
-    QFile f(nev);
-    const std::string s = szk::meres::MintaSzoveg(kMeret, false, mag);
-    if (!f.open(QIODevice::WriteOnly) || f.write(s.data(), qint64(s.size())) != qint64(s.size()))
-      return 1;
-  }
-  std::vector<double> sajatIdo, csupaszIdo, sajatMem, csupaszMem;
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
-  for (int kor = 0; kor < 5; ++kor) {
-    const Meres s = Gyerek(true, ut);
-    const Meres c = Gyerek(false, ut);
-    std::printf("kör %d: Fájlbetöltés %.0f ms %ld KiB, két setPlainText %.0f ms %ld KiB\n", kor + 1,
-                s.ms, s.kib, c.ms, c.kib);
-    sajatIdo.push_back(s.ms);
-    csupaszIdo.push_back(c.ms);
-    sajatMem.push_back(double(s.kib));
-    csupaszMem.push_back(double(c.kib));
+  const QString ut2 = dir.filePath(QStringLiteral("masik.txt"));
+  for (const std::size_t meret : {kMeret, 4 * kMeret}) {
+    const QString ut = dir.filePath(QStringLiteral("szoveg.txt"));
+    for (const auto& [nev, mag] : {std::pair{ut, 3u}, std::pair{ut2, 4u}}) {
+      QFile f(nev);
+      const std::string s = szk::meres::MintaSzoveg(meret, false, mag);
+      if (!f.open(QIODevice::WriteOnly) || f.write(s.data(), qint64(s.size())) != qint64(s.size()))
+        return 1;
+    }
+    std::vector<double> sajatIdo, csupaszIdo, sajatMem, csupaszMem;
+    std::printf("%zu MiB:\n", meret >> 20);
+    for (int kor = 0; kor < 5; ++kor) {
+      const Meres s = Gyerek(true, ut);
+      const Meres c = Gyerek(false, ut);
+      std::printf("kör %d: Fájlbetöltés %.0f ms %ld KiB, két setPlainText %.0f ms %ld KiB\n", kor + 1,
+                  s.ms, s.kib, c.ms, c.kib);
+      sajatIdo.push_back(s.ms);
+      csupaszIdo.push_back(c.ms);
+      sajatMem.push_back(double(s.kib));
+      csupaszMem.push_back(double(c.kib));
+    }
+    std::printf("%zu MiB betöltés idő / két setPlainText: %.2f\n", meret >> 20,
+                Median(sajatIdo) / Median(csupaszIdo));
+    std::printf("%zu MiB betöltés csúcsmemória / két setPlainText: %.2f\n", meret >> 20,
+                Median(sajatMem) / Median(csupaszMem));
+    if (meret == kMeret) {
+      const auto [egy, hat] = Tortenet(ut, ut2);
+      std::printf("hat váltakozó betöltés után / egy után, tárterület: %.2f (%ld / %ld KiB)\n",
+                  double(hat) / double(egy), hat, egy);
+    }
   }
-  std::printf("betöltés idő / két setPlainText: %.2f\n", Median(sajatIdo) / Median(csupaszIdo));
-  std::printf("betöltés csúcsmemória / két setPlainText: %.2f\n", Median(sajatMem) / Median(csupaszMem));
-  const auto [egy, hat] = Tortenet(ut, ut2);
-  std::printf("hat váltakozó betöltés után / egy után, tárterület: %.2f (%ld / %ld KiB)\n",
-              double(hat) / double(egy), hat, egy);
 }

@@ -22,6 +22,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QRandomGenerator>
+#include <QStringDecoder>
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <chrono>
@@ -30,7 +33,9 @@
 #include "alkalmazas.h"
 #include "betoltes.h"
 #include "kmp.h"
+#include "kodlap.h"
 #include "memo.h"
+#include "sorterkep.h"
 #include "talalo.h"
 
 using szk::TfmTalalo;
@@ -452,6 +457,129 @@ class BetoltesTest : public QObject {
     QTest::mouseClick(w->btBe, Qt::LeftButton);
     QVERIFY(!w->lbAtalakitva->isVisible());
     QVERIFY(!w->btBajtra->isVisible());
+  }
+
+  // Decoding through the table gives what the code page converter gives,
+  // for every byte and for mixed strings, and writes exactly one character
+  // a byte.
+  void decodingMatchesTheConverter() {
+    QList<QByteArray> esetek = {QByteArray(), QByteArray("abc\r\n\xf5\xfb\x81\x83\x98\xff")};
+    QByteArray minden;
+    for (int i = 0; i < 256; ++i) minden += char(i);
+    esetek << minden;
+    QRandomGenerator r(1250);
+    for (int k = 0; k < 200; ++k) {
+      QByteArray e;
+      for (int i = int(r.bounded(300)); i > 0; --i) e += char(r.bounded(256));
+      esetek << e;
+    }
+    for (const QByteArray& e : esetek) {
+      QStringDecoder dec("windows-1250");
+      const QString vart = dec.decode(e);
+      QCOMPARE(szk::Dekodol(e), vart);
+      QString ide(e.size() + 1, QChar(u'#'));
+      szk::DekodolIde(e, ide.data());
+      QCOMPARE(ide, vart + QChar(u'#'));
+    }
+  }
+
+  // The quick UTF-8 check says exactly what Qt's strict decoder says, on
+  // every boundary of RFC 3629 and on random bytes.
+  void utf8CheckAgreesWithTheDecoder() {
+    const auto qt = [](const QByteArray& b) {
+      QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+      const QString s = dec.decode(b);  // decodes only once made a string
+      return !dec.hasError();
+    };
+    const QList<QByteArray> esetek = {
+        "", "abc", "abcdefgh\xc5\x91", "\xc5\x91", "\xc2\x80", "\xc1\xbf", "\xc0\x80",
+        "\xdf\xbf", "\xe0\xa0\x80", "\xe0\x9f\xbf", "\xed\x9f\xbf", "\xed\xa0\x80",
+        "\xef\xbf\xbf", "\xf0\x90\x80\x80", "\xf0\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf",
+        "\xf4\x90\x80\x80", "\xf5\x80\x80\x80", "\xff", "\x80", "ab\xc5", "\xe2\x82",
+        "\xe2\x28\xa1", "\xc5\x91" "12345678", "1234567\xc5\x91", "\xe1rv\xedzt\xfbr\xf5"};
+    for (const QByteArray& e : esetek) {
+      const auto v = szk::Utf8Vizsgal(std::string_view(e.constData(), std::size_t(e.size())));
+      QVERIFY2(v.ervenyes == qt(e), e.toHex().constData());
+      if (v.ervenyes) QCOMPARE(v.nemAscii, std::any_of(e.begin(), e.end(), [](char c) { return c & 0x80; }));
+    }
+    QRandomGenerator r(14);
+    for (int k = 0; k < 20000; ++k) {
+      QByteArray e;
+      const int n = int(r.bounded(12));
+      for (int i = 0; i < n; ++i) {
+        // Mostly bytes around the sequence boundaries, some ASCII.
+        static const unsigned char kBajtok[] = {'a', 0x7f, 0x80, 0x8f, 0x90, 0x9f, 0xa0, 0xbf, 0xc0, 0xc1, 0xc2,
+                                                0xdf, 0xe0, 0xed, 0xef, 0xf0, 0xf4, 0xf5, 0xff};
+        e += char(r.bounded(3) ? kBajtok[r.bounded(int(sizeof kBajtok))] : r.bounded(256));
+      }
+      const auto v = szk::Utf8Vizsgal(std::string_view(e.constData(), std::size_t(e.size())));
+      QVERIFY2(v.ervenyes == qt(e), e.toHex().constData());
+    }
+  }
+
+  // The line estimate is never below the lines the pane really makes, and
+  // equal to them without long lines.
+  void paneLineEstimate_data() {
+    QTest::addColumn<QByteArray>("szoveg");
+    QTest::addColumn<bool>("pontos");
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("one_line") << QByteArray("abc") << true;
+    QTest::newRow("every_break") << QByteArray("a\r\nb\nc\rd\r\r\n\n\r") << true;
+    QTest::newRow("cr_at_the_end") << QByteArray("a\r") << true;
+    QTest::newRow("blank_lines") << QByteArray(5000, '\n') << true;
+    QTest::newRow("long_line_no_blank") << QByteArray(9000, 'x') << false;
+    QByteArray szavak;
+    for (int i = 0; i < 3000; ++i) szavak += "szo ";
+    QTest::newRow("long_line_of_words") << szavak << false;
+    QTest::newRow("long_line_of_late_blanks") << (QByteArray(1750, 'x') + ' ' + QByteArray(1999, 'y') + ' ' + QByteArray(1999, 'z')) << false;
+  }
+  void paneLineEstimate() {
+    QFETCH(QByteArray, szoveg);
+    QFETCH(bool, pontos);
+    const std::string_view s(szoveg.constData(), std::size_t(szoveg.size()));
+    const auto valodi = std::int64_t(szk::Sorterkep::Feloszt(s).size());
+    const auto becsles = szk::PanelSorok(s);
+    QVERIFY2(becsles >= valodi, qPrintable(QStringLiteral("%1 < %2").arg(becsles).arg(valodi)));
+    if (pontos) QCOMPARE(becsles, valodi);
+    QVERIFY(becsles <= valodi + std::int64_t(s.size()) / 1750 + 1);
+  }
+
+  // Lines up to what the memory holds load; one more is refused, saying how
+  // many may.
+  void lineLimitFollowsTheMemory() {
+    const std::string s(999, '\n');  // 1000 lines
+    szk::SorKeret(s, QStringLiteral("f.txt"), 1000 * szk::kSorKoltseg);
+    try {
+      szk::SorKeret(s, QStringLiteral("f.txt"), 1000 * szk::kSorKoltseg - 1);
+      QFAIL("not refused");
+    } catch (const szk::BetoltesiHiba& h) {
+      QCOMPARE(h.fajta(), szk::BetoltesiHiba::Fajta::TulSokSor);
+      QCOMPARE(QString::fromUtf8(h.what()),
+               QStringLiteral("A fájl túl sok sorból áll: \"f.txt\" (1000 sor). Ennyi sor nem fér el a "
+                              "gép memóriájában; legfeljebb 999 sor tölthető be"));
+    }
+  }
+
+  // A file of blank lines that the machine's memory could not show is
+  // refused through the error report, and nothing changes.
+  void tooManyLinesAreRefusedBeforeAnythingChanges() {
+    const qint64 sorok = szk::kMaxFajl + 1;  // a largest file of LF bytes
+    if (szk::MegengedettSorok(szk::GepMemoria()) >= sorok) QSKIP("this machine could show it");
+    const QString ut = Ir("ures_sorok.txt", QByteArray(int(szk::kMaxFajl), '\n'));
+    QString jelentes;
+    szk::HibaJelentoCsere([&](const QString& s) { jelentes = s; });
+    w->dialogusHelyett = [&] { return std::optional<QString>(ut); };
+    QTest::mouseClick(w->btBe, Qt::LeftButton);
+    QCOMPARE(jelentes, szk::HibaSzoveg(QStringLiteral(
+                           "A fájl túl sok sorból áll: \"%1\" (%2 sor). Ennyi sor nem fér el a gép "
+                           "memóriájában; legfeljebb %3 sor tölthető be")
+                                           .arg(ut)
+                                           .arg(sorok)
+                                           .arg(szk::MegengedettSorok(szk::GepMemoria()))));
+    QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("regi"));
+    QCOMPARE(B(w->mmBM->Bajtok()), QByteArray("regi"));
+    QVERIFY(w->btTovabbKMP->isEnabled());
+    QVERIFY(w->btTovabbBM->isEnabled());
   }
 
   void dialogSettings() {

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 
@@ -263,6 +265,27 @@ class MemoTest : public QObject {
       for (int x = 0; x < kep.width(); ++x) db += kep.pixelColor(x, y) == kiemeles;
     const int cella = QFontMetrics(p->font()).horizontalAdvance(u'x') * QFontMetrics(p->font()).height();
     QVERIFY2(db >= 2 * cella, qPrintable(QStringLiteral("%1 pixels, a cell %2").arg(db).arg(cella)));
+  }
+
+  // A highlight changes the pane's selection once, however far it moves, and
+  // brings its start into view: above, below, and when its end lies far
+  // past the bottom.
+  void highlightUpdatesTheSelectionOnceAndShowsItsStart() {
+    std::string s;
+    for (int i = 0; i < 400; ++i) s += "sor " + std::to_string(i) + "\r\n";
+    m->SzovegBeallit(s);
+    const auto start = [&](int sor) { return std::int32_t(s.find("sor " + std::to_string(sor) + "\r")) + 1; };
+    struct Eset {
+      int sor, hossz;
+    };
+    for (const Eset e : {Eset{300, 3}, Eset{20, 5}, Eset{350, 3}, Eset{100, 2000}, Eset{0, 4}}) {
+      QSignalSpy valtas(m, &QPlainTextEdit::selectionChanged);
+      m->Kijelol(start(e.sor), e.hossz);
+      QCOMPARE(valtas.count(), 1);
+      const QRect kurzor = m->cursorRect();
+      QVERIFY2(m->viewport()->rect().contains(kurzor.center()), qPrintable(QString::number(e.sor)));
+      QCOMPARE(m->textCursor().position(), m->textCursor().selectionStart());
+    }
   }
 
   void highlightAfterTheTextShrankEndsAtTheEnd() {

@@ -201,6 +201,7 @@ std::string FajlBetolt(const std::string& ut) {
                        .toStdString()};
       case szk::BetoltesiHiba::Fajta::Olvasas:
       case szk::BetoltesiHiba::Fajta::Megszakitva:
+      case szk::BetoltesiHiba::Fajta::TulSokSor:
         break;
     }
     throw Hiba{"A fájl olvasása sikertelen: " + ut};
@@ -242,14 +243,14 @@ int main(int argc, char** argv) {
     const std::string minta = b->mintaFajl ? MintaFajl(*b->mintaFajl) : MintaUtf8Bol(*b->minta);
     if (minta.size() > std::size_t(szk::kMaxMinta))
       throw Hiba{"A minta túl hosszú: legfeljebb 32767 karakter lehet."};
-    const std::string szoveg = FajlBetolt(b->szovegFajl.value_or("-"));
+    std::string szoveg = FajlBetolt(b->szovegFajl.value_or("-"));
     if (std::int64_t(szoveg.size()) > szk::kMaxSzoveg) throw Hiba{"A szöveg túl hosszú."};
 
     std::ios::sync_with_stdio(false);
     {
       szk::NyomBeallitas beallitas;
       beallitas.miert = b->miert;
-      szk::Nyomkovetes nyom(b->panel, minta, szoveg, std::cout, beallitas);
+      szk::Nyomkovetes nyom(b->panel, minta, std::move(szoveg), std::cout, beallitas);
       nyom.Futtat(b->parancsok);
     }
     std::cout.flush();

@@ -24,27 +24,37 @@ Nyomkovetes::Nyomkovetes(Panel panel, std::string minta, std::string szoveg, std
       ki_(ki),
       beallitas_(beallitas) {
   if (beallitas_.naplozva) naplo_ = std::make_unique<Lepesnaplo>(*this);
-  puffer_.reserve(kPuffer + 128);
+  puffer_.resize(kPuffer + 256);
 }
 
 Nyomkovetes::~Nyomkovetes() { Kiir(); }
 
 void Nyomkovetes::Kiir() {
-  if (!puffer_.empty()) ki_.write(puffer_.data(), static_cast<std::streamsize>(puffer_.size()));
-  puffer_.clear();
+  if (hely_ > 0) ki_.write(puffer_.data(), static_cast<std::streamsize>(hely_));
+  hely_ = 0;
 }
 
+// Written straight into the buffer: a trace of the upper search has a line
+// for nearly every text byte, and appending piece by piece to a string cost
+// more than the search.
 void Nyomkovetes::Sor(const char* szo, std::initializer_list<std::int64_t> szamok) {
-  puffer_.append(szo);
-  char szam[24];
-  for (std::int64_t v : szamok) {
-    puffer_.push_back(' ');
-    const auto [vege, ec] = std::to_chars(szam, szam + sizeof szam, v);
-    (void)ec;
-    puffer_.append(szam, vege);
+  const std::size_t n = std::strlen(szo);
+  constexpr std::size_t kSzam = 21;  // a blank and an int64 at most
+  const std::size_t legfeljebb = n + szamok.size() * kSzam + 1;
+  if (puffer_.size() - hely_ < legfeljebb) {
+    Kiir();
+    if (puffer_.size() < legfeljebb) puffer_.resize(legfeljebb);
   }
-  puffer_.push_back('\n');
-  if (puffer_.size() >= kPuffer) Kiir();
+  char* p = puffer_.data() + hely_;
+  std::memcpy(p, szo, n);
+  p += n;
+  for (std::int64_t v : szamok) {
+    *p++ = ' ';
+    p = std::to_chars(p, p + kSzam - 1, v).ptr;
+  }
+  *p++ = '\n';
+  hely_ = static_cast<std::size_t>(p - puffer_.data());
+  if (hely_ >= kPuffer) Kiir();
 }
 
 bool Nyomkovetes::Parancs(bool elso) {

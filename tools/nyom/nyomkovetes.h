@@ -80,6 +80,7 @@ class Nyomkovetes : public Kijelzo {
   KeresesiAllapot allapot_;
   std::unique_ptr<Lepesnaplo> naplo_;
   std::string puffer_;
+  std::size_t hely_ = 0;  // bytes of puffer_ in use
   // The last highlight, until a pause shows it was a step or the closing
   // caption shows it was the final one; and the step's explanation.
   std::optional<Kijeloles> fuggo_;
