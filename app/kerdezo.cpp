@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "magyarazatszoveg.h"
 #include "memo.h"
-#include "tablacimke.h"
 
 namespace szk {
 
@@ -21,50 +21,7 @@ namespace {
 
 QString Tr(const char* s) { return QCoreApplication::translate("szk::Kerdezo", s); }
 
-// A number with the Hungarian instrumental ending ("2-vel", "4-gyel",
-// "10-zel"), which follows how the number's last word is said.
-QString Val(std::int64_t n) {
-  static const char* const egyes[] = {"", "gyel", "vel", "mal", "gyel", "tel", "tal", "tel", "cal", "cel"};
-  static const char* const tizes[] = {"", "zel", "szal", "cal", "nel", "nel", "nal", "nel", "nal", "nel"};
-  const std::int64_t a = n < 0 ? -n : n;
-  const char* veg;
-  if (a == 0)
-    veg = "val";
-  else if (a % 10)
-    veg = egyes[a % 10];
-  else if (a % 100)
-    veg = tizes[a / 10 % 10];
-  else if (a % 1000)
-    veg = "zal";
-  else if (a % 1000000)
-    veg = "rel";
-  else
-    veg = "val";
-  return QStringLiteral("%1-%2").arg(n).arg(QLatin1String(veg));
-}
-
 }  // namespace
-
-QString EltolasMondat(Panel panel, const Magyarazat& x) {
-  if (panel == Panel::KMP) {
-    return Tr("Eltérés a minta %1. helyén: KMPTabla[%1] = %2, a minta %3 jobbra kerül, "
-              "eleje a szöveg %4. karakteréhez.")
-        .arg(x.J)
-        .arg(x.T)
-        .arg(Val(x.K - x.k))
-        .arg(x.K);
-  }
-  const QString hol =
-      x.P < 1 ? Tr("Eltérés a szöveg előtt, ahol nincs karakter: a bejegyzés %1, mint a mintában "
-                   "nem szereplő karakteré.")
-                    .arg(x.T)
-              : Tr("Eltérés a szöveg %1. karakterénél (%2): a BMTabla bejegyzése %3.")
-                    .arg(x.P)
-                    .arg(Lathato(static_cast<unsigned char>(x.X)))
-                    .arg(x.T);
-  return hol + QLatin1Char(' ') +
-         Tr("A keresés a szöveg %1. karakterénél folytatódik.").arg(x.K);
-}
 
 Kerdezo::Kerdezo(QWidget* szulo, std::function<Memo*(Panel)> panelje)
     : QWidget(szulo), panelje_(std::move(panelje)) {
@@ -222,7 +179,7 @@ void Kerdezo::Lezar(Kerdes& k, std::optional<std::int64_t> valasz) {
     szoveg = (valasz ? Tr("Nem jó: a helyes válasz a %1. karakter.")
                      : Tr("A helyes válasz a %1. karakter."))
                  .arg(k.eltol.K) +
-             QLatin1Char(' ') + EltolasMondat(k.panel, k.eltol);
+             QLatin1Char(' ') + Mondat(k.panel, k.eltol, panelje_(k.panel)->Bajtok(), 0);
     // The place itself, in the pane: the search's own next step shows it
     // again as soon as it goes on.
     if (Memo* m = panelje_(k.panel)) m->Kijelol(k.eltol.K, 1);

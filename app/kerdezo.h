@@ -113,8 +113,4 @@ class Kerdezo : public QWidget {
   std::vector<Kerdes*> kerdesek_;  // open questions, innermost last
 };
 
-// The sentence that says why the shift goes where it goes, as the step
-// explanations say it.
-QString EltolasMondat(Panel panel, const Magyarazat& eltol);
-
 }  // namespace szk
