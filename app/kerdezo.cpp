@@ -248,12 +248,17 @@ bool Kerdezo::eventFilter(QObject* o, QEvent* e) {
       break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::InputMethod:
       if (o == m || o == masik) {
-        // Typing goes to the answer, never into a pane.
-        edValasz->setFocus(Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(edValasz, e);
-        return true;
+        // A number typed is the answer, wherever the focus was; any other
+        // key edits the pane as it would during a held pause.
+        const auto* ke = static_cast<QKeyEvent*>(e);
+        const bool valasz = (ke->key() >= Qt::Key_0 && ke->key() <= Qt::Key_9) ||
+                            ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+        if (valasz && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+          edValasz->setFocus(Qt::OtherFocusReason);
+          QCoreApplication::sendEvent(edValasz, e);
+          return true;
+        }
       }
       break;
     default:

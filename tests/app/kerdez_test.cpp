@@ -230,22 +230,36 @@ class KerdezTest : public QObject {
     QVERIFY(!w->kerdezo->Nyitva());
   }
 
-  // Keys pressed in a pane while a question is open go to the answer.
+  // A number typed in a pane while a question is open is the answer; other
+  // keys edit the pane as during a held pause.
   void typingDuringAQuestionDoesNotReachThePane() {
     w->mmKMP->SzovegBeallit("abcxabcab");
     w->edMinta->setText(QStringLiteral("abcab"));
     w->btKerdez->setChecked(true);
+    int kerdes = 0;
+    QString valasz;
+    QByteArray masik;
     connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
-      QTimer::singleShot(0, this, [&] {
-        w->mmKMP->setFocus();
-        QTest::keyClicks(w->mmKMP, "2");
-        QCOMPARE(w->kerdezo->edValasz->text(), QStringLiteral("2"));
-        QTest::keyClick(w->kerdezo->edValasz, Qt::Key_Return);
+      QTimer::singleShot(0, this, [&, i = kerdes++] {
+        if (i == 0) {
+          w->mmKMP->setFocus();
+          QTest::keyClicks(w->mmKMP, "2");
+          valasz = w->kerdezo->edValasz->text();
+          w->mmBM->setFocus();
+          QTest::keyClicks(w->mmBM, "xy");  // an edit of the other pane
+          masik = QByteArray::fromStdString(w->mmBM->Bajtok());
+          QTest::keyClick(w->kerdezo->edValasz, Qt::Key_Return);
+        } else {
+          w->kerdezo->NemTudom();
+        }
         if (w->kerdezo->Nyitva()) w->kerdezo->btValasz->click();
       });
     });
     w->btKeressKMP->click();
+    QCOMPARE(valasz, QStringLiteral("2"));
+    QCOMPARE(masik, QByteArray("xy"));
     QCOMPARE(QByteArray::fromStdString(w->mmKMP->Bajtok()), QByteArray("abcxabcab"));
+    QCOMPARE(w->kerdezo->Pont(Panel::KMP), std::make_pair(1, 2));
   }
 
  private:
