@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 #include <optional>
@@ -115,7 +116,7 @@ void Kerdezo::Eltolas(Panel panel, const Magyarazat& eltol) {
   QEventLoop hurok;
   k.hurok = &hurok;
   kerdesek_.push_back(&k);
-  QWidget* fokusz = QApplication::focusWidget();
+  const QPointer<QWidget> fokusz = QApplication::focusWidget();  // may go meanwhile
   lbVisszajelzes->clear();
   edValasz->clear();
   Mutat();
