@@ -36,8 +36,10 @@ struct Meres {
   long kib;  // peak resident memory above what the process had before loading
 };
 
-// Runs one measurement in a child process.
-Meres Gyerek(bool sajat, const QString& ut) {
+// Runs `meres` in a child process with its own QApplication (offscreen),
+// so each measurement starts from a fresh heap, and returns what it gave.
+template <typename T, typename F>
+T Gyerekben(F meres) {
   int cso[2];
   if (pipe(cso) != 0) std::abort();
   const pid_t pid = fork();
@@ -47,6 +49,21 @@ Meres Gyerek(bool sajat, const QString& ut) {
     char* argv[] = {nev, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const T m = meres();
+    if (write(cso[1], &m, sizeof m) != sizeof m) std::abort();
+    std::_Exit(0);
+  }
+  close(cso[1]);
+  T m{};
+  if (read(cso[0], &m, sizeof m) != sizeof m) std::abort();
+  close(cso[0]);
+  waitpid(pid, nullptr, 0);
+  return m;
+}
+
+// One load, by the program or by two bare panes.
+Meres Gyerek(bool sajat, const QString& ut) {
+  return Gyerekben<Meres>([&] {
     QElapsedTimer t;
     Meres m{};
     if (sajat) {
@@ -75,48 +92,30 @@ Meres Gyerek(bool sajat, const QString& ut) {
       QApplication::processEvents();
       m = {double(t.nsecsElapsed()) / 1e6, KiB("VmHWM:") - alap};
     }
-    if (write(cso[1], &m, sizeof m) != sizeof m) std::abort();
-    std::_Exit(0);
-  }
-  close(cso[1]);
-  Meres m{};
-  if (read(cso[0], &m, sizeof m) != sizeof m) std::abort();
-  close(cso[0]);
-  waitpid(pid, nullptr, 0);
-  return m;
+    return m;
+  });
 }
 
 // Resident memory after one load of `a`, and after six loads of `a` and `b`
 // in turn: the undo history must not keep every replaced text.
 std::pair<long, long> Tortenet(const QString& a, const QString& b) {
-  int cso[2];
-  if (pipe(cso) != 0) std::abort();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    int argc = 1;
-    char nev[] = "betoltes_bench";
-    char* argv[] = {nev, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+  struct Ket {
+    long egy, hat;
+  };
+  const Ket k = Gyerekben<Ket>([&] {
     szk::TfmTalalo w;
     w.show();
     QApplication::processEvents();
-    long m[2];
+    Ket m{};
     for (int i = 0; i < 6; ++i) {
       w.Betolt(i % 2 ? b : a);
       QApplication::processEvents();
-      if (i == 0) m[0] = KiB("VmRSS:");
+      if (i == 0) m.egy = KiB("VmRSS:");
     }
-    m[1] = KiB("VmRSS:");
-    if (write(cso[1], m, sizeof m) != sizeof m) std::abort();
-    std::_Exit(0);
-  }
-  close(cso[1]);
-  long m[2];
-  if (read(cso[0], m, sizeof m) != sizeof m) std::abort();
-  close(cso[0]);
-  waitpid(pid, nullptr, 0);
-  return {m[0], m[1]};
+    m.hat = KiB("VmRSS:");
+    return m;
+  });
+  return {k.egy, k.hat};
 }
 
 double Median(std::vector<double> v) {

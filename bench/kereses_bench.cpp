@@ -29,25 +29,13 @@ constexpr int kKorok = 3;
 
 const std::string kMinta = "keres\xe9s";
 
-class Csendes : public szk::Kijelzo {
- public:
-  explicit Csendes(szk::Pillanatkep k) : kep(std::move(k)) {}
-  std::string Minta() override { return kMinta; }
-  szk::Pillanatkep Szoveg(szk::Panel) override { return kep; }
-  void Kijelol(szk::Panel, std::int32_t s, std::int32_t h) override { utolso = s + h; }
-  void Kesleltet(int) override {}
-  void Felirat(szk::Panel, std::int32_t) override {}
-  std::int64_t utolso = 0;
-  szk::Pillanatkep kep;
-};
-
 struct Eredmeny {
   std::int64_t talalat = 0, lepes = 0;
 };
 
 // One whole trace of the pane's search, through the record when asked.
 Eredmeny Nyom(szk::Panel p, const szk::Pillanatkep& kep, bool naplozva) {
-  Csendes k(kep);
+  szk::meres::Csendes k(kep, kMinta);
   auto a = std::make_unique<szk::KeresesiAllapot>();
   std::unique_ptr<szk::Lepesnaplo> n;
   if (naplozva) n = std::make_unique<szk::Lepesnaplo>(k);

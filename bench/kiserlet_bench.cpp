@@ -32,18 +32,6 @@ namespace {
 constexpr std::size_t kMeret = 1u << 20;
 constexpr int kKorok = 7;
 
-class Csendes : public szk::Kijelzo {
- public:
-  Csendes(szk::Pillanatkep k, std::string m) : kep(std::move(k)), minta(std::move(m)) {}
-  std::string Minta() override { return minta; }
-  szk::Pillanatkep Szoveg(szk::Panel) override { return kep; }
-  void Kijelol(szk::Panel, std::int32_t, std::int32_t) override {}
-  void Kesleltet(int) override {}
-  void Felirat(szk::Panel, std::int32_t) override {}
-  szk::Pillanatkep kep;
-  std::string minta;
-};
-
 // Every counter added up: the sides must agree on it.
 std::int64_t Osszeg(const std::vector<szk::KiserletSor>& sorok) {
   std::int64_t s = 0;
@@ -56,7 +44,7 @@ std::int64_t EgyenkentCsendes(const szk::Pillanatkep& kep, const szk::KiserletBe
   for (const auto& p : szk::KiserletMintak(std::int64_t(kep->size()), b)) {
     const std::string minta = kep->substr(std::size_t(p.kezdet - 1), std::size_t(p.hossz));
     for (bool kmp : {true, false}) {
-      Csendes k(kep, minta);
+      szk::meres::Csendes k(kep, minta);
       szk::KeresesiAllapot a;
       for (bool t = kmp ? szk::KeressKMP(a, k) : szk::KeressBM(a, k); t;
            t = kmp ? szk::TovabbKMP(a, k) : szk::TovabbBM(a, k))

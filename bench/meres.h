@@ -10,7 +10,25 @@
 #include <random>
 #include <string>
 
+#include "kijelzo.h"
+
 namespace szk::meres {
+
+// A display that shows nothing and never waits: what a search costs by
+// itself. The last highlight's end is kept so the calls are not optimised
+// away.
+class Csendes : public Kijelzo {
+ public:
+  Csendes(Pillanatkep k, std::string m) : kep(std::move(k)), minta(std::move(m)) {}
+  std::string Minta() override { return minta; }
+  Pillanatkep Szoveg(Panel) override { return kep; }
+  void Kijelol(Panel, std::int32_t s, std::int32_t h) override { utolso = s + h; }
+  void Kesleltet(int) override {}
+  void Felirat(Panel, std::int32_t) override {}
+  Pillanatkep kep;
+  std::string minta;
+  std::int64_t utolso = 0;
+};
 
 // `meret` bytes of Hungarian-looking words in Windows-1250, in CR LF lines of
 // about 60 characters, the same for every run; with `kotojel`, now and then a word is hyphenated
