@@ -373,6 +373,7 @@ void TfmTalalo::TablaEpult(Panel panel, const std::string& minta) {
                      allapot_.KMPTabla.begin() + 1 + minta.size());
   else
     t.ertekek.assign(allapot_.BMTabla.begin(), allapot_.BMTabla.end());
+  mutatottKiemeles_[panel == Panel::KMP ? 0 : 1] = kNincsMutatva;  // a new table
   TablatMutat(panel, panel == Panel::KMP ? 0 : -2);
 }
 
@@ -394,6 +395,11 @@ void TfmTalalo::TablatMutat(Panel p, int kiemelt) {
   // A shift of a command whose table a nested start replaced may name an
   // entry the shown table lacks: then nothing is emphasised.
   if (p == Panel::KMP && kiemelt > int(t.ertekek.size())) kiemelt = 0;
+  // Built with font metrics, so only when what it shows changes: most
+  // shifts of a search read the entry the last one read.
+  int& mutatott = mutatottKiemeles_[p == Panel::KMP ? 0 : 1];
+  if (mutatott == kiemelt) return;
+  mutatott = kiemelt;
   l->setText(p == Panel::KMP ? KMPTablaSzoveg(t, kiemelt, l->font(), l->width())
                              : BMTablaSzoveg(t, kiemelt, l->font(), l->width()));
 }

@@ -166,6 +166,10 @@ class TfmTalalo : public QWidget, public Kijelzo {
 
   KeresesiAllapot allapot_;
   Tabla kmpTabla_, bmTabla_;
+  // The entry each table label shows emphasised; kNincsMutatva before the
+  // label shows its table.
+  static constexpr int kNincsMutatva = -1000;
+  int mutatottKiemeles_[2] = {kNincsMutatva, kNincsMutatva};
   struct Tartas {
     QEventLoop* hurok;
     bool lepes;  // "Lépés" let this one go
