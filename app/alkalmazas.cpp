@@ -1,14 +1,19 @@
 #include "alkalmazas.h"
 
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
+#include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
 
+#include "nyelv.h"
+
 namespace szk {
 namespace {
+
+struct T {
+  Q_DECLARE_TR_FUNCTIONS(szk::Alkalmazas)
+};
 
 std::function<void(const QString&)>& Jelento() {
   static std::function<void(const QString&)> j;
@@ -18,11 +23,14 @@ std::function<void(const QString&)>& Jelento() {
 }  // namespace
 
 Alkalmazas::Alkalmazas(int& argc, char** argv) : QApplication(argc, argv) {
-  // Qt's own dialogs and buttons speak Hungarian like the rest of the window.
-  auto* qt = new QTranslator(this);
-  if (qt->load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"), QStringLiteral("_"),
-               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    installTranslator(qt);
+  // The system's language first, so that a wrong --nyelv is told in it.
+  NyelvBeallit(RendszerNyelve(QLocale::system().uiLanguages()));
+  try {
+    if (const auto nyelv = ParancssoriNyelv(arguments())) NyelvBeallit(*nyelv);
+  } catch (const NyelvHiba& h) {
+    std::fprintf(stderr, "szovegkereses: %s\n", h.what());
+    Befejez(2);
+  }
 }
 
 bool Alkalmazas::notify(QObject* cel, QEvent* e) {
@@ -30,9 +38,9 @@ bool Alkalmazas::notify(QObject* cel, QEvent* e) {
     return QApplication::notify(cel, e);
   } catch (const Befejezes&) {
   } catch (const std::exception& ex) {
-    HibaJelentes(QString::fromUtf8(ex.what()));
+    HibaJelentes(KivetelUzenet(ex));
   } catch (...) {
-    HibaJelentes(QStringLiteral("Ismeretlen hiba"));
+    HibaJelentes(KivetelUzenet());
   }
   return true;
 }
@@ -42,10 +50,31 @@ void Befejez(int kod) {
   std::_Exit(kod);
 }
 
+QString KivetelUzenet(const std::exception& e) { return KeresesUzenet(e.what()); }
+
+QString KivetelUzenet() { return T::tr("Ismeretlen hiba"); }
+
 QString HibaSzoveg(const QString& uzenet) {
   QString u = uzenet;
   if (!u.endsWith(u'.')) u += u'.';
-  return u + QStringLiteral("\n\nPress Ok to ignore.\nPress Cancel to stop the program.");
+  //: The two lines name the error report's two buttons, as their own
+  //: messages in this context give them.
+  return u + QStringLiteral("\n\n") +
+         T::tr("Nyomja meg az OK gombot a hiba figyelmen kívül hagyásához.\n"
+               "Nyomja meg a Mégse gombot a program leállításához.");
+}
+
+std::unique_ptr<QMessageBox> HibaAblak(const QString& szoveg) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Critical,
+                                           QCoreApplication::applicationName(), szoveg,
+                                           QMessageBox::Ok | QMessageBox::Cancel);
+  // The buttons carry the names the text gives them, whether or not Qt's
+  // own translation is installed.
+  //: The error report's button that goes on.
+  box->button(QMessageBox::Ok)->setText(T::tr("OK"));
+  //: The error report's button that ends the program.
+  box->button(QMessageBox::Cancel)->setText(T::tr("Mégse"));
+  return box;
 }
 
 void HibaJelentoCsere(std::function<void(const QString&)> jelento) {
@@ -55,9 +84,7 @@ void HibaJelentoCsere(std::function<void(const QString&)> jelento) {
 void HibaJelentes(const QString& uzenet) {
   const QString szoveg = HibaSzoveg(uzenet);
   if (Jelento()) return Jelento()(szoveg);
-  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), szoveg,
-                  QMessageBox::Ok | QMessageBox::Cancel);
-  if (box.exec() == QMessageBox::Cancel) std::_Exit(EXIT_FAILURE);
+  if (HibaAblak(szoveg)->exec() == QMessageBox::Cancel) std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace szk

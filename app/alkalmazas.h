@@ -3,10 +3,18 @@
 #pragma once
 
 #include <QApplication>
+#include <exception>
 #include <functional>
+#include <memory>
+
+class QMessageBox;
 
 namespace szk {
 
+// Chooses the interface language at start (nyelv.h): `--nyelv hu|en` among
+// the arguments, otherwise English when the system's first interface
+// language is English, otherwise Hungarian. A wrong `--nyelv` ends the
+// program with a message on stderr and exit code 2.
 class Alkalmazas : public QApplication {
  public:
   Alkalmazas(int& argc, char** argv);
@@ -21,10 +29,20 @@ class Alkalmazas : public QApplication {
 [[noreturn]] void Befejez(int kod);
 
 // Shows the general error report: caption the application's title, an error
-// icon, the message with a full stop added when it has none, then "Press Ok
-// to ignore." and "Press Cancel to stop the program.". OK returns; Cancel
-// ends the program at once.
+// icon, the message with a full stop added when it has none, then two lines
+// naming the OK and the Cancel button ("Press Ok to ignore." and "Press
+// Cancel to stop the program." in English). OK returns; Cancel ends the
+// program at once.
 void HibaJelentes(const QString& uzenet);
+
+// The report's box for its whole text `szoveg`, its buttons named as the
+// text names them.
+std::unique_ptr<QMessageBox> HibaAblak(const QString& szoveg);
+
+// The message of an exception a handler let through, translated when it is
+// one of the search library's; the second for an exception of no known kind.
+QString KivetelUzenet(const std::exception& e);
+QString KivetelUzenet();
 
 // Replaces the report's box, for tests: receives the report's whole text.
 // An empty function restores the box.
@@ -47,9 +65,9 @@ void Vedett(F&& f) {
   } catch (const Befejezes&) {
     // the program is ending: nothing to report
   } catch (const std::exception& e) {
-    HibaJelentes(QString::fromUtf8(e.what()));
+    HibaJelentes(KivetelUzenet(e));
   } catch (...) {
-    HibaJelentes(QStringLiteral("Ismeretlen hiba"));
+    HibaJelentes(KivetelUzenet());
   }
 }
 

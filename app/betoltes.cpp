@@ -21,13 +21,14 @@ namespace {
 
 [[noreturn]] void NyitasiHiba(const QString& ut) {
   throw BetoltesiHiba(BetoltesiHiba::Fajta::Megnyitas, ut,
-                      QStringLiteral("Unable to open file \"%1\"").arg(ut));
+                      QCoreApplication::translate("szk::Betoltes", "Unable to open file \"%1\"")
+                          .arg(ut));
 }
 
 [[noreturn]] void NemFajlHiba(const QString& ut) {
   throw BetoltesiHiba(BetoltesiHiba::Fajta::NemFajl, ut,
                       QCoreApplication::translate(
-                          "szk::TfmTalalo",
+                          "szk::Betoltes",
                           "Nem tölthető be: \"%1\" nem közönséges fájl, hanem cső, "
                           "eszköz vagy foglalat")
                           .arg(ut));
@@ -36,7 +37,9 @@ namespace {
 [[noreturn]] void TulNagyHiba(const QString& nev) {
   throw BetoltesiHiba(
       BetoltesiHiba::Fajta::TulNagy, nev,
-      QStringLiteral("A fájl túl nagy: \"%1\". Legfeljebb 64 MiB tölthető be").arg(nev));
+      QCoreApplication::translate("szk::Betoltes",
+                                  "A fájl túl nagy: \"%1\". Legfeljebb 64 MiB tölthető be")
+          .arg(nev));
 }
 
 // Reads `be` to its end, one byte past the limit at most, so that a larger
@@ -60,7 +63,9 @@ std::string Nyers(QIODevice& be, const QString& nev, qint64 osszes, Betoltesi* b
     const qint64 olvasott = be.read(ki.data() + eddig, std::min<qint64>(hely, qint64(ki.size() - eddig)));
     if (olvasott < 0) {
       throw BetoltesiHiba(BetoltesiHiba::Fajta::Olvasas, nev,
-                          QStringLiteral("A fájl olvasása sikertelen: \"%1\"").arg(nev));
+                          QCoreApplication::translate("szk::Betoltes",
+                                                      "A fájl olvasása sikertelen: \"%1\"")
+                              .arg(nev));
     }
     eddig += std::size_t(olvasott);
     if (olvasott == 0) break;  // end of input
@@ -222,12 +227,10 @@ void SorKeret(std::string_view bajtok, const QString& ut, std::int64_t memoria) 
   if (sorok <= szabad) return;
   throw BetoltesiHiba(BetoltesiHiba::Fajta::TulSokSor, ut,
                       QCoreApplication::translate(
-                          "szk::TfmTalalo",
+                          "szk::Betoltes",
                           "A fájl túl sok sorból áll: \"%1\" (%2 sor). Ennyi sor nem fér el "
                           "a gép memóriájában; legfeljebb %3 sor tölthető be")
-                          .arg(ut)
-                          .arg(sorok)
-                          .arg(szabad));
+                          .arg(ut, QString::number(sorok), QString::number(szabad)));
 }
 
 std::string SzovegBetolt(const QString& ut, Betoltesi* b) {
@@ -243,7 +246,7 @@ std::string SzovegBetolt(const QString& ut, Betoltesi* b) {
       qint64(ki.size()) != qint64(elotte.st_size)) {
     throw BetoltesiHiba(
         BetoltesiHiba::Fajta::Valtozott, ut,
-        QCoreApplication::translate("szk::TfmTalalo",
+        QCoreApplication::translate("szk::Betoltes",
                                     "A fájl betöltés közben megváltozott, ezért nem töltődött "
                                     "be: \"%1\". Ha már nem íródik, töltse be újra")
             .arg(ut));

@@ -18,28 +18,22 @@
 
 namespace szk {
 
-namespace {
-
-QString Tr(const char* s) { return QCoreApplication::translate("szk::Kerdezo", s); }
-
-}  // namespace
-
 Kerdezo::Kerdezo(QWidget* szulo, std::function<Memo*(Panel)> panelje)
     : QWidget(szulo), panelje_(std::move(panelje)) {
   setObjectName(QStringLiteral("Kerdezo"));
-  setAccessibleName(Tr("Kérdés"));
+  setAccessibleName(tr("Kérdés"));
   lbKerdes = new QLabel(this);
   lbKerdes->setObjectName(QStringLiteral("lbKerdes"));
   lbKerdes->setGeometry(10, 4, 250, 22);
   edValasz = new QLineEdit(this);
   edValasz->setObjectName(QStringLiteral("edValasz"));
   edValasz->setGeometry(265, 4, 60, 22);
-  edValasz->setAccessibleName(Tr("Válasz: a szöveg hányadik karaktere"));
-  edValasz->setToolTip(Tr("Kattintson a szövegben a karakterre, vagy írja be a sorszámát"));
-  btValasz = new QPushButton(Tr("&Válasz"), this);
+  edValasz->setAccessibleName(tr("Válasz: a szöveg hányadik karaktere"));
+  edValasz->setToolTip(tr("Kattintson a szövegben a karakterre, vagy írja be a sorszámát"));
+  btValasz = new QPushButton(tr("&Válasz"), this);
   btValasz->setObjectName(QStringLiteral("btValasz"));
   btValasz->setGeometry(330, 4, 70, 22);
-  btNemTudom = new QPushButton(Tr("Nem tudom"), this);
+  btNemTudom = new QPushButton(tr("Nem tudom"), this);
   btNemTudom->setObjectName(QStringLiteral("btNemTudom"));
   btNemTudom->setGeometry(405, 4, 80, 22);
   lbVisszajelzes = new QLabel(this);
@@ -47,21 +41,21 @@ Kerdezo::Kerdezo(QWidget* szulo, std::function<Memo*(Panel)> panelje)
   lbVisszajelzes->setGeometry(10, 28, 475, 34);
   lbVisszajelzes->setWordWrap(true);
   lbVisszajelzes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lbVisszajelzes->setAccessibleName(Tr("Visszajelzés"));
+  lbVisszajelzes->setAccessibleName(tr("Visszajelzés"));
   lbPont = new QLabel(this);
   lbPont->setObjectName(QStringLiteral("lbPont"));
   lbPont->setGeometry(495, 2, 160, 36);
-  lbPont->setAccessibleName(Tr("Pontszám"));
+  lbPont->setAccessibleName(tr("Pontszám"));
   cbGyakorisag = new QComboBox(this);
   cbGyakorisag->setObjectName(QStringLiteral("cbGyakorisag"));
   cbGyakorisag->setGeometry(495, 40, 90, 22);
-  cbGyakorisag->addItems({Tr("mindig"), Tr("minden 2."), Tr("minden 3.")});
-  cbGyakorisag->setToolTip(Tr("Hányadik eltolásnál kérdezzen"));
-  cbGyakorisag->setAccessibleName(Tr("Kérdések gyakorisága"));
-  btNullaz = new QPushButton(Tr("Nullázás"), this);
+  cbGyakorisag->addItems({tr("mindig"), tr("minden 2."), tr("minden 3.")});
+  cbGyakorisag->setToolTip(tr("Hányadik eltolásnál kérdezzen"));
+  cbGyakorisag->setAccessibleName(tr("Kérdések gyakorisága"));
+  btNullaz = new QPushButton(tr("Nullázás"), this);
   btNullaz->setObjectName(QStringLiteral("btNullaz"));
   btNullaz->setGeometry(590, 40, 65, 22);
-  btNullaz->setToolTip(Tr("A pontszám újrakezdése"));
+  btNullaz->setToolTip(tr("A pontszám újrakezdése"));
   for (QWidget* w : std::initializer_list<QWidget*>{btValasz, btNemTudom, btNullaz})
     w->setAccessibleName(static_cast<QPushButton*>(w)->text().remove(u'&'));
   setTabOrder(edValasz, btValasz);
@@ -175,17 +169,17 @@ void Kerdezo::Lezar(Kerdes& k, std::optional<std::int64_t> valasz) {
   PontotMutat();
   QString szoveg;
   if (jo) {
-    szoveg = Tr("Jó válasz!");
+    szoveg = tr("Jó válasz!");
   } else {
-    szoveg = (valasz ? Tr("Nem jó: a helyes válasz a %1. karakter.")
-                     : Tr("A helyes válasz a %1. karakter."))
+    szoveg = (valasz ? tr("Nem jó: a helyes válasz a %1. karakter.")
+                     : tr("A helyes válasz a %1. karakter."))
                  .arg(k.eltol.K) +
              QLatin1Char(' ') + Mondat(k.panel, k.eltol, panelje_(k.panel)->Bajtok(), 0);
     // The place itself, in the pane: the search's own next step shows it
     // again as soon as it goes on.
     if (Memo* m = panelje_(k.panel)) m->Kijelol(k.eltol.K, 1);
   }
-  if (k.megelozve) szoveg += QLatin1Char(' ') + Tr("(Nem számít: közben új keresés indult.)");
+  if (k.megelozve) szoveg += QLatin1Char(' ') + tr("(Nem számít: közben új keresés indult.)");
   lbVisszajelzes->setText(szoveg);
   Mutat();
   if (jo) {
@@ -198,17 +192,17 @@ void Kerdezo::Lezar(Kerdes& k, std::optional<std::int64_t> valasz) {
 void Kerdezo::Mutat() {
   const bool nyitva = !kerdesek_.empty();
   const Kerdes* k = nyitva ? kerdesek_.back() : nullptr;
-  lbKerdes->setText(!k ? Tr("Kérdés a következő eltolásnál.")
-                       : k->panel == Panel::KMP ? Tr("KMP: Hová kerül a minta eleje?")
-                                                : Tr("BM: Hol folytatódik a keresés?"));
-  btValasz->setText(k && k->kesz ? Tr("&Tovább") : Tr("&Válasz"));
+  lbKerdes->setText(!k ? tr("Kérdés a következő eltolásnál.")
+                       : k->panel == Panel::KMP ? tr("KMP: Hová kerül a minta eleje?")
+                                                : tr("BM: Hol folytatódik a keresés?"));
+  btValasz->setText(k && k->kesz ? tr("&Tovább") : tr("&Válasz"));
   edValasz->setEnabled(nyitva && !k->kesz);
   btValasz->setEnabled(nyitva);
   btNemTudom->setEnabled(nyitva && !k->kesz);
 }
 
 void Kerdezo::PontotMutat() {
-  lbPont->setText(Tr("KMP – Jó válasz: %1 / %2\nBM – Jó válasz: %3 / %4")
+  lbPont->setText(tr("KMP – Jó válasz: %1 / %2\nBM – Jó válasz: %3 / %4")
                       .arg(jo_[0])
                       .arg(osszes_[0])
                       .arg(jo_[1])

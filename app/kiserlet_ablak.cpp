@@ -29,6 +29,7 @@
 #include <memory>
 
 #include "memo.h"
+#include "nyelv.h"
 #include "talalo.h"
 
 namespace szk {
@@ -49,8 +50,9 @@ QPushButton* Gomb(QWidget* szulo, const char* nev, const QString& felirat) {
   return b;
 }
 
-// Numbers as a Hungarian reader writes them: decimal comma.
-QString Szam(double v) { return QLocale(QLocale::Hungarian).toString(v, 'f', 4); }
+// Numbers as the interface language writes them: a decimal comma in
+// Hungarian, a point in English.
+QString Szam(double v) { return NyelvSzamai().toString(v, 'f', 4); }
 
 const QColor kKMPSzin(31, 90, 170);
 const QColor kBMSzin(200, 70, 30);
@@ -83,7 +85,7 @@ KiserletAblak::KiserletAblak(TfmTalalo* foablak) : QWidget(foablak, Qt::Window),
   grafikon_ = new QChart;
   grafikon_->setTitle(tr("Hasonlítások szövegkarakterenként"));
   grafikon_->setLocalizeNumbers(true);
-  grafikon_->setLocale(QLocale(QLocale::Hungarian));
+  grafikon_->setLocale(NyelvSzamai());
   grafikon_->legend()->setAlignment(Qt::AlignBottom);
   cvGrafikon = new QChartView(grafikon_, this);
   cvGrafikon->setObjectName(QStringLiteral("cvGrafikon"));
@@ -234,7 +236,7 @@ void KiserletAblak::Indit() {
             Qt::QueuedConnection);
       });
     } catch (const std::exception& x) {
-      hiba = QString::fromUtf8(x.what());
+      hiba = KeresesUzenet(x.what());
     }
     auto eredmeny = std::make_shared<KiserletEredmeny>(std::move(e));
     QMetaObject::invokeMethod(

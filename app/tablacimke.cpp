@@ -1,5 +1,6 @@
 #include "tablacimke.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <algorithm>
 
@@ -77,7 +78,7 @@ QString Lathato(unsigned char c) {
 QString KMPTablaSzoveg(const Tabla& t, int kiemelt, const QFont& betu, int szelesseg) {
   const int m = int(t.ertekek.size());
   return Osszerak(
-      QStringLiteral("KMPTabla:"), m, kiemelt > 0 ? kiemelt - 1 : 0,
+      QCoreApplication::translate("szk::Tablacimke", "KMPTabla:"), m, kiemelt > 0 ? kiemelt - 1 : 0,
       [&](int i) { return Elem{QString::number(t.ertekek[std::size_t(i)]), i + 1 == kiemelt}; },
       betu, szelesseg);
 }
@@ -102,10 +103,11 @@ QString BMTablaSzoveg(const Tabla& t, int kiemelt, const QFont& betu, int szeles
   for (int i = 0; i < int(kar.size()); ++i)
     if (kar[std::size_t(i)] == kiemelt) kozep = i;
   return Osszerak(
-      QStringLiteral("BMTabla:"), db, kozep,
+      QCoreApplication::translate("szk::Tablacimke", "BMTabla:"), db, kozep,
       [&](int i) {
         if (i == db - 1)
-          return Elem{QStringLiteral("többi:%1").arg(t.minta.size()), tobbiKiemelt};
+          return Elem{QCoreApplication::translate("szk::Tablacimke", "többi:%1").arg(t.minta.size()),
+                      tobbiKiemelt};
         const unsigned char c = kar[std::size_t(i)];
         return Elem{QStringLiteral("%1:%2").arg(Lathato(c)).arg(t.ertekek[c]), c == kiemelt};
       },

@@ -96,17 +96,17 @@ void Meretez(QLabel* l, int w, int h) {
 TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   Helyettesitesek();
   setObjectName(QStringLiteral("fmTalalo"));
-  setWindowTitle(QStringLiteral("Szövegkeresések"));
-  setToolTip(QStringLiteral("Hatékony szövegminta-kereső algoritmusok"));
+  setWindowTitle(tr("Szövegkeresések"));
+  setToolTip(tr("Hatékony szövegminta-kereső algoritmusok"));
   resize(660, 580);
 
   // Created in the order of the window's description.
-  lbCim = Cimke(this, "lbCim", QStringLiteral("Szövegkereső algoritmusok"), 0, 0, 660, 30);
-  lbKMP = Cimke(this, "lbKMP", QStringLiteral("KMP:"), 10, 100, 50, 20);
-  lbBM = Cimke(this, "lbBM", QStringLiteral("BM:"), 10, 340, 50, 20);
-  lbMinta = Cimke(this, "lbMinta", QStringLiteral("Minta:"), 10, 35, 50, 20);
-  lbHasDbKMP = Cimke(this, "lbHasDbKMP", QStringLiteral("Hasonlításszám:"), 100, 70, 180, 20);
-  lbHasDbBM = Cimke(this, "lbHasDbBM", QStringLiteral("Hasonlításszám:"), 100, 310, 180, 20);
+  lbCim = Cimke(this, "lbCim", tr("Szövegkereső algoritmusok"), 0, 0, 660, 30);
+  lbKMP = Cimke(this, "lbKMP", tr("KMP:"), 10, 100, 50, 20);
+  lbBM = Cimke(this, "lbBM", tr("BM:"), 10, 340, 50, 20);
+  lbMinta = Cimke(this, "lbMinta", tr("Minta:"), 10, 35, 50, 20);
+  lbHasDbKMP = Cimke(this, "lbHasDbKMP", tr("Hasonlításszám:"), 100, 70, 180, 20);
+  lbHasDbBM = Cimke(this, "lbHasDbBM", tr("Hasonlításszám:"), 100, 310, 180, 20);
 
   edMinta = new QLineEdit(this);
   edMinta->setObjectName(QStringLiteral("edMinta"));
@@ -122,18 +122,18 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   mmBM->setObjectName(QStringLiteral("mmBM"));
   mmBM->setGeometry(70, 340, 570, 200);
 
-  btKeressKMP = Gomb(this, "btKeressKMP", QStringLiteral("Keress!"), 10, 140, 50, 50);
-  btKeressBM = Gomb(this, "btKeressBM", QStringLiteral("Keress!"), 10, 390, 50, 50);
-  bbVege = Gomb(this, "bbVege", QStringLiteral("&Vége"), 570, 550, 70, 25);
-  btTovabbKMP = Gomb(this, "btTovabbKMP", QStringLiteral("Tovább!"), 10, 210, 50, 50);
-  btTovabbBM = Gomb(this, "btTovabbBM", QStringLiteral("Tovább!"), 10, 460, 50, 50);
-  btBe = Gomb(this, "btBe", QStringLiteral("&Fájlbetöltés"), 70, 550, 70, 25);
+  btKeressKMP = Gomb(this, "btKeressKMP", tr("Keress!"), 10, 140, 50, 50);
+  btKeressBM = Gomb(this, "btKeressBM", tr("Keress!"), 10, 390, 50, 50);
+  bbVege = Gomb(this, "bbVege", tr("&Vége"), 570, 550, 70, 25);
+  btTovabbKMP = Gomb(this, "btTovabbKMP", tr("Tovább!"), 10, 210, 50, 50);
+  btTovabbBM = Gomb(this, "btTovabbBM", tr("Tovább!"), 10, 460, 50, 50);
+  btBe = Gomb(this, "btBe", tr("&Fájlbetöltés"), 70, 550, 70, 25);
   btTovabbKMP->setEnabled(false);
   btTovabbBM->setEnabled(false);
 
   // The pace controls and the table labels: additions that leave every
   // component above where and as it is.
-  lbTempo = Cimke(this, "lbTempo", QStringLiteral("Tempó:"), 150, 553, 45, 20);
+  lbTempo = Cimke(this, "lbTempo", tr("Tempó:"), 150, 553, 45, 20);
   tbTempo = new QSlider(Qt::Horizontal, this);
   tbTempo->setObjectName(QStringLiteral("tbTempo"));
   tbTempo->setGeometry(200, 550, 170, 25);
@@ -143,17 +143,17 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   tbTempo->setTickPosition(QSlider::TicksBelow);
   tbTempo->setTickInterval(1);
   tbTempo->setValue(2);
-  btSzunet = Gomb(this, "btSzunet", QStringLiteral("&Szünet"), 380, 550, 80, 25);
+  btSzunet = Gomb(this, "btSzunet", tr("&Szünet"), 380, 550, 80, 25);
   btSzunet->setCheckable(true);
-  btLepes = Gomb(this, "btLepes", QStringLiteral("&Lépés"), 470, 550, 80, 25);
+  btLepes = Gomb(this, "btLepes", tr("&Lépés"), 470, 550, 80, 25);
   btLepes->setEnabled(false);
   lbTablaKMP = Cimke(this, "lbTablaKMP", QString(), 290, 70, 350, 20);
   lbTablaBM = Cimke(this, "lbTablaBM", QString(), 290, 310, 350, 20);
   for (QLabel* l : {lbTablaKMP, lbTablaBM}) l->setTextFormat(Qt::RichText);
-  lbTempo->setToolTip(QStringLiteral("Milyen gyorsan lépjen a keresés"));
-  btSzunet->setToolTip(QStringLiteral("Megállítja a keresést a következő lépésnél; "
-                                      "újra megnyomva továbbengedi"));
-  btLepes->setToolTip(QStringLiteral("Szünet alatt egyetlen lépést enged"));
+  lbTempo->setToolTip(tr("Milyen gyorsan lépjen a keresés"));
+  btSzunet->setToolTip(tr("Megállítja a keresést a következő lépésnél; "
+                          "újra megnyomva továbbengedi"));
+  btLepes->setToolTip(tr("Szünet alatt egyetlen lépést enged"));
   btKiserlet = Gomb(this, "btKiserlet", tr("Kísérle&t"), 450, 35, 90, 22);
   btKiserlet->setToolTip(tr("Mindkét keresés sok, a felső szövegből kivágott mintával: "
                             "hasonlításszámok grafikonon és táblázatban"));
@@ -206,27 +206,27 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
     Meretez(l, l->width(), l->height());
 
   // Hints; a component without its own shows the window's.
-  lbKMP->setToolTip(QStringLiteral("Knuth-Morris-Pratt"));
-  lbBM->setToolTip(QStringLiteral("Boyer-Moore"));
-  lbMinta->setToolTip(QStringLiteral("A szövegminta, amit keres"));
-  edMinta->setToolTip(QStringLiteral("A szöveg, amit keres"));
-  mmKMP->setToolTip(QStringLiteral("A szöveg, amiben keres. Elválasztást is alkalmazhat."));
+  lbKMP->setToolTip(tr("Knuth-Morris-Pratt"));
+  lbBM->setToolTip(tr("Boyer-Moore"));
+  lbMinta->setToolTip(tr("A szövegminta, amit keres"));
+  edMinta->setToolTip(tr("A szöveg, amit keres"));
+  mmKMP->setToolTip(tr("A szöveg, amiben keres. Elválasztást is alkalmazhat."));
   mmBM->setToolTip(mmKMP->toolTip());
-  btKeressKMP->setToolTip(QStringLiteral("Knuth-Morris-Pratt kereső algoritmusa"));
-  btKeressBM->setToolTip(QStringLiteral("Boyer-Moore kereső algoritmusa"));
-  bbVege->setToolTip(QStringLiteral("Kilépés"));
-  btBe->setToolTip(QStringLiteral("Fájlból töltheti be, amiben keres"));
+  btKeressKMP->setToolTip(tr("Knuth-Morris-Pratt kereső algoritmusa"));
+  btKeressBM->setToolTip(tr("Boyer-Moore kereső algoritmusa"));
+  bbVege->setToolTip(tr("Kilépés"));
+  btBe->setToolTip(tr("Fájlból töltheti be, amiben keres"));
 
   // What a screen reader says: the caption (or the row it belongs to) as the
   // name, the hint as the description.
-  edMinta->setAccessibleName(QStringLiteral("Minta"));
-  mmKMP->setAccessibleName(QStringLiteral("KMP szöveg"));
-  mmBM->setAccessibleName(QStringLiteral("BM szöveg"));
-  tbTempo->setAccessibleName(QStringLiteral("Tempó"));
-  lbTablaKMP->setAccessibleName(QStringLiteral("KMP eltolási tábla"));
-  lbTablaBM->setAccessibleName(QStringLiteral("BM eltolási tábla"));
-  btTovabbKMP->setAccessibleDescription(QStringLiteral("A KMP keresés folytatása"));
-  btTovabbBM->setAccessibleDescription(QStringLiteral("A Boyer-Moore keresés folytatása"));
+  edMinta->setAccessibleName(tr("Minta"));
+  mmKMP->setAccessibleName(tr("KMP szöveg"));
+  mmBM->setAccessibleName(tr("BM szöveg"));
+  tbTempo->setAccessibleName(tr("Tempó"));
+  lbTablaKMP->setAccessibleName(tr("KMP eltolási tábla"));
+  lbTablaBM->setAccessibleName(tr("BM eltolási tábla"));
+  btTovabbKMP->setAccessibleDescription(tr("A KMP keresés folytatása"));
+  btTovabbBM->setAccessibleDescription(tr("A Boyer-Moore keresés folytatása"));
   for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     QString felirat;
     if (auto* l = qobject_cast<QLabel*>(c)) felirat = l->text();
@@ -359,7 +359,7 @@ void TfmTalalo::Kesleltet(int n) {
 void TfmTalalo::Felirat(Panel panel, std::int32_t db) {
   HaZarul();
   QLabel* l = Szamlaloja(panel);
-  l->setText(QStringLiteral("Hasonlításszám: %1").arg(db));
+  l->setText(tr("Hasonlításszám: %1").arg(db));
   Meretez(l, 180, 20);
 }
 
@@ -406,20 +406,20 @@ void TfmTalalo::TablatMutat(Panel p, int kiemelt) {
 
 void TfmTalalo::TempoValtozott(int ertek) {
   egysegMs_ = ertek;
-  tbTempo->setToolTip(ertek == 0 ? QStringLiteral("Egy lépés: várakozás nélkül")
-                                 : QStringLiteral("Egy lépés: %1 ms").arg(ertek * 100));
+  tbTempo->setToolTip(ertek == 0 ? tr("Egy lépés: várakozás nélkül")
+                                 : tr("Egy lépés: %1 ms").arg(ertek * 100));
 }
 
 QFileDialog* TfmTalalo::Dialogus() {
   if (odBe) return odBe;
   // Made on first use: building Qt's dialog (and the folder listing it
   // starts) would otherwise double the program's start-up.
-  odBe = new QFileDialog(this, QStringLiteral("Open existing file"));
+  odBe = new QFileDialog(this, tr("Open existing file"));
   odBe->setObjectName(QStringLiteral("odBe"));
   odBe->setOption(QFileDialog::DontUseNativeDialog);
   odBe->setFileMode(QFileDialog::AnyFile);
   odBe->setAcceptMode(QFileDialog::AcceptOpen);
-  odBe->setNameFilter(QStringLiteral("Text (*.txt)"));
+  odBe->setNameFilter(tr("Text") + QStringLiteral(" (*.txt)"));
   odBe->setOption(QFileDialog::HideNameFilterDetails);  // the user sees "Text"
   odBe->selectFile(QStringLiteral("be"));
   // The name field's completion list arrives when the folder has been read,
@@ -504,7 +504,7 @@ void TfmTalalo::btBeClick() {
       Dialogus()->selectFile(QString());
       if (auto* e = odBe->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) e->clear();
       QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
-                      QStringLiteral("A fájlmegnyitás sikertelen."), QMessageBox::Ok, this);
+                      tr("A fájlmegnyitás sikertelen."), QMessageBox::Ok, this);
       box.exec();
       return;
     }

@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -533,10 +534,18 @@ class AblakTest : public QObject {
     w->Allapot().PozKMP = 1;
     w->btTovabbKMP->setEnabled(true);
     Kattint(w->btTovabbKMP);
-    QCOMPARE(jelentes, QStringLiteral("A hasonlításszám túl nagy lett, a keresés leállt."
-                                      "\n\nPress Ok to ignore.\nPress Cancel to stop the program."));
+    // In Hungarian the two lines name the buttons as the box shows them.
+    const QString sorok = QStringLiteral("\n\nNyomja meg az OK gombot a hiba figyelmen kívül hagyásához."
+                                         "\nNyomja meg a Mégse gombot a program leállításához.");
+    QCOMPARE(jelentes, QStringLiteral("A hasonlításszám túl nagy lett, a keresés leállt.") + sorok);
     QCOMPARE(szk::HibaSzoveg(QStringLiteral("Unable to open file \"/x\"")),
-             QStringLiteral("Unable to open file \"/x\".\n\nPress Ok to ignore.\nPress Cancel to stop the program."));
+             QStringLiteral("Unable to open file \"/x\".") + sorok);
+    const auto box = szk::HibaAblak(jelentes);
+    QCOMPARE(box->text(), jelentes);
+    QCOMPARE(box->windowTitle(), QCoreApplication::applicationName());
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+    QCOMPARE(box->button(QMessageBox::Cancel)->text(), QStringLiteral("Mégse"));
   }
 
  private:

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "uzenet.h"
+
 namespace szk {
 
 namespace {
@@ -27,8 +29,9 @@ void Hosszak(const std::string& s, KiserletBeallitas& b) {
   const auto a = Szam(tol, 1, kKiserletMaxHossz);
   const auto c = Szam(ig, 1, kKiserletMaxHossz);
   if (!a || !c || *a > *c)
-    throw KiserletParancsHiba(
-        "A --hosszak értéke A-B alakú tartomány legyen, 1 <= A <= B <= 100: " + s);
+    throw KiserletParancsHiba(NyomUzenet(
+        NyomSzoveg::tr("A --hosszak értéke A-B alakú tartomány legyen, 1 <= A <= B <= 100: %1"),
+        {s}));
   b.minHossz = static_cast<std::int32_t>(*a);
   b.maxHossz = static_cast<std::int32_t>(*c);
 }
@@ -46,31 +49,41 @@ std::optional<KiserletArgumentumok> KiserletErtelmez(const std::vector<std::stri
       opciokVege = true;
     } else if (!opciokVege &&
                (a == "--hosszak" || a == "--mintak" || a == "--mag" || a == "--szalak")) {
-      if (i + 1 >= args.size()) throw KiserletParancsHiba("A(z) " + a + " után hiányzik az érték.");
+      if (i + 1 >= args.size())
+        throw KiserletParancsHiba(
+            NyomUzenet(NyomSzoveg::tr("A(z) %1 után hiányzik az érték."), {a}));
       const std::string& v = args[++i];
       if (a == "--hosszak") {
         Hosszak(v, k.beallitas);
       } else if (a == "--mintak") {
         const auto n = Szam(v, 1, kKiserletMaxMinta);
-        if (!n) throw KiserletParancsHiba("A --mintak értéke 1 és 10000 közötti egész szám legyen: " + v);
+        if (!n)
+          throw KiserletParancsHiba(NyomUzenet(
+              NyomSzoveg::tr("A --mintak értéke 1 és 10000 közötti egész szám legyen: %1"), {v}));
         k.beallitas.mintak = static_cast<std::int32_t>(*n);
       } else if (a == "--mag") {
         const auto n = Szam(v, 0, std::numeric_limits<std::uint64_t>::max());
-        if (!n) throw KiserletParancsHiba("A --mag értéke nem nemnegatív egész szám: " + v);
+        if (!n)
+          throw KiserletParancsHiba(
+              NyomUzenet(NyomSzoveg::tr("A --mag értéke nem nemnegatív egész szám: %1"), {v}));
         k.beallitas.mag = *n;
       } else {
         const auto n = Szam(v, 1, kMaxSzal);
-        if (!n) throw KiserletParancsHiba("A --szalak értéke 1 és 256 közötti egész szám legyen: " + v);
+        if (!n)
+          throw KiserletParancsHiba(NyomUzenet(
+              NyomSzoveg::tr("A --szalak értéke 1 és 256 közötti egész szám legyen: %1"), {v}));
         k.beallitas.szalak = static_cast<unsigned>(*n);
       }
     } else if (!opciokVege && a.size() > 2 && a.starts_with("--")) {
-      throw KiserletParancsHiba("Ismeretlen kapcsoló: " + a);
+      throw KiserletParancsHiba(NyomUzenet(NyomSzoveg::tr("Ismeretlen kapcsoló: %1"), {a}));
     } else {
       pozicionalis.push_back(a);
     }
   }
   if (!pozicionalis.empty()) k.szovegFajl = pozicionalis[0];
-  if (pozicionalis.size() > 1) throw KiserletParancsHiba("Fölösleges argumentum: " + pozicionalis[1]);
+  if (pozicionalis.size() > 1)
+    throw KiserletParancsHiba(
+        NyomUzenet(NyomSzoveg::tr("Fölösleges argumentum: %1"), {pozicionalis[1]}));
   return k;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QStringDecoder>
 #include <charconv>
 #include <cstdio>
@@ -15,12 +16,19 @@
 #include "betoltes.h"
 #include "kiserlet_parancs.h"
 #include "kodlap.h"
+#include "nyelv.h"
 #include "nyomkovetes.h"
 #include "szoveg.h"
+#include "uzenet.h"
 
 namespace {
 
-constexpr const char* kSugo =
+using szk::NyomSzoveg;
+using szk::NyomUzenet;
+
+// The help, one text for the translators.
+constexpr const char* kSugo = QT_TRANSLATE_NOOP(
+    "szk::Nyom",
     "Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]\n"
     "           szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [SZÖVEGFÁJL]\n"
     "\n"
@@ -77,7 +85,7 @@ constexpr const char* kSugo =
     "  --szalak N         N szálon fut (alapból minden magon); a kimenet ugyanaz\n"
     "\n"
     "Hibánál (olvashatatlan fájl, rossz argumentum, túl hosszú minta vagy szöveg)\n"
-    "a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.\n";
+    "a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.\n");
 
 struct Hiba {
   std::string uzenet;
@@ -96,7 +104,8 @@ std::int64_t Szam(const std::string& s) {
   std::int64_t v = 0;
   const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || p != s.data() + s.size() || v < 0)
-    throw Hiba{"A --parancsok értéke nem nemnegatív egész szám: " + s};
+    throw Hiba{
+        NyomUzenet(NyomSzoveg::tr("A --parancsok értéke nem nemnegatív egész szám: %1"), {s})};
   return v;
 }
 
@@ -113,54 +122,58 @@ std::optional<Beallitas> Ertelmez(const std::vector<std::string>& args) {
     } else if (!opciokVege && a == "--") {
       opciokVege = true;
     } else if (!opciokVege && (a == "--parancsok" || a == "--minta-fajl")) {
-      if (i + 1 >= args.size()) throw Hiba{"A(z) " + a + " után hiányzik az érték."};
+      if (i + 1 >= args.size())
+        throw Hiba{NyomUzenet(NyomSzoveg::tr("A(z) %1 után hiányzik az érték."), {a})};
       if (a == "--parancsok")
         b.parancsok = Szam(args[++i]);
       else
         b.mintaFajl = args[++i];
     } else if (!opciokVege && a.size() > 2 && a.starts_with("--")) {
-      throw Hiba{"Ismeretlen kapcsoló: " + a};
+      throw Hiba{NyomUzenet(NyomSzoveg::tr("Ismeretlen kapcsoló: %1"), {a})};
     } else {
       pozicionalis.push_back(a);
     }
   }
-  if (pozicionalis.empty()) throw Hiba{"Hiányzik az algoritmus (kmp vagy bm)."};
+  if (pozicionalis.empty())
+    throw Hiba{NyomUzenet(NyomSzoveg::tr("Hiányzik az algoritmus (kmp vagy bm)."))};
   if (pozicionalis[0] == "kmp")
     b.panel = szk::Panel::KMP;
   else if (pozicionalis[0] == "bm")
     b.panel = szk::Panel::BM;
   else
-    throw Hiba{"Ismeretlen algoritmus: " + pozicionalis[0] + " (kmp vagy bm lehet)."};
+    throw Hiba{NyomUzenet(NyomSzoveg::tr("Ismeretlen algoritmus: %1 (kmp vagy bm lehet)."),
+                          {pozicionalis[0]})};
   std::size_t kov = 1;
   if (!b.mintaFajl) {
-    if (kov >= pozicionalis.size()) throw Hiba{"Hiányzik a minta."};
+    if (kov >= pozicionalis.size()) throw Hiba{NyomUzenet(NyomSzoveg::tr("Hiányzik a minta."))};
     b.minta = pozicionalis[kov++];
   }
   if (kov < pozicionalis.size()) b.szovegFajl = pozicionalis[kov++];
   if (kov < pozicionalis.size())
-    throw Hiba{"Fölösleges argumentum: " + pozicionalis[kov]};
+    throw Hiba{NyomUzenet(NyomSzoveg::tr("Fölösleges argumentum: %1"), {pozicionalis[kov]})};
   return b;
 }
 
 std::string MintaUtf8Bol(const std::string& utf8) {
   QStringDecoder dec(QStringDecoder::Utf8);
   const QString s = dec.decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
-  if (dec.hasError()) throw Hiba{"A minta nem érvényes UTF-8 szöveg."};
+  if (dec.hasError()) throw Hiba{NyomUzenet(NyomSzoveg::tr("A minta nem érvényes UTF-8 szöveg."))};
   bool hianyzo = false;
   const QByteArray b = szk::Kodol(s, &hianyzo);
   if (hianyzo)
-    throw Hiba{"A minta olyan karaktert tartalmaz, amely a Windows-1250 kódlapon nem létezik."};
+    throw Hiba{NyomUzenet(NyomSzoveg::tr(
+        "A minta olyan karaktert tartalmaz, amely a Windows-1250 kódlapon nem létezik."))};
   return b.toStdString();
 }
 
-// The pattern file's bytes exactly: nothing converted or cut at a NUL.
-std::string NemFajl(const char* mi, const std::string& ut) {
-  return QCoreApplication::translate("szk::TfmTalalo",
-                                     "A(z) %1 nem közönséges fájl, hanem cső, eszköz vagy "
-                                     "foglalat, ezért nem olvasható be: %2")
-      .arg(QString::fromUtf8(mi), QString::fromLocal8Bit(ut))
-      .toStdString();
+// `mi` is the translated name of the file's part: the pattern or the text file.
+std::string NemFajl(const QString& mi, const std::string& ut) {
+  return NyomUzenet(NyomSzoveg::tr("A(z) %1 nem közönséges fájl, hanem cső, eszköz vagy "
+                                   "foglalat, ezért nem olvasható be: %2"),
+                    {mi.toStdString(), ut});
 }
+
+// The pattern file's bytes exactly: nothing converted or cut at a NUL.
 
 // Like the text file, only a regular file: a pipe would block the read.
 std::string MintaFajl(const std::string& ut) {
@@ -168,11 +181,13 @@ std::string MintaFajl(const std::string& ut) {
   try {
     szk::FajltNyit(f, QString::fromLocal8Bit(ut));
   } catch (const szk::BetoltesiHiba& h) {
-    if (h.fajta() == szk::BetoltesiHiba::Fajta::NemFajl) throw Hiba{NemFajl("mintafájl", ut)};
-    throw Hiba{"A mintafájl nem nyitható meg: " + ut};
+    if (h.fajta() == szk::BetoltesiHiba::Fajta::NemFajl)
+      throw Hiba{NemFajl(NyomSzoveg::tr("mintafájl"), ut)};
+    throw Hiba{NyomUzenet(NyomSzoveg::tr("A mintafájl nem nyitható meg: %1"), {ut})};
   }
   const QByteArray b = f.read(szk::kMaxMinta + 1);
-  if (f.error() != QFileDevice::NoError) throw Hiba{"A mintafájl olvasása sikertelen: " + ut};
+  if (f.error() != QFileDevice::NoError)
+    throw Hiba{NyomUzenet(NyomSzoveg::tr("A mintafájl olvasása sikertelen: %1"), {ut})};
   return b.toStdString();
 }
 
@@ -182,29 +197,28 @@ std::string FajlBetolt(const std::string& ut) {
     if (ut == "-") {
       QFile be;
       if (!be.open(stdin, QIODevice::ReadOnly))
-        throw Hiba{"A szabványos bemenet nem olvasható."};
+        throw Hiba{NyomUzenet(NyomSzoveg::tr("A szabványos bemenet nem olvasható."))};
       return szk::SzovegBeolvas(be, QStringLiteral("-"));
     }
     return szk::SzovegBetolt(qut);
   } catch (const szk::BetoltesiHiba& h) {
     switch (h.fajta()) {
       case szk::BetoltesiHiba::Fajta::Megnyitas:
-        throw Hiba{"A fájl nem nyitható meg: " + ut};
+        throw Hiba{NyomUzenet(NyomSzoveg::tr("A fájl nem nyitható meg: %1"), {ut})};
       case szk::BetoltesiHiba::Fajta::NemFajl:
-        throw Hiba{NemFajl("szövegfájl", ut)};
+        throw Hiba{NemFajl(NyomSzoveg::tr("szövegfájl"), ut)};
       case szk::BetoltesiHiba::Fajta::TulNagy:
-        throw Hiba{"A fájl túl nagy (legfeljebb 64 MiB tölthető be): " + ut};
+        throw Hiba{NyomUzenet(
+            NyomSzoveg::tr("A fájl túl nagy (legfeljebb 64 MiB tölthető be): %1"), {ut})};
       case szk::BetoltesiHiba::Fajta::Valtozott:
-        throw Hiba{QCoreApplication::translate(
-                       "szk::TfmTalalo", "A fájl olvasás közben megváltozott: %1")
-                       .arg(QString::fromLocal8Bit(ut))
-                       .toStdString()};
+        throw Hiba{
+            NyomUzenet(NyomSzoveg::tr("A fájl olvasás közben megváltozott: %1"), {ut})};
       case szk::BetoltesiHiba::Fajta::Olvasas:
       case szk::BetoltesiHiba::Fajta::Megszakitva:
       case szk::BetoltesiHiba::Fajta::TulSokSor:
         break;
     }
-    throw Hiba{"A fájl olvasása sikertelen: " + ut};
+    throw Hiba{NyomUzenet(NyomSzoveg::tr("A fájl olvasása sikertelen: %1"), {ut})};
   }
 }
 
@@ -212,10 +226,12 @@ std::string FajlBetolt(const std::string& ut) {
 
 // A failed write (a full device, a closed output) is an error of its own:
 // the trace or the help that the user asked for did not arrive.
-constexpr const char* kIrasHiba = "A kimenet írása sikertelen.";
+std::string IrasHiba() { return NyomUzenet(NyomSzoveg::tr("A kimenet írása sikertelen.")); }
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // The system's language, as the window's; the trace's lines stay as they are.
+  szk::NyelvBeallit(szk::RendszerNyelve(QLocale::system().uiLanguages()));
   std::vector<std::string> args(argv + 1, argv + argc);
   try {
     if (!args.empty() && args.front() == "kiserlet") {
@@ -229,22 +245,24 @@ int main(int argc, char** argv) {
         std::ios::sync_with_stdio(false);
         szk::KiserletKiir(FajlBetolt(k->szovegFajl.value_or("-")), *k, std::cout);
         std::cout.flush();
-        if (!std::cout) throw Hiba{kIrasHiba};
+        if (!std::cout) throw Hiba{IrasHiba()};
         return 0;
       }
       args.assign(1, "--help");
     }
     const auto b = Ertelmez(args);
     if (!b) {
-      std::fputs(kSugo, stdout);
-      if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw Hiba{kIrasHiba};
+      std::fputs(NyomUzenet(NyomSzoveg::tr(kSugo)).c_str(), stdout);
+      if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw Hiba{IrasHiba()};
       return 0;
     }
     const std::string minta = b->mintaFajl ? MintaFajl(*b->mintaFajl) : MintaUtf8Bol(*b->minta);
     if (minta.size() > std::size_t(szk::kMaxMinta))
-      throw Hiba{"A minta túl hosszú: legfeljebb 32767 karakter lehet."};
+      throw Hiba{
+          NyomUzenet(NyomSzoveg::tr("A minta túl hosszú: legfeljebb 32767 karakter lehet."))};
     std::string szoveg = FajlBetolt(b->szovegFajl.value_or("-"));
-    if (std::int64_t(szoveg.size()) > szk::kMaxSzoveg) throw Hiba{"A szöveg túl hosszú."};
+    if (std::int64_t(szoveg.size()) > szk::kMaxSzoveg)
+      throw Hiba{NyomUzenet(NyomSzoveg::tr("A szöveg túl hosszú."))};
 
     std::ios::sync_with_stdio(false);
     {
@@ -254,15 +272,16 @@ int main(int argc, char** argv) {
       nyom.Futtat(b->parancsok);
     }
     std::cout.flush();
-    if (!std::cout) throw Hiba{kIrasHiba};
+    if (!std::cout) throw Hiba{IrasHiba()};
     return 0;
   } catch (const Hiba& h) {
     std::cerr << "szovegkereses-nyom: " << h.uzenet << "\n";
-    if (h.uzenet != kIrasHiba) std::cerr << "Segítség: szovegkereses-nyom --help\n";
+    if (h.uzenet != IrasHiba())
+      std::cerr << NyomUzenet(NyomSzoveg::tr("Segítség: szovegkereses-nyom --help")) << "\n";
     return 2;
   } catch (const std::exception& e) {
     std::cout.flush();
-    std::cerr << "szovegkereses-nyom: " << e.what() << "\n";
+    std::cerr << "szovegkereses-nyom: " << szk::KeresesUzenet(e.what()).toStdString() << "\n";
     return 2;
   }
 }

@@ -1,0 +1,1260 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="hu_HU">
+<context>
+    <name>szk::Alkalmazas</name>
+    <message>
+        <source>Ismeretlen hiba</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Nyomja meg az OK gombot a hiba figyelmen kívül hagyásához.
+Nyomja meg a Mégse gombot a program leállításához.</source>
+        <extracomment>The two lines name the error report&apos;s two buttons, as their own messages in this context give them.</extracomment>
+        <translation>Press Ok to ignore.
+Press Cancel to stop the program.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The error report&apos;s button that goes on.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <extracomment>The error report&apos;s button that ends the program.</extracomment>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Betoltes</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Unable to open file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Nem tölthető be: &quot;%1&quot; nem közönséges fájl, hanem cső, eszköz vagy foglalat</source>
+        <translation>Cannot load &quot;%1&quot;: it is not a regular file but a pipe, a device or a socket</translation>
+    </message>
+    <message>
+        <source>A fájl túl nagy: &quot;%1&quot;. Legfeljebb 64 MiB tölthető be</source>
+        <translation>The file is too large: &quot;%1&quot;. At most 64 MiB can be loaded</translation>
+    </message>
+    <message>
+        <source>A fájl olvasása sikertelen: &quot;%1&quot;</source>
+        <translation>Reading the file failed: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>A fájl túl sok sorból áll: &quot;%1&quot; (%2 sor). Ennyi sor nem fér el a gép memóriájában; legfeljebb %3 sor tölthető be</source>
+        <translation>The file has too many lines: &quot;%1&quot; (%2 lines). That many lines do not fit in this computer&apos;s memory; at most %3 lines can be loaded</translation>
+    </message>
+    <message>
+        <source>A fájl betöltés közben megváltozott, ezért nem töltődött be: &quot;%1&quot;. Ha már nem íródik, töltse be újra</source>
+        <translation>The file changed while it was loading, so it was not loaded: &quot;%1&quot;. Load it again once nothing is writing it</translation>
+    </message>
+</context>
+<context>
+    <name>szk::IllesztesModell</name>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>eltérés</source>
+        <translation>mismatch</translation>
+    </message>
+    <message>
+        <source>találat</source>
+        <translation>match</translation>
+    </message>
+    <message>
+        <source>átlépés</source>
+        <translation>skip</translation>
+    </message>
+    <message>
+        <source>Hasonlítások: amennyivel az illesztés a számlálót növelte</source>
+        <translation>Comparisons: how much the alignment added to the counter</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Kezdet</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Hasonl.</source>
+        <translation>Comp.</translation>
+    </message>
+    <message>
+        <source>Eredmény</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Eltolás</source>
+        <translation>Shift</translation>
+    </message>
+</context>
+<context>
+    <name>szk::IllesztesNezet</name>
+    <message>
+        <source>Illesztés</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Nincs illesztés.</source>
+        <translation>No alignment.</translation>
+    </message>
+    <message>
+        <source>Szöveg: %1. Minta: %2. Jelek: %3.</source>
+        <translation>Text: %1. Pattern: %2. Marks: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Kerdezo</name>
+    <message>
+        <source>Kérdés</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Válasz: a szöveg hányadik karaktere</source>
+        <translation>Answer: the number of the text character</translation>
+    </message>
+    <message>
+        <source>Kattintson a szövegben a karakterre, vagy írja be a sorszámát</source>
+        <translation>Click the character in the text, or type its number</translation>
+    </message>
+    <message>
+        <source>&amp;Válasz</source>
+        <translation>&amp;Answer</translation>
+    </message>
+    <message>
+        <source>Nem tudom</source>
+        <translation>Don&apos;t know</translation>
+    </message>
+    <message>
+        <source>Visszajelzés</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Pontszám</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>mindig</source>
+        <translation>always</translation>
+    </message>
+    <message>
+        <source>minden 2.</source>
+        <translation>every 2nd</translation>
+    </message>
+    <message>
+        <source>minden 3.</source>
+        <translation>every 3rd</translation>
+    </message>
+    <message>
+        <source>Hányadik eltolásnál kérdezzen</source>
+        <translation>At which shifts to ask</translation>
+    </message>
+    <message>
+        <source>Kérdések gyakorisága</source>
+        <translation>How often to ask</translation>
+    </message>
+    <message>
+        <source>Nullázás</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>A pontszám újrakezdése</source>
+        <translation>Starts the score again</translation>
+    </message>
+    <message>
+        <source>Jó válasz!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Nem jó: a helyes válasz a %1. karakter.</source>
+        <translation>Not right: the answer is character %1.</translation>
+    </message>
+    <message>
+        <source>A helyes válasz a %1. karakter.</source>
+        <translation>The answer is character %1.</translation>
+    </message>
+    <message>
+        <source>(Nem számít: közben új keresés indult.)</source>
+        <translation>(Not counted: a new search started meanwhile.)</translation>
+    </message>
+    <message>
+        <source>Kérdés a következő eltolásnál.</source>
+        <translation>A question comes at the next shift.</translation>
+    </message>
+    <message>
+        <source>KMP: Hová kerül a minta eleje?</source>
+        <translation>KMP: Where does the pattern&apos;s start go?</translation>
+    </message>
+    <message>
+        <source>BM: Hol folytatódik a keresés?</source>
+        <translation>BM: Where does the search go on?</translation>
+    </message>
+    <message>
+        <source>&amp;Tovább</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>KMP – Jó válasz: %1 / %2
+BM – Jó válasz: %3 / %4</source>
+        <translation>KMP – right: %1 / %2
+BM – right: %3 / %4</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Kereses</name>
+    <message>
+        <source>A hasonlításszám túl nagy lett, a keresés leállt.</source>
+        <translation>The comparison count grew too large; the search stopped.</translation>
+    </message>
+    <message>
+        <source>A keresési pozíció túl nagy lett, a keresés leállt.</source>
+        <translation>The search position grew too large; the search stopped.</translation>
+    </message>
+    <message>
+        <source>A minta legfeljebb 32767 karakter hosszú lehet.</source>
+        <translation>The pattern can be at most 32767 characters long.</translation>
+    </message>
+    <message>
+        <source>A szöveg túl hosszú a kereséshez.</source>
+        <translation>The text is too long to search.</translation>
+    </message>
+    <message>
+        <source>A mintahosszak 1 és 100 közé eső, növekvő tartományt adjanak.</source>
+        <translation>The pattern lengths must be a rising range between 1 and 100.</translation>
+    </message>
+    <message>
+        <source>A hosszanként vágott minták száma 1 és 10000 között lehet.</source>
+        <translation>The number of patterns per length must be between 1 and 10000.</translation>
+    </message>
+</context>
+<context>
+    <name>szk::KiserletAblak</name>
+    <message>
+        <source>Kísérlet – Szövegkeresések</source>
+        <translation>Experiment – Text Searches</translation>
+    </message>
+    <message>
+        <source>&amp;Indítás</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Mégse</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Hasonlítások szövegkarakterenként</source>
+        <translation>Comparisons per text character</translation>
+    </message>
+    <message>
+        <source>Mintahossz</source>
+        <translation>Pattern length</translation>
+    </message>
+    <message>
+        <source>Minták</source>
+        <translation>Patterns</translation>
+    </message>
+    <message>
+        <source>KMP
+átlag</source>
+        <translation>KMP
+mean</translation>
+    </message>
+    <message>
+        <source>KMP
+legkisebb</source>
+        <translation>KMP
+least</translation>
+    </message>
+    <message>
+        <source>KMP
+legnagyobb</source>
+        <translation>KMP
+most</translation>
+    </message>
+    <message>
+        <source>BM
+átlag</source>
+        <translation>BM
+mean</translation>
+    </message>
+    <message>
+        <source>BM
+legkisebb</source>
+        <translation>BM
+least</translation>
+    </message>
+    <message>
+        <source>BM
+legnagyobb</source>
+        <translation>BM
+most</translation>
+    </message>
+    <message>
+        <source>&amp;CSV mentése…</source>
+        <translation>Save &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;PNG mentése…</source>
+        <translation>Save &amp;PNG…</translation>
+    </message>
+    <message>
+        <source>&amp;SVG mentése…</source>
+        <translation>Save &amp;SVG…</translation>
+    </message>
+    <message>
+        <source>Minta&amp;hossz:</source>
+        <translation>Pattern &amp;length:</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>Minták hossza&amp;nként:</source>
+        <translation>Patterns per le&amp;ngth:</translation>
+    </message>
+    <message>
+        <source>M&amp;ag:</source>
+        <translation>S&amp;eed:</translation>
+    </message>
+    <message>
+        <source>A legrövidebb kivágott minta hossza</source>
+        <translation>The length of the shortest pattern cut out</translation>
+    </message>
+    <message>
+        <source>A leghosszabb kivágott minta hossza (legfeljebb 100)</source>
+        <translation>The length of the longest pattern cut out (at most 100)</translation>
+    </message>
+    <message>
+        <source>Ennyi mintát vág ki hosszanként a szöveg véletlen helyeiről</source>
+        <translation>How many patterns of each length are cut out of the text at random places</translation>
+    </message>
+    <message>
+        <source>A véletlen kezdőértéke: ugyanaz a mag ugyanazokat a mintákat vágja ki</source>
+        <translation>The random seed: the same seed cuts out the same patterns</translation>
+    </message>
+    <message>
+        <source>Mindkét keresést lefuttatja a felső szöveg minden kivágott mintájára</source>
+        <translation>Runs both searches for every pattern cut out of the upper text</translation>
+    </message>
+    <message>
+        <source>Leállítja a futó kísérletet</source>
+        <translation>Stops the running experiment</translation>
+    </message>
+    <message>
+        <source>A minták számai CSV-fájlba, a nyomkövető kiserlet parancsának alakjában</source>
+        <translation>The patterns&apos; numbers into a CSV file, in the form of the trace tool&apos;s kiserlet command</translation>
+    </message>
+    <message>
+        <source>A grafikon PNG-képként</source>
+        <translation>The chart as a PNG image</translation>
+    </message>
+    <message>
+        <source>A grafikon SVG-rajzként</source>
+        <translation>The chart as an SVG drawing</translation>
+    </message>
+    <message>
+        <source>Legrövidebb mintahossz</source>
+        <translation>Shortest pattern length</translation>
+    </message>
+    <message>
+        <source>Leghosszabb mintahossz</source>
+        <translation>Longest pattern length</translation>
+    </message>
+    <message>
+        <source>Minták hosszanként</source>
+        <translation>Patterns per length</translation>
+    </message>
+    <message>
+        <source>Mag</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Haladás</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Állapot</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Grafikon</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Számok</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>CSV-fájl (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>PNG-kép (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-rajz (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>A mag 0 és 18446744073709551615 közötti egész szám legyen.</source>
+        <translation>The seed must be a whole number from 0 to 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Fut…</source>
+        <translation>Running…</translation>
+    </message>
+    <message>
+        <source>%1 / %2 minta kész</source>
+        <translation>%1 / %2 patterns done</translation>
+    </message>
+    <message>
+        <source>Hiba: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Megszakítva: %n minta kész.</source>
+        <translation>
+            <numerusform>Cancelled: %n pattern done.</numerusform>
+            <numerusform>Cancelled: %n patterns done.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kész: %n minta</source>
+        <translation>
+            <numerusform>Done: %n pattern</numerusform>
+            <numerusform>Done: %n patterns</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n szövegkarakter.</source>
+        <translation>
+            <numerusform>, %n text character.</numerusform>
+            <numerusform>, %n text characters.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A(z) %1 hosszú minta kimaradt: a szöveg rövidebb.</source>
+        <translation>Length %1 was left out: the text is shorter.</translation>
+    </message>
+    <message>
+        <source>A(z) %1–%2 hosszú minták kimaradtak: a szöveg rövidebb.</source>
+        <translation>Lengths %1–%2 were left out: the text is shorter.</translation>
+    </message>
+    <message>
+        <source>Hasonlítás / szövegkarakter</source>
+        <translation>Comparisons / text character</translation>
+    </message>
+    <message>
+        <source>%1 (legkisebb–legnagyobb)</source>
+        <translation>%1 (least–most)</translation>
+    </message>
+    <message>
+        <source>%1 (átlag)</source>
+        <translation>%1 (mean)</translation>
+    </message>
+    <message>
+        <source>Mentés</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>A mentés sikertelen: %1</source>
+        <translation>Saving failed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>szk::KodNezet</name>
+    <message>
+        <source>Pszeudokód</source>
+        <translation>Pseudocode</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Magyarazat</name>
+    <message>
+        <source>a szövegen kívül</source>
+        <translation>outside the text</translation>
+    </message>
+    <message>
+        <source>k := PozKMP; talált := hamis</source>
+        <translation>k := PozKMP; found := false</translation>
+    </message>
+    <message>
+        <source>amíg k ≤ n − m + 1 és nem talált:</source>
+        <translation>while k ≤ n − m + 1 and not found:</translation>
+    </message>
+    <message>
+        <source>  j := m; h := 0; kijelöl S[k+m−1]</source>
+        <translation>  j := m; h := 0; select S[k+m−1]</translation>
+    </message>
+    <message>
+        <source>  amíg j ≥ 1 és P[j] = S[k+j−1−h]:</source>
+        <translation>  while j ≥ 1 and P[j] = S[k+j−1−h]:</translation>
+    </message>
+    <message>
+        <source>    HasDbKMP += 1; kijelöl S[k+j−1−h .. k+m−1]</source>
+        <translation>    HasDbKMP += 1; select S[k+j−1−h .. k+m−1]</translation>
+    </message>
+    <message>
+        <source>    j := j − 1</source>
+        <translation>    j := j − 1</translation>
+    </message>
+    <message>
+        <source>    ha j ≥ 1 és h = 0 és S[k+j−3 .. k+j−1] = - CR LF:</source>
+        <translation>    if j ≥ 1 and h = 0 and S[k+j−3 .. k+j−1] = - CR LF:</translation>
+    </message>
+    <message>
+        <source>      h := 3</source>
+        <translation>      h := 3</translation>
+    </message>
+    <message>
+        <source>  HasDbKMP += 1</source>
+        <translation>  HasDbKMP += 1</translation>
+    </message>
+    <message>
+        <source>  ha j = 0: talált := igaz</source>
+        <translation>  if j = 0: found := true</translation>
+    </message>
+    <message>
+        <source>  különben: k := k + max(1, KMPTabla[j])</source>
+        <translation>  else: k := k + max(1, KMPTabla[j])</translation>
+    </message>
+    <message>
+        <source>ha talált: kijelöl S[k−h .. k+m−1]</source>
+        <translation>if found: select S[k−h .. k+m−1]</translation>
+    </message>
+    <message>
+        <source>különben: kurzor a szöveg után</source>
+        <translation>else: caret after the text</translation>
+    </message>
+    <message>
+        <source>PozKMP := k + 1</source>
+        <translation>PozKMP := k + 1</translation>
+    </message>
+    <message>
+        <source>k := PozBM; talált := hamis; átlép(k)</source>
+        <translation>k := PozBM; found := false; skip(k)</translation>
+    </message>
+    <message>
+        <source>amíg k ≤ n és nem talált:</source>
+        <translation>while k ≤ n and not found:</translation>
+    </message>
+    <message>
+        <source>  e := k; j := m; h := 0</source>
+        <translation>  e := k; j := m; h := 0</translation>
+    </message>
+    <message>
+        <source>  talált := P[j] = S[k]; HasDbBM += 1; kijelöl S[k]</source>
+        <translation>  found := P[j] = S[k]; HasDbBM += 1; select S[k]</translation>
+    </message>
+    <message>
+        <source>  amíg j &gt; 1 és talált:</source>
+        <translation>  while j &gt; 1 and found:</translation>
+    </message>
+    <message>
+        <source>    j := j − 1; k := k − 1</source>
+        <translation>    j := j − 1; k := k − 1</translation>
+    </message>
+    <message>
+        <source>    ha h = 0 és S[k−2 .. k] = - CR LF: h := 3</source>
+        <translation>    if h = 0 and S[k−2 .. k] = - CR LF: h := 3</translation>
+    </message>
+    <message>
+        <source>    talált := P[j] = S[k−h]; HasDbBM += 1; kijelöl</source>
+        <translation>    found := P[j] = S[k−h]; HasDbBM += 1; select</translation>
+    </message>
+    <message>
+        <source>  ha nem talált:</source>
+        <translation>  if not found:</translation>
+    </message>
+    <message>
+        <source>    c := BMTabla[S[k−h]] (a szövegen kívül: m)</source>
+        <translation>    c := BMTabla[S[k−h]] (outside the text: m)</translation>
+    </message>
+    <message>
+        <source>    ha c &gt; m − j + 1: k := max(k − h + c, e + 1)</source>
+        <translation>    if c &gt; m − j + 1: k := max(k − h + c, e + 1)</translation>
+    </message>
+    <message>
+        <source>    különben: k := k + m − j + 1</source>
+        <translation>    else: k := k + m − j + 1</translation>
+    </message>
+    <message>
+        <source>    átlép(k)</source>
+        <translation>    skip(k)</translation>
+    </message>
+    <message>
+        <source>PozBM := k + m</source>
+        <translation>PozBM := k + m</translation>
+    </message>
+    <message>
+        <source>átlép(k): amíg k ≤ n és BMTabla[S[k]] ≠ 0:</source>
+        <translation>skip(k): while k ≤ n and BMTabla[S[k]] ≠ 0:</translation>
+    </message>
+    <message>
+        <source>  HasDbBM += 1; kijelöl S[k]; k := k + BMTabla[S[k]]</source>
+        <translation>  HasDbBM += 1; select S[k]; k := k + BMTabla[S[k]]</translation>
+    </message>
+    <message>
+        <source>k = %1, j = %2, h = %3</source>
+        <translation>k = %1, j = %2, h = %3</translation>
+    </message>
+    <message>
+        <source>k = %1, j = –, h = –, e = –, c = %2</source>
+        <translation>k = %1, j = –, h = –, e = –, c = %2</translation>
+    </message>
+    <message>
+        <source>k = %1, j = %2, h = %3, e = %4, c = %5</source>
+        <translation>k = %1, j = %2, h = %3, e = %4, c = %5</translation>
+    </message>
+    <message>
+        <source>Új illesztés a szöveg %1. helyétől: a minta utolsó karaktere a szöveg %2. karaktere (%3) alá kerül, innen hasonlít jobbról balra.</source>
+        <translation>New alignment from text position %1: the pattern&apos;s last character comes under text character %2 (%3); from there the comparison goes from right to left.</translation>
+    </message>
+    <message>
+        <source>A minta %1. karaktere (%2) egyezik a szöveg %3. karakterével.</source>
+        <translation>Pattern character %1 (%2) matches text character %3.</translation>
+    </message>
+    <message>
+        <source>A minta %1. karaktere (%2) a szöveg eleje elé esne: ott nincs karakter, ez eltérés.</source>
+        <translation>Pattern character %1 (%2) would fall before the start of the text: there is no character there, so this is a mismatch.</translation>
+    </message>
+    <message>
+        <source>A minta %1. karaktere (%2) eltér a szöveg %3. karakterétől (%4).</source>
+        <translation>Pattern character %1 (%2) differs from text character %3 (%4).</translation>
+    </message>
+    <message>
+        <source>A szöveg %1. karaktere (%2) a táblában %3: a keresés %4 továbblép, hasonlítás nélkül.</source>
+        <translation>Text character %1 (%2) has %3 in the table: the search moves on by %4 without a comparison.</translation>
+    </message>
+    <message>
+        <source>Kötőjeles sorvég a %1–%2. helyen: a hasonlítás átugorja.</source>
+        <translation>A hyphenated line end at positions %1–%2: the comparison skips it.</translation>
+    </message>
+    <message>
+        <source>Eltérés a minta %1. helyén: KMPTabla[%1] = %2, a minta mégis %3 jobbra kerül: legalább 1-gyel mindig továbblép.</source>
+        <translation>Mismatch at pattern position %1: KMPTabla[%1] = %2, yet the pattern moves right by %3: it always moves on by at least 1.</translation>
+    </message>
+    <message>
+        <source>Eltérés a minta %1. helyén: KMPTabla[%1] = %2, a minta %3 jobbra kerül.</source>
+        <translation>Mismatch at pattern position %1: KMPTabla[%1] = %2, the pattern moves right by %3.</translation>
+    </message>
+    <message>
+        <source>Eltérés a szöveg előtt</source>
+        <translation>Mismatch before the text</translation>
+    </message>
+    <message>
+        <source>Eltérés a szöveg %1. karakterénél (%2)</source>
+        <translation>Mismatch at text character %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a szövegen kívüli hely bejegyzése %1</source>
+        <translation>the entry for a place outside the text is %1</translation>
+    </message>
+    <message>
+        <source>BMTabla[%1] = %2</source>
+        <translation>BMTabla[%1] = %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 &gt; m − j + 1 = %3, de k − h + c = %4 nem jutna túl az illesztés végén (%5), ezért az új vég e + 1 = %6: a minta %7 jobbra kerül.</source>
+        <translation>%1: %2 &gt; m − j + 1 = %3, but k − h + c = %4 would not get past the alignment&apos;s end (%5), so the new end is e + 1 = %6: the pattern moves right by %7.</translation>
+    </message>
+    <message>
+        <source>%1: %2 &gt; m − j + 1 = %3, így az illesztés új vége k − h + c = %4: a minta %5 jobbra kerül.</source>
+        <translation>%1: %2 &gt; m − j + 1 = %3, so the alignment&apos;s new end is k − h + c = %4: the pattern moves right by %5.</translation>
+    </message>
+    <message>
+        <source>%1: %2 ≤ m − j + 1 = %3, így az illesztés új vége k + m − j + 1 = %4: a minta %5 jobbra kerül.</source>
+        <translation>%1: %2 ≤ m − j + 1 = %3, so the alignment&apos;s new end is k + m − j + 1 = %4: the pattern moves right by %5.</translation>
+    </message>
+</context>
+<context>
+    <name>szk::MagyarazoPanel</name>
+    <message>
+        <source>Magyarázat</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>A keresés lépései: pszeudokód, változók, illesztés; a nyilakkal lépkedhet</source>
+        <translation>The search&apos;s steps: pseudocode, variables, alignment; the arrow keys step through them</translation>
+    </message>
+    <message>
+        <source>Magyarázat:</source>
+        <translation>Explanation:</translation>
+    </message>
+    <message>
+        <source>KMP</source>
+        <translation>KMP</translation>
+    </message>
+    <message>
+        <source>BM</source>
+        <translation>BM</translation>
+    </message>
+    <message>
+        <source>Melyik keresés</source>
+        <translation>Which search</translation>
+    </message>
+    <message>
+        <source>Melyik panel lépéseit magyarázza</source>
+        <translation>Which pane&apos;s steps to explain</translation>
+    </message>
+    <message>
+        <source>Hányadik lépés</source>
+        <translation>Which step</translation>
+    </message>
+    <message>
+        <source>Változók</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>A lépés magyarázata</source>
+        <translation>What the step does</translation>
+    </message>
+    <message>
+        <source>Első lépés</source>
+        <translation>First step</translation>
+    </message>
+    <message>
+        <source>Előző lépés</source>
+        <translation>Previous step</translation>
+    </message>
+    <message>
+        <source>Következő lépés</source>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <source>Utolsó rögzített lépés</source>
+        <translation>Last recorded step</translation>
+    </message>
+    <message>
+        <source>Rögzített lépések</source>
+        <translation>Recorded steps</translation>
+    </message>
+    <message>
+        <source>A panel rögzített lépései</source>
+        <translation>The pane&apos;s recorded steps</translation>
+    </message>
+    <message>
+        <source>Illesztések</source>
+        <translation>Alignments</translation>
+    </message>
+    <message>
+        <source>A parancs illesztései; egy sorra kattintva az első lépésére ugrik</source>
+        <translation>The command&apos;s alignments; a click on a row goes to its first step</translation>
+    </message>
+    <message>
+        <source>Aktuális sor: %1. %2</source>
+        <translation>Current line: %1. %2</translation>
+    </message>
+    <message>
+        <source>Nincs aktuális sor.</source>
+        <translation>No current line.</translation>
+    </message>
+    <message>
+        <source>%1. lépés / %2 (most)</source>
+        <translation>Step %1 / %2 (now)</translation>
+    </message>
+    <message>
+        <source>%1. lépés / %2</source>
+        <translation>Step %1 / %2</translation>
+    </message>
+    <message>
+        <source>Nincs megjeleníthető lépés: ennek a panelnek még nem futott keresése, vagy a szövege azóta változott.</source>
+        <translation>No step to show: no search has run in this pane yet, or its text has changed since.</translation>
+    </message>
+    <message>
+        <source>Változók: –</source>
+        <translation>Variables: –</translation>
+    </message>
+    <message>
+        <source>nincs lépés</source>
+        <translation>no step</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Nyelv</name>
+    <message>
+        <source>A --nyelv után hiányzik a nyelv: hu (magyar) vagy en (angol).</source>
+        <translation>--nyelv needs a language after it: hu (Hungarian) or en (English).</translation>
+    </message>
+    <message>
+        <source>Ismeretlen nyelv a --nyelv után: „%1”. Lehet hu (magyar) vagy en (angol).</source>
+        <translation>Unknown language after --nyelv: “%1”. It can be hu (Hungarian) or en (English).</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Nyom</name>
+    <message>
+        <source>A --hosszak értéke A-B alakú tartomány legyen, 1 &lt;= A &lt;= B &lt;= 100: %1</source>
+        <translation>--hosszak needs a range A-B with 1 &lt;= A &lt;= B &lt;= 100: %1</translation>
+    </message>
+    <message>
+        <source>A(z) %1 után hiányzik az érték.</source>
+        <translation>%1 needs a value after it.</translation>
+    </message>
+    <message>
+        <source>A --mintak értéke 1 és 10000 közötti egész szám legyen: %1</source>
+        <translation>--mintak needs a whole number from 1 to 10000: %1</translation>
+    </message>
+    <message>
+        <source>A --mag értéke nem nemnegatív egész szám: %1</source>
+        <translation>--mag is not a whole number of 0 or more: %1</translation>
+    </message>
+    <message>
+        <source>A --szalak értéke 1 és 256 közötti egész szám legyen: %1</source>
+        <translation>--szalak needs a whole number from 1 to 256: %1</translation>
+    </message>
+    <message>
+        <source>Ismeretlen kapcsoló: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>Fölösleges argumentum: %1</source>
+        <translation>Extra argument: %1</translation>
+    </message>
+    <message>
+        <source>Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]
+           szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [SZÖVEGFÁJL]
+
+A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden
+lépésüket, soronként egy eseményt.
+
+  ALGORITMUS         kmp (a felső, &quot;KMP&quot; feliratú keresés) vagy bm (az alsó,
+                     Boyer-Moore keresés)
+  MINTA              a keresett minta; Windows-1250-re alakul, mintha a
+                     mintamezőbe gépelték volna
+  --minta-fajl FÁJL  a minta a fájl bájtjai pontosan, átalakítás nélkül
+  SZÖVEGFÁJL         a szöveg, ahogy a Fájlbetöltés betölti (az első NUL
+                     bájtig); ha hiányzik vagy -, a szabványos bemenet
+  --parancsok N      pontosan N parancs; nélküle egy &quot;Keress!&quot;, majd
+                     &quot;Tovább!&quot;, amíg egy parancs nem talál (azzal együtt)
+  --miert            minden lépés után a jelentése is, és az áthidalások meg
+                     az eltolások külön sorban
+  --                 utána minden argumentum minta vagy fájl
+  --help             ez a súgó
+
+Kimenet, pozíciók 1-től számolva:
+  keress | tovabb    egy &quot;Keress!&quot; vagy &quot;Tovább!&quot; parancs kezdődik
+  felirat C          a számláló felirata C-t mutat
+  lepes S L C        lépés: kijelölés S-től L hosszan, a számláló C
+  vege S L           a parancs végső kijelölése
+  poz P              a keresési pozíció a parancs után
+
+A --miert sorai (J mintapozíció, P szövegpozíció, X bájt, T táblabejegyzés,
+K az új pozíció):
+  miert illeszt K    új illesztés, a minta eleje a K. helyen (kmp)
+  miert egyezik J P  a minta J. karaktere egyezik a szöveg P. karakterével
+  miert elter J P    a minta J. karaktere eltér a szöveg P. karakterétől (bm)
+  miert atlep P X T  átlépés: a P. helyen álló X bájt bejegyzése T (bm)
+  athidal P          kötőjeles sorvég, az LF a P. helyen: a hasonlítás átugorja
+  eltol J P T K      eltérés a minta J. helyén: KMPTabla[J] = T, az új kezdet K (kmp)
+  eltol P X C K      eltérés a P. helyen: az X bájt bejegyzése C, az új
+                     pozíció K (bm)
+
+Példa: printf aaaa | szovegkereses-nyom kmp aa
+
+A kiserlet parancs az ablak Kísérlet ablakának mérését végzi el: minden
+mintahosszra hosszanként N mintát vág ki a szöveg véletlen helyeiről, és
+mindegyikkel lefuttatja mindkét keresést (&quot;Keress!&quot;, majd &quot;Tovább!&quot;, amíg
+egy parancs nem talál). A kimenet CSV, fejléccel:
+  hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat
+mintánként egy sor: a hossza, a kezdete a szövegben (1-től), a bájtjai
+kisbetűs hexadecimálisan, a két keresés hasonlításszáma az utolsó parancs
+után, és hány parancsuk talált előfordulást.
+  --hosszak A-B      a mintahosszak, 1 &lt;= A &lt;= B &lt;= 100 (alapból 1-30); a
+                     szövegnél hosszabbak kimaradnak
+  --mintak N         minták hosszanként, 1-10000 (alapból 20)
+  --mag S            a véletlen kezdőértéke (alapból 1): ugyanaz a mag
+                     ugyanazt a kimenetet adja
+  --szalak N         N szálon fut (alapból minden magon); a kimenet ugyanaz
+
+Hibánál (olvashatatlan fájl, rossz argumentum, túl hosszú minta vagy szöveg)
+a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.
+</source>
+        <translation>Usage: szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] (PATTERN | --minta-fajl FILE) [TEXTFILE]
+       szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [TEXTFILE]
+
+Runs the searches of the Szövegkeresések window on a text file and prints
+every step they take, one event a line.
+
+  ALGORITHM          kmp (the upper search, labelled &quot;KMP&quot;) or bm (the lower,
+                     Boyer-Moore search)
+  PATTERN            the pattern to find; converted to Windows-1250 as if it
+                     had been typed into the pattern field
+  --minta-fajl FILE  the pattern is the file&apos;s bytes exactly, unconverted
+  TEXTFILE           the text, as &quot;Load file&quot; loads it (up to the first NUL
+                     byte); when missing or -, standard input
+  --parancsok N      exactly N commands; without it one &quot;Keress!&quot; (&quot;Search!&quot;),
+                     then &quot;Tovább!&quot; (&quot;Next!&quot;) until a command finds nothing
+                     (that one included)
+  --miert            after each step also its meaning, and the bridges and
+                     the shifts on lines of their own
+  --                 every argument after it is a pattern or a file
+  --help             this help
+
+Output, positions counted from 1:
+  keress | tovabb    a &quot;Keress!&quot; or &quot;Tovább!&quot; command begins
+  felirat C          the counter&apos;s caption shows C
+  lepes S L C        a step: selection from S, L long; the counter is C
+  vege S L           the command&apos;s final selection
+  poz P              the search position after the command
+
+The lines of --miert (J pattern position, P text position, X byte,
+T table entry, K the new position):
+  miert illeszt K    new alignment, the pattern&apos;s start at position K (kmp)
+  miert egyezik J P  pattern character J matches text character P
+  miert elter J P    pattern character J differs from text character P (bm)
+  miert atlep P X T  skip: the entry of byte X at position P is T (bm)
+  athidal P          hyphenated line end, its LF at position P: the
+                     comparison skips it
+  eltol J P T K      mismatch at pattern position J: KMPTabla[J] = T, the new
+                     start is K (kmp)
+  eltol P X C K      mismatch at position P: the entry of byte X is C, the new
+                     position is K (bm)
+
+Example: printf aaaa | szovegkereses-nyom kmp aa
+
+The kiserlet command runs the measurement of the window&apos;s Experiment window:
+for every pattern length it cuts N patterns of that length from random places
+of the text, and runs both searches with each (&quot;Keress!&quot;, then &quot;Tovább!&quot;
+until a command finds nothing). The output is CSV, with a header:
+  hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat
+one line a pattern: its length, its start in the text (from 1), its bytes in
+lower-case hexadecimal, the two searches&apos; comparison counts after their last
+command, and how many of their commands found an occurrence.
+  --hosszak A-B      the pattern lengths, 1 &lt;= A &lt;= B &lt;= 100 (default 1-30);
+                     lengths beyond the text&apos;s are left out
+  --mintak N         patterns per length, 1-10000 (default 20)
+  --mag S            the random seed (default 1): the same seed gives the
+                     same output
+  --szalak N         runs on N threads (default: every core); the output is
+                     the same
+
+On an error (an unreadable file, a wrong argument, a pattern or text too
+long) the message goes to standard error and the exit code is 2.
+</translation>
+    </message>
+    <message>
+        <source>A --parancsok értéke nem nemnegatív egész szám: %1</source>
+        <translation>--parancsok is not a whole number of 0 or more: %1</translation>
+    </message>
+    <message>
+        <source>Hiányzik az algoritmus (kmp vagy bm).</source>
+        <translation>The algorithm is missing (kmp or bm).</translation>
+    </message>
+    <message>
+        <source>Ismeretlen algoritmus: %1 (kmp vagy bm lehet).</source>
+        <translation>Unknown algorithm: %1 (it can be kmp or bm).</translation>
+    </message>
+    <message>
+        <source>Hiányzik a minta.</source>
+        <translation>The pattern is missing.</translation>
+    </message>
+    <message>
+        <source>A minta nem érvényes UTF-8 szöveg.</source>
+        <translation>The pattern is not valid UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>A minta olyan karaktert tartalmaz, amely a Windows-1250 kódlapon nem létezik.</source>
+        <translation>The pattern has a character that the Windows-1250 code page does not have.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 nem közönséges fájl, hanem cső, eszköz vagy foglalat, ezért nem olvasható be: %2</source>
+        <translation>The %1 is not a regular file but a pipe, a device or a socket, so it cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>mintafájl</source>
+        <translation>pattern file</translation>
+    </message>
+    <message>
+        <source>A mintafájl nem nyitható meg: %1</source>
+        <translation>The pattern file cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>A mintafájl olvasása sikertelen: %1</source>
+        <translation>Reading the pattern file failed: %1</translation>
+    </message>
+    <message>
+        <source>A szabványos bemenet nem olvasható.</source>
+        <translation>Standard input cannot be read.</translation>
+    </message>
+    <message>
+        <source>A fájl nem nyitható meg: %1</source>
+        <translation>The file cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>szövegfájl</source>
+        <translation>text file</translation>
+    </message>
+    <message>
+        <source>A fájl túl nagy (legfeljebb 64 MiB tölthető be): %1</source>
+        <translation>The file is too large (at most 64 MiB can be loaded): %1</translation>
+    </message>
+    <message>
+        <source>A fájl olvasás közben megváltozott: %1</source>
+        <translation>The file changed while it was read: %1</translation>
+    </message>
+    <message>
+        <source>A fájl olvasása sikertelen: %1</source>
+        <translation>Reading the file failed: %1</translation>
+    </message>
+    <message>
+        <source>A kimenet írása sikertelen.</source>
+        <translation>Writing the output failed.</translation>
+    </message>
+    <message>
+        <source>A minta túl hosszú: legfeljebb 32767 karakter lehet.</source>
+        <translation>The pattern is too long: it can have at most 32767 characters.</translation>
+    </message>
+    <message>
+        <source>A szöveg túl hosszú.</source>
+        <translation>The text is too long.</translation>
+    </message>
+    <message>
+        <source>Segítség: szovegkereses-nyom --help</source>
+        <translation>Help: szovegkereses-nyom --help</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Tablacimke</name>
+    <message>
+        <source>KMPTabla:</source>
+        <translation>KMPTabla:</translation>
+    </message>
+    <message>
+        <source>BMTabla:</source>
+        <translation>BMTabla:</translation>
+    </message>
+    <message>
+        <source>többi:%1</source>
+        <translation>other:%1</translation>
+    </message>
+</context>
+<context>
+    <name>szk::TfmTalalo</name>
+    <message>
+        <source>Szövegkeresések</source>
+        <translation>Text Searches</translation>
+    </message>
+    <message>
+        <source>Hatékony szövegminta-kereső algoritmusok</source>
+        <translation>Efficient algorithms for finding a pattern in a text</translation>
+    </message>
+    <message>
+        <source>Szövegkereső algoritmusok</source>
+        <translation>Text search algorithms</translation>
+    </message>
+    <message>
+        <source>KMP:</source>
+        <translation>KMP:</translation>
+    </message>
+    <message>
+        <source>BM:</source>
+        <translation>BM:</translation>
+    </message>
+    <message>
+        <source>Minta:</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>Hasonlításszám:</source>
+        <translation>Comparisons:</translation>
+    </message>
+    <message>
+        <source>Keress!</source>
+        <translation>Search!</translation>
+    </message>
+    <message>
+        <source>&amp;Vége</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Tovább!</source>
+        <translation>Next!</translation>
+    </message>
+    <message>
+        <source>&amp;Fájlbetöltés</source>
+        <translation>&amp;Load file</translation>
+    </message>
+    <message>
+        <source>Tempó:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>&amp;Szünet</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Lépés</source>
+        <translation>&amp;Step</translation>
+    </message>
+    <message>
+        <source>Milyen gyorsan lépjen a keresés</source>
+        <translation>How fast the search steps</translation>
+    </message>
+    <message>
+        <source>Megállítja a keresést a következő lépésnél; újra megnyomva továbbengedi</source>
+        <translation>Holds the search at its next step; pressed again, lets it go on</translation>
+    </message>
+    <message>
+        <source>Szünet alatt egyetlen lépést enged</source>
+        <translation>While paused, lets one step go</translation>
+    </message>
+    <message>
+        <source>Kísérle&amp;t</source>
+        <translation>E&amp;xperiment</translation>
+    </message>
+    <message>
+        <source>Mindkét keresés sok, a felső szövegből kivágott mintával: hasonlításszámok grafikonon és táblázatban</source>
+        <translation>Both searches with many patterns cut out of the upper text: comparison counts in a chart and a table</translation>
+    </message>
+    <message>
+        <source>Kísérlet</source>
+        <translation>Experiment</translation>
+    </message>
+    <message>
+        <source>&amp;Kérdez</source>
+        <translation>&amp;Quiz</translation>
+    </message>
+    <message>
+        <source>Minden eltolás előtt megkérdezi, hová lép a keresés</source>
+        <translation>Before every shift, asks where the search goes</translation>
+    </message>
+    <message>
+        <source>UTF-8: átalakítva</source>
+        <translation>UTF-8: converted</translation>
+    </message>
+    <message>
+        <source>Bájtra pontosan</source>
+        <translation>Exact bytes</translation>
+    </message>
+    <message>
+        <source>A fájl UTF-8 kódolású volt, Windows-1250-re alakítva töltődött be</source>
+        <translation>The file was in UTF-8; it was converted to Windows-1250 as it loaded</translation>
+    </message>
+    <message>
+        <source>Ugyanazt a fájlt tölti be újra bájtra pontosan, átalakítás nélkül</source>
+        <translation>Loads the same file again byte for byte, without converting it</translation>
+    </message>
+    <message>
+        <source>&amp;Magyarázat</source>
+        <translation>&amp;Explanation</translation>
+    </message>
+    <message>
+        <source>A lépések magyarázata és visszajátszása a jobb oldalon</source>
+        <translation>The steps explained and replayed, on the right</translation>
+    </message>
+    <message>
+        <source>Knuth-Morris-Pratt</source>
+        <translation>Knuth-Morris-Pratt</translation>
+    </message>
+    <message>
+        <source>Boyer-Moore</source>
+        <translation>Boyer-Moore</translation>
+    </message>
+    <message>
+        <source>A szövegminta, amit keres</source>
+        <translation>The text pattern you look for</translation>
+    </message>
+    <message>
+        <source>A szöveg, amit keres</source>
+        <translation>The text you look for</translation>
+    </message>
+    <message>
+        <source>A szöveg, amiben keres. Elválasztást is alkalmazhat.</source>
+        <translation>The text you search in. It may have words hyphenated at line ends.</translation>
+    </message>
+    <message>
+        <source>Knuth-Morris-Pratt kereső algoritmusa</source>
+        <translation>The Knuth-Morris-Pratt search algorithm</translation>
+    </message>
+    <message>
+        <source>Boyer-Moore kereső algoritmusa</source>
+        <translation>The Boyer-Moore search algorithm</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Fájlból töltheti be, amiben keres</source>
+        <translation>Loads the text to search in from a file</translation>
+    </message>
+    <message>
+        <source>Minta</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>KMP szöveg</source>
+        <translation>KMP text</translation>
+    </message>
+    <message>
+        <source>BM szöveg</source>
+        <translation>BM text</translation>
+    </message>
+    <message>
+        <source>Tempó</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>KMP eltolási tábla</source>
+        <translation>KMP shift table</translation>
+    </message>
+    <message>
+        <source>BM eltolási tábla</source>
+        <translation>BM shift table</translation>
+    </message>
+    <message>
+        <source>A KMP keresés folytatása</source>
+        <translation>Continues the KMP search</translation>
+    </message>
+    <message>
+        <source>A Boyer-Moore keresés folytatása</source>
+        <translation>Continues the Boyer-Moore search</translation>
+    </message>
+    <message>
+        <source>Hasonlításszám: %1</source>
+        <translation>Comparisons: %1</translation>
+    </message>
+    <message>
+        <source>Egy lépés: várakozás nélkül</source>
+        <translation>One step: no waiting</translation>
+    </message>
+    <message>
+        <source>Egy lépés: %1 ms</source>
+        <translation>One step: %1 ms</translation>
+    </message>
+    <message>
+        <source>Open existing file</source>
+        <translation>Open existing file</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>A fájlmegnyitás sikertelen.</source>
+        <translation>Opening the file failed.</translation>
+    </message>
+    <message>
+        <source>Betöltés: %1</source>
+        <translation>Loading: %1</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>A szöveg megjelenítése: %1</source>
+        <translation>Showing the text: %1</translation>
+    </message>
+</context>
+</TS>
