@@ -273,8 +273,10 @@ void KiserletAblak::Befejez(std::uint64_t futas, KiserletEredmeny e, QString hib
     allapot << tr("Megszakítva: %n minta kész.", nullptr, int(eredmeny_.sorok.size()));
   } else {
     pbHaladas->setValue(100);
-    allapot << tr("Kész: %n minta", nullptr, int(eredmeny_.sorok.size())) +
-                   tr(", %n szövegkarakter.", nullptr, int(kesz_->size()));
+    //: %1 the patterns, %2 the text characters, each counted.
+    allapot << tr("Kész: %1, %2.")
+                   .arg(tr("%n minta", nullptr, int(eredmeny_.sorok.size())),
+                        tr("%n szövegkarakter", nullptr, int(kesz_->size())));
   }
   if (!eredmeny_.kihagyott.empty()) {
     const auto tol = eredmeny_.kihagyott.front(), ig = eredmeny_.kihagyott.back();

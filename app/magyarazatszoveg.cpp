@@ -22,7 +22,9 @@ QString Szam(long long n) { return QString::number(n); }
 
 // How far something moves: in Hungarian the number takes its ending
 // ("4-gyel"); other languages' sentences put their words around the number.
-QString Mennyivel(long long n) { return AktualisNyelv() == Nyelv::Magyar ? Szorral(n) : Szam(n); }
+QString Mennyivel(long long n) {
+  return AktualisNyelv() == QLatin1String("hu") ? Szorral(n) : Szam(n);
+}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "nyelv.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -25,36 +26,41 @@ struct T {
                       "A hosszanként vágott minták száma 1 és 10000 között lehet."),
 };
 
-Nyelv& Aktualis() {
-  static Nyelv n = Nyelv::Magyar;
-  return n;
-}
+const QString kForrasNyelv = QStringLiteral("hu");
+const QString kForditasok = QStringLiteral(":/i18n/");
+const QString kElotag = QStringLiteral("szovegkeresesek_");
 
-std::optional<Nyelv> Ertek(const QString& s) {
-  if (s == QLatin1String("hu")) return Nyelv::Magyar;
-  if (s == QLatin1String("en")) return Nyelv::Angol;
-  return std::nullopt;
+QString& Aktualis() {
+  static QString n = kForrasNyelv;
+  return n;
 }
 
 }  // namespace
 
-Nyelv RendszerNyelve(const QStringList& feluletNyelvek) {
-  if (feluletNyelvek.isEmpty()) return Nyelv::Magyar;
-  const QString& elso = feluletNyelvek.constFirst();
-  // "en", "en-US", "en_GB", but not "eo" or "enm"-like tags of other languages
-  const bool angol = elso == QLatin1String("en") || elso.startsWith(QLatin1String("en-")) ||
-                     elso.startsWith(QLatin1String("en_"));
-  return angol ? Nyelv::Angol : Nyelv::Magyar;
+QStringList Nyelvek() {
+  QStringList ki{kForrasNyelv};
+  for (const QString& f : QDir(kForditasok).entryList({kElotag + QStringLiteral("*.qm")}, QDir::Files))
+    ki << f.mid(kElotag.size()).chopped(3);
+  return ki;
 }
 
-std::optional<Nyelv> ParancssoriNyelv(const QStringList& args) {
-  std::optional<Nyelv> nyelv;
+QString RendszerNyelve(const QStringList& feluletNyelvek) {
+  if (feluletNyelvek.isEmpty()) return kForrasNyelv;
+  // "en-US", "en_GB", "en": the language's own code before the region.
+  const QString kod = feluletNyelvek.constFirst().section(u'-', 0, 0).section(u'_', 0, 0);
+  return Nyelvek().contains(kod) ? kod : kForrasNyelv;
+}
+
+std::optional<QString> ParancssoriNyelv(const QStringList& args) {
+  std::optional<QString> nyelv;
   const QString kapcsolo = QStringLiteral("--nyelv");
+  const QString valaszthato = Nyelvek().join(QStringLiteral(", "));
   for (qsizetype i = 1; i < args.size(); ++i) {
     QString ertek;
     if (args[i] == kapcsolo) {
       if (i + 1 >= args.size())
-        throw NyelvHiba(T::tr("A --nyelv után hiányzik a nyelv: hu (magyar) vagy en (angol).")
+        throw NyelvHiba(T::tr("A --nyelv után hiányzik a nyelv. Választható: %1.")
+                            .arg(valaszthato)
                             .toStdString());
       ertek = args[++i];
     } else if (args[i].startsWith(kapcsolo + u'=')) {
@@ -62,27 +68,25 @@ std::optional<Nyelv> ParancssoriNyelv(const QStringList& args) {
     } else {
       continue;
     }
-    nyelv = Ertek(ertek);
-    if (!nyelv)
-      throw NyelvHiba(
-          T::tr("Ismeretlen nyelv a --nyelv után: „%1”. Lehet hu (magyar) vagy en (angol).")
-              .arg(ertek)
-              .toStdString());
+    if (!Nyelvek().contains(ertek))
+      throw NyelvHiba(T::tr("Ismeretlen nyelv a --nyelv után: „%1”. Választható: %2.")
+                          .arg(ertek, valaszthato)
+                          .toStdString());
+    nyelv = ertek;
   }
   return nyelv;
 }
 
-void NyelvBeallit(Nyelv nyelv) {
+void NyelvBeallit(const QString& kod) {
   auto* app = QCoreApplication::instance();
   // Ours are the application's children with these names: replaced, not
   // added to, when the language changes.
   for (const char* nev : {"szkForditas", "szkQtForditas"})
     delete app->findChild<QTranslator*>(QLatin1String(nev), Qt::FindDirectChildrenOnly);
-  const QString kod = nyelv == Nyelv::Angol ? QStringLiteral("en") : QStringLiteral("hu");
-  if (nyelv != Nyelv::Magyar) {  // Hungarian is the source language
+  if (kod != kForrasNyelv) {
     auto* sajat = new QTranslator(app);
     sajat->setObjectName(QStringLiteral("szkForditas"));
-    if (sajat->load(QStringLiteral(":/i18n/szovegkeresesek_") + kod))
+    if (sajat->load(kForditasok + kElotag + kod))
       QCoreApplication::installTranslator(sajat);
     else
       delete sajat;
@@ -93,14 +97,15 @@ void NyelvBeallit(Nyelv nyelv) {
     QCoreApplication::installTranslator(qt);
   else
     delete qt;
-  Aktualis() = nyelv;
+  Aktualis() = kod;
 }
 
-Nyelv AktualisNyelv() { return Aktualis(); }
+QString AktualisNyelv() { return Aktualis(); }
 
 QLocale NyelvSzamai() {
-  return Aktualis() == Nyelv::Angol ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                    : QLocale(QLocale::Hungarian);
+  // English as the translation's own region writes it; Hungarian as Hungary.
+  return Aktualis() == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                           : QLocale(Aktualis());
 }
 
 QString KeresesUzenet(const char* uzenet) {

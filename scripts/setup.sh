@@ -8,6 +8,7 @@ packages=(
   appstream desktop-file-utils lintian
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
+  qt6-l10n-tools qt6-tools-dev
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   libgl-dev
   xvfb xauth xdotool x11-utils imagemagick

@@ -427,20 +427,6 @@ most</translation>
             <numerusform>Cancelled: %n patterns done.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Kész: %n minta</source>
-        <translation>
-            <numerusform>Done: %n pattern</numerusform>
-            <numerusform>Done: %n patterns</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n szövegkarakter.</source>
-        <translation>
-            <numerusform>, %n text character.</numerusform>
-            <numerusform>, %n text characters.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>A(z) %1 hosszú minta kimaradt: a szöveg rövidebb.</source>
         <translation>Length %1 was left out: the text is shorter.</translation>
@@ -468,6 +454,25 @@ most</translation>
     <message>
         <source>A mentés sikertelen: %1</source>
         <translation>Saving failed: %1</translation>
+    </message>
+    <message>
+        <source>Kész: %1, %2.</source>
+        <extracomment>%1 the patterns, %2 the text characters, each counted.</extracomment>
+        <translation>Done: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minta</source>
+        <translation>
+            <numerusform>%n pattern</numerusform>
+            <numerusform>%n patterns</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n szövegkarakter</source>
+        <translation>
+            <numerusform>%n text character</numerusform>
+            <numerusform>%n text characters</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -782,12 +787,12 @@ most</translation>
 <context>
     <name>szk::Nyelv</name>
     <message>
-        <source>A --nyelv után hiányzik a nyelv: hu (magyar) vagy en (angol).</source>
-        <translation>--nyelv needs a language after it: hu (Hungarian) or en (English).</translation>
+        <source>A --nyelv után hiányzik a nyelv. Választható: %1.</source>
+        <translation>--nyelv needs a language after it. The choices: %1.</translation>
     </message>
     <message>
-        <source>Ismeretlen nyelv a --nyelv után: „%1”. Lehet hu (magyar) vagy en (angol).</source>
-        <translation>Unknown language after --nyelv: “%1”. It can be hu (Hungarian) or en (English).</translation>
+        <source>Ismeretlen nyelv a --nyelv után: „%1”. Választható: %2.</source>
+        <translation>Unknown language after --nyelv: “%1”. The choices: %2.</translation>
     </message>
 </context>
 <context>

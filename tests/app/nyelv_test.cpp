@@ -41,11 +41,9 @@
 #include "nyelv.h"
 #include "talalo.h"
 
-using szk::Nyelv;
 using szk::TfmTalalo;
 
-Q_DECLARE_METATYPE(Nyelv)
-Q_DECLARE_METATYPE(std::optional<Nyelv>)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -105,7 +103,7 @@ class NyelvTest : public QObject {
 
  private slots:
   void init() {
-    szk::NyelvBeallit(Nyelv::Angol);
+    szk::NyelvBeallit(QStringLiteral("en"));
     w = new TfmTalalo;
     w->SzunetEgyseg(0);
     w->show();
@@ -115,32 +113,33 @@ class NyelvTest : public QObject {
     szk::HibaJelentoCsere({});
     delete w;
     w = nullptr;
-    szk::NyelvBeallit(Nyelv::Angol);
+    szk::NyelvBeallit(QStringLiteral("en"));
   }
 
   void commandLine_data() {
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<std::optional<Nyelv>>("vart");
+    QTest::addColumn<std::optional<QString>>("vart");
     QTest::addColumn<bool>("hibas");
-    const auto sor = [](const char* nev, QStringList a, std::optional<Nyelv> v, bool h = false) {
+    const auto sor = [](const char* nev, QStringList a, std::optional<QString> v, bool h = false) {
       a.prepend(QStringLiteral("szovegkereses"));
       QTest::newRow(nev) << a << v << h;
     };
     sor("none", {}, std::nullopt);
-    sor("en", {"--nyelv", "en"}, Nyelv::Angol);
-    sor("hu", {"--nyelv", "hu"}, Nyelv::Magyar);
-    sor("with =", {"--nyelv=en"}, Nyelv::Angol);
-    sor("among others", {"-platform", "offscreen", "--nyelv", "en", "x"}, Nyelv::Angol);
-    sor("the last counts", {"--nyelv", "en", "--nyelv", "hu"}, Nyelv::Magyar);
+    sor("en", {"--nyelv", "en"}, QStringLiteral("en"));
+    sor("hu", {"--nyelv", "hu"}, QStringLiteral("hu"));
+    sor("with =", {"--nyelv=en"}, QStringLiteral("en"));
+    sor("among others", {"-platform", "offscreen", "--nyelv", "en", "x"}, QStringLiteral("en"));
+    sor("the last counts", {"--nyelv", "en", "--nyelv", "hu"}, QStringLiteral("hu"));
     sor("the program name is no option", {}, std::nullopt);
     sor("unknown", {"--nyelv", "fr"}, std::nullopt, true);
+    sor("a language with no translation", {"--nyelv", "de"}, std::nullopt, true);
     sor("upper case", {"--nyelv", "EN"}, std::nullopt, true);
     sor("empty after =", {"--nyelv="}, std::nullopt, true);
     sor("missing", {"--nyelv"}, std::nullopt, true);
   }
   void commandLine() {
     QFETCH(QStringList, args);
-    QFETCH(std::optional<Nyelv>, vart);
+    QFETCH(std::optional<QString>, vart);
     QFETCH(bool, hibas);
     try {
       const auto n = szk::ParancssoriNyelv(args);
@@ -152,24 +151,30 @@ class NyelvTest : public QObject {
     }
   }
 
+  // Hungarian, unless the system's first language is one the program has a
+  // translation for: English.
   void systemLanguage_data() {
     QTest::addColumn<QStringList>("rendszer");
-    QTest::addColumn<bool>("angol");
-    QTest::newRow("en-US first") << QStringList{"en-US", "en-Latn-US", "en"} << true;
-    QTest::newRow("en alone") << QStringList{"en"} << true;
-    QTest::newRow("en_GB") << QStringList{"en_GB"} << true;
-    QTest::newRow("English after Hungarian") << QStringList{"hu-HU", "en-GB"} << false;
-    QTest::newRow("Hungarian after English") << QStringList{"en-GB", "hu"} << true;
-    QTest::newRow("German") << QStringList{"de-DE", "en"} << false;
-    QTest::newRow("C locale") << QStringList{"C"} << false;
-    QTest::newRow("Esperanto") << QStringList{"eo"} << false;
-    QTest::newRow("none") << QStringList{} << false;
+    QTest::addColumn<QString>("vart");
+    QTest::newRow("en-US first") << QStringList{"en-US", "en-Latn-US", "en"} << "en";
+    QTest::newRow("en alone") << QStringList{"en"} << "en";
+    QTest::newRow("en_GB") << QStringList{"en_GB"} << "en";
+    QTest::newRow("English after Hungarian") << QStringList{"hu-HU", "en-GB"} << "hu";
+    QTest::newRow("Hungarian after English") << QStringList{"en-GB", "hu"} << "en";
+    QTest::newRow("German, no translation") << QStringList{"de-DE", "en"} << "hu";
+    QTest::newRow("C locale") << QStringList{"C"} << "hu";
+    QTest::newRow("Esperanto") << QStringList{"eo"} << "hu";
+    QTest::newRow("enm is no English") << QStringList{"enm"} << "hu";
+    QTest::newRow("none") << QStringList{} << "hu";
   }
   void systemLanguage() {
     QFETCH(QStringList, rendszer);
-    QFETCH(bool, angol);
-    QCOMPARE(szk::RendszerNyelve(rendszer) == Nyelv::Angol, angol);
+    QFETCH(QString, vart);
+    QCOMPARE(szk::RendszerNyelve(rendszer), vart);
   }
+
+  // Hungarian, and the translations compiled in.
+  void languages() { QCOMPARE(szk::Nyelvek(), (QStringList{"hu", "en"})); }
 
   // The real program: a wrong --nyelv is refused before any window, in the
   // system's language.
@@ -179,14 +184,13 @@ class NyelvTest : public QObject {
     QTest::addColumn<QString>("vart");
     QTest::newRow("unknown, Hungarian system")
         << QStringList{"--nyelv", "fr"} << "hu"
-        << "szovegkereses: Ismeretlen nyelv a --nyelv után: „fr”. Lehet hu (magyar) vagy en (angol).\n";
+        << "szovegkereses: Ismeretlen nyelv a --nyelv után: „fr”. Választható: hu, en.\n";
     QTest::newRow("missing, Hungarian system")
         << QStringList{"--nyelv"} << "hu"
-        << "szovegkereses: A --nyelv után hiányzik a nyelv: hu (magyar) vagy en (angol).\n";
+        << "szovegkereses: A --nyelv után hiányzik a nyelv. Választható: hu, en.\n";
     QTest::newRow("unknown, English system")
         << QStringList{"--nyelv", "de"} << "en"
-        << "szovegkereses: Unknown language after --nyelv: “de”. It can be hu (Hungarian) or en "
-           "(English).\n";
+        << "szovegkereses: Unknown language after --nyelv: “de”. The choices: hu, en.\n";
   }
   void wrongLanguageExits() {
     QFETCH(QStringList, args);
@@ -210,7 +214,7 @@ class NyelvTest : public QObject {
 
   void startedInEnglish() {
     // main() started the application as `--nyelv en` does.
-    QCOMPARE(szk::AktualisNyelv(), Nyelv::Angol);
+    QCOMPARE(szk::AktualisNyelv(), QStringLiteral("en"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Text Searches"));
   }
 
@@ -329,7 +333,7 @@ class NyelvTest : public QObject {
   // In Hungarian the two lines are Hungarian and name the buttons the box
   // shows, with or without Qt's own Hungarian translation.
   void hungarianErrorReport() {
-    szk::NyelvBeallit(Nyelv::Magyar);
+    szk::NyelvBeallit(QStringLiteral("hu"));
     const QString szoveg = szk::HibaSzoveg(QStringLiteral("Unable to open file \"/x\""));
     QCOMPARE(szoveg, QStringLiteral("Unable to open file \"/x\".\n\n"
                                     "Nyomja meg az OK gombot a hiba figyelmen kívül hagyásához.\n"
@@ -350,10 +354,10 @@ class NyelvTest : public QObject {
     const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!QFile::exists(dir + QStringLiteral("/qtbase_hu.qm"))) QSKIP("Qt's Hungarian translation is not installed");
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    szk::NyelvBeallit(Nyelv::Magyar);
+    szk::NyelvBeallit(QStringLiteral("hu"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Mégse"));
     QCOMPARE(QCoreApplication::translate("szk::TfmTalalo", "Keress!"), QStringLiteral("Keress!"));
-    szk::NyelvBeallit(Nyelv::Angol);
+    szk::NyelvBeallit(QStringLiteral("en"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     QCOMPARE(QCoreApplication::translate("szk::TfmTalalo", "Keress!"), QStringLiteral("Search!"));
     QCOMPARE(QCoreApplication::instance()->findChildren<QTranslator*>().size(), 2);
@@ -476,12 +480,12 @@ class NyelvTest : public QObject {
   // Every caption fits its control, and no two controls overlap, in both
   // languages: the window's layout is fixed, the texts are not.
   void textsFit_data() {
-    QTest::addColumn<Nyelv>("nyelv");
-    QTest::newRow("English") << Nyelv::Angol;
-    QTest::newRow("Hungarian") << Nyelv::Magyar;
+    QTest::addColumn<QString>("nyelv");
+    QTest::newRow("English") << QStringLiteral("en");
+    QTest::newRow("Hungarian") << QStringLiteral("hu");
   }
   void textsFit() {
-    QFETCH(Nyelv, nyelv);
+    QFETCH(QString, nyelv);
     delete w;
     szk::NyelvBeallit(nyelv);
     w = new TfmTalalo;
@@ -497,7 +501,7 @@ class NyelvTest : public QObject {
     Kattint(w->btKeressKMP);
     Kattint(w->btKeressBM);
     Kattint(w->findChild<QPushButton*>(QStringLiteral("btKerdez")));
-    Kep(w, nyelv == Nyelv::Angol ? "ablak_en" : "ablak_hu");
+    Kep(w, nyelv == QStringLiteral("en") ? "ablak_en" : "ablak_hu");
     QCOMPARE(NemFer(w), QString());
     Kattint(w->btKiserlet);
     auto* k = w->findChild<szk::KiserletAblak*>();

@@ -52,3 +52,13 @@ ki=$(printf aaaa | "$tmp/gyoker/usr/bin/szovegkereses-nyom" kmp --parancsok 1 aa
 [ "$ki" = "keress felirat 0 lepes 2 1 0 lepes 2 1 1 lepes 1 2 2 vege 1 2 poz 2 felirat 3 " ] \
   || hiba "the unpacked trace tool printed: $ki"
 echo "ok   the unpacked trace tool runs"
+
+# The translations travel inside the binaries: the unpacked tool speaks
+# English on an English system, Hungarian otherwise.
+angol=$(LANGUAGE=en "$tmp/gyoker/usr/bin/szovegkereses-nyom" --nincs 2>&1 >/dev/null | head -n1)
+[ "$angol" = "szovegkereses-nyom: Unknown option: --nincs" ] \
+  || hiba "the unpacked trace tool does not speak English: $angol"
+magyar=$(LANGUAGE=hu "$tmp/gyoker/usr/bin/szovegkereses-nyom" --nincs 2>&1 >/dev/null | head -n1)
+[ "$magyar" = "szovegkereses-nyom: Ismeretlen kapcsoló: --nincs" ] \
+  || hiba "the unpacked trace tool does not speak Hungarian: $magyar"
+echo "ok   the unpacked trace tool speaks English and Hungarian"
