@@ -51,6 +51,7 @@ struct Uzenet {
   QMessageBox::Icon ikon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons gombok;
   bool volt = false;
+  QString megseFelirat;  // what the Cancel button shows, when there is one
 };
 
 // The watch belongs to `szulo`, so it goes with it when no box came.
@@ -59,7 +60,8 @@ void Figyel(Uzenet& u, QObject* szulo) {
   QObject::connect(ora, &QTimer::timeout, ora, [&u, ora] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
-    u = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), true};
+    u = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), true,
+         box->button(QMessageBox::Cancel) ? box->button(QMessageBox::Cancel)->text() : QString()};
     box->button(QMessageBox::Ok)->click();
     ora->deleteLater();
   });
@@ -166,8 +168,13 @@ class BetoltesTest : public QObject {
     Figyel(u, w);
     QTest::mouseClick(w->btBe, Qt::LeftButton);
     QVERIFY(u.volt);
-    QCOMPARE(u.szoveg, QStringLiteral("Unable to open file \"%1\".\n\nPress Ok to ignore.\n"
-                                      "Press Cancel to stop the program.").arg(ut));
+    // The component library's words, then the two lines, in Hungarian naming
+    // the buttons as the box shows them.
+    QCOMPARE(u.szoveg, QStringLiteral("Unable to open file \"%1\".\n\n"
+                                      "Nyomja meg az OK gombot a hiba figyelmen kívül hagyásához.\n"
+                                      "Nyomja meg a Mégse gombot a program leállításához.")
+                           .arg(ut));
+    QCOMPARE(u.megseFelirat, QStringLiteral("Mégse"));
     QCOMPARE(u.cim, QCoreApplication::applicationName());
     QCOMPARE(u.ikon, QMessageBox::Critical);
     QCOMPARE(u.gombok, QMessageBox::Ok | QMessageBox::Cancel);
