@@ -242,11 +242,11 @@ BM – right: %3 / %4</translation>
     </message>
     <message>
         <source>&amp;Indítás</source>
-        <translation>&amp;Start</translation>
+        <translation>&amp;Run</translation>
     </message>
     <message>
         <source>&amp;Mégse</source>
-        <translation>&amp;Cancel</translation>
+        <translation>&amp;Stop</translation>
     </message>
     <message>
         <source>Hasonlítások szövegkarakterenként</source>
@@ -270,13 +270,13 @@ mean</translation>
         <source>KMP
 legkisebb</source>
         <translation>KMP
-least</translation>
+min</translation>
     </message>
     <message>
         <source>KMP
 legnagyobb</source>
         <translation>KMP
-most</translation>
+max</translation>
     </message>
     <message>
         <source>BM
@@ -288,13 +288,13 @@ mean</translation>
         <source>BM
 legkisebb</source>
         <translation>BM
-least</translation>
+min</translation>
     </message>
     <message>
         <source>BM
 legnagyobb</source>
         <translation>BM
-most</translation>
+max</translation>
     </message>
     <message>
         <source>&amp;CSV mentése…</source>
@@ -306,7 +306,7 @@ most</translation>
     </message>
     <message>
         <source>&amp;SVG mentése…</source>
-        <translation>Save &amp;SVG…</translation>
+        <translation>Save S&amp;VG…</translation>
     </message>
     <message>
         <source>Minta&amp;hossz:</source>
@@ -441,7 +441,7 @@ most</translation>
     </message>
     <message>
         <source>%1 (legkisebb–legnagyobb)</source>
-        <translation>%1 (least–most)</translation>
+        <translation>%1 (min–max)</translation>
     </message>
     <message>
         <source>%1 (átlag)</source>

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -93,6 +94,24 @@ QString NemFer(QWidget* ablak) {
       if (a->geometry().intersects(b->geometry()))
         ki << QStringLiteral("%1 and %2 overlap").arg(a->objectName(), b->objectName());
     }
+  return ki.join(QStringLiteral("; "));
+}
+
+// The access keys ("&x") that two captions of `ablak` share: "" when none.
+QString KozosBillentyu(QWidget* ablak) {
+  QMap<QChar, QStringList> kik;
+  static const QRegularExpression kJel(QStringLiteral("&([^&\\s])"));
+  for (QWidget* c : ablak->findChildren<QWidget*>()) {
+    if (c->window() != ablak) continue;
+    QString szoveg;
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) szoveg = b->text();
+    else if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy()) szoveg = l->text();
+    const auto m = kJel.match(szoveg);
+    if (m.hasMatch()) kik[m.captured(1).front().toLower()] << c->objectName() + u'/' + szoveg;
+  }
+  QStringList ki;
+  for (auto it = kik.cbegin(); it != kik.cend(); ++it)
+    if (it.value().size() > 1) ki << it.value().join(QStringLiteral(" and "));
   return ki.join(QStringLiteral("; "));
 }
 
@@ -457,11 +476,11 @@ class NyelvTest : public QObject {
     QVERIFY(k && k->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(k));
     QCOMPARE(k->windowTitle(), QStringLiteral("Experiment – Text Searches"));
-    QCOMPARE(k->btInditas->text(), QStringLiteral("&Start"));
-    QCOMPARE(k->btMegse->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(k->btInditas->text(), QStringLiteral("&Run"));
+    QCOMPARE(k->btMegse->text(), QStringLiteral("&Stop"));
     QCOMPARE(k->btCsv->text(), QStringLiteral("Save &CSV…"));
     QCOMPARE(k->twSzamok->horizontalHeaderItem(0)->text(), QStringLiteral("Pattern length"));
-    QCOMPARE(k->twSzamok->horizontalHeaderItem(4)->text(), QStringLiteral("KMP\nmost"));
+    QCOMPARE(k->twSzamok->horizontalHeaderItem(4)->text(), QStringLiteral("KMP\nmax"));
     QCOMPARE(k->edMag->toolTip(), QStringLiteral("The random seed: the same seed cuts out the same patterns"));
     // A run: the status and the numbers as English writes them.
     w->mmKMP->SzovegBeallit("abcabcabcabc");
@@ -503,10 +522,13 @@ class NyelvTest : public QObject {
     Kattint(w->findChild<QPushButton*>(QStringLiteral("btKerdez")));
     Kep(w, nyelv == QStringLiteral("en") ? "ablak_en" : "ablak_hu");
     QCOMPARE(NemFer(w), QString());
+    // Each access key once a window; the Hungarian captions are given.
+    if (nyelv == QLatin1String("en")) QCOMPARE(KozosBillentyu(w), QString());
     Kattint(w->btKiserlet);
     auto* k = w->findChild<szk::KiserletAblak*>();
     QVERIFY(QTest::qWaitForWindowExposed(k));
     QCOMPARE(NemFer(k), QString());
+    if (nyelv == QLatin1String("en")) QCOMPARE(KozosBillentyu(k), QString());
   }
 
  private:
