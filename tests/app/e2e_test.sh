@@ -3,8 +3,9 @@
 # shows its window, takes a typed pattern and text, runs a search on a click,
 # opens the explanation panel and steps back and forth in it, refuses a pipe
 # chosen in the file dialog, and ends on "Vége" during a long search at once
-# with exit status 0. Leaves screenshots in the folder
-# given as the second argument.
+# with exit status 0; then starts in English by --nyelv and by the system's
+# language, and in Hungarian by --nyelv over an English system. Leaves
+# screenshots in the folder given as the second argument.
 set -u
 program=$1
 kimenet=${2:-.}
@@ -262,3 +263,28 @@ prog_pid=""
 [ "$kod" = 0 ] || { cat "$tmp/prog.log"; hiba "exit status $kod"; }
 [ "$ido" -lt 3000 ] || hiba "the program took $ido ms to end after Vége"
 echo "ok   ended with status 0, $ido ms after Vége during a search over 2.3 MB"
+
+# The language: --nyelv wins over the system's, and an English system alone
+# gives English. Each start is ended by its close button ("Close" or "Vége").
+nyelv() {  # nyelv SYSTEM TITLE [ARGS...]
+  local rendszer=$1 cim=$2
+  shift 2
+  LANGUAGE=$rendszer "$program" "$@" >"$tmp/prog.log" 2>&1 &
+  prog_pid=$!
+  local a
+  a=$(timeout 20 xdotool search --sync --onlyvisible --name "^$cim\$" | head -n1)
+  [ -n "$a" ] || { cat "$tmp/prog.log"; hiba "LANGUAGE=$rendszer $*: no window titled $cim"; }
+  eval "$(xdotool getwindowgeometry --shell "$a")"
+  sleep 0.5
+  [ "$cim" = "Text Searches" ] && import -window root -crop "660x580+${X}+${Y}" +repage "$kimenet/e2e-angol.png"
+  xdotool mousemove --sync $((X + 605)) $((Y + 562)) click 1
+  for _ in $(seq 100); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.05; done
+  wait "$prog_pid"
+  local k=$?
+  prog_pid=""
+  [ "$k" = 0 ] || hiba "LANGUAGE=$rendszer $*: exit status $k"
+  echo "ok   LANGUAGE=$rendszer $*: $cim"
+}
+nyelv hu "Text Searches" --nyelv en
+nyelv en "Text Searches"
+nyelv en "Szövegkeresések" --nyelv hu
