@@ -171,7 +171,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   tmVarakozas->setObjectName(QStringLiteral("tmVarakozas"));
   tmVarakozas->setInterval(1000);  // never started
 
-  // Fonts: the designed faces and pixel heights; Qt finds the stand-ins.
+  // Fonts: the designed faces and pixel heights, or their installed stand-ins.
   QPalette piros = lbCim->palette();
   piros.setColor(QPalette::WindowText, Qt::red);
   lbCim->setPalette(piros);
