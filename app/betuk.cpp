@@ -9,6 +9,9 @@ namespace szk {
 QString Csalad(const QString& tervezett) {
   static QHash<QString, QString> talalt;
   if (const auto it = talalt.constFind(tervezett); it != talalt.cend()) return *it;
+  // One list for every question: each hasFamily() call would build it anew
+  // and ask fontconfig for aliases besides.
+  static const QStringList csaladok = QFontDatabase::families();
   QStringList jeloltek{tervezett};
   if (tervezett == QLatin1String("Book Antiqua"))
     jeloltek << QStringLiteral("P052") << QStringLiteral("TeX Gyre Pagella");
@@ -16,7 +19,7 @@ QString Csalad(const QString& tervezett) {
     jeloltek << QStringLiteral("Liberation Mono");
   QString c = tervezett;
   for (const QString& j : jeloltek)
-    if (QFontDatabase::hasFamily(j)) {
+    if (csaladok.contains(j, Qt::CaseInsensitive)) {
       c = j;
       break;
     }
