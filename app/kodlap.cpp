@@ -30,6 +30,12 @@ const std::array<char16_t, 256>* Tabla() {
   return tabla ? &*tabla : nullptr;
 }
 
+// The code page agrees with ASCII, so such text needs no converter: the
+// window's first pattern is checked without waking ICU at start-up.
+bool Ascii(QStringView s) {
+  return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 }  // namespace
 
 void DekodolIde(QByteArrayView b, QChar* ki) {
@@ -51,6 +57,10 @@ QString Dekodol(QByteArrayView b) {
 }
 
 QByteArray Kodol(QStringView s, bool* hianyzo) {
+  if (Ascii(s)) {
+    if (hianyzo) *hianyzo = false;
+    return s.toLatin1();
+  }
   // The code page has one byte for every character it holds, and ICU puts
   // one byte (a substitute, or a look-alike) for every other code point. So
   // the whole string is encoded once, decoded back, and compared code point
@@ -82,6 +92,6 @@ QByteArray Kodol(QStringView s, bool* hianyzo) {
   return b;
 }
 
-QString Tisztit(QStringView s) { return Dekodol(Kodol(s)); }
+QString Tisztit(QStringView s) { return Ascii(s) ? s.toString() : Dekodol(Kodol(s)); }
 
 }  // namespace szk

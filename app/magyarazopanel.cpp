@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "betuk.h"
 #include "magyarazatszoveg.h"
 #include "szoveg.h"
 #include "tablacimke.h"
@@ -348,9 +349,7 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   lbHol->setAccessibleName(tr("Hányadik lépés"));
 
   kdKod = new KodNezet(this);
-  QFont kod(QStringLiteral("Courier New"));
-  kod.setStyleHint(QFont::TypeWriter);
-  kod.setPixelSize(11);
+  const QFont kod = Betu(QStringLiteral("Courier New"), 11);
   kdKod->setFont(kod);
   kdKod->setFixedHeight(kdKod->sizeHint().height());
 

@@ -23,6 +23,7 @@
 
 #include "alkalmazas.h"
 #include "betoltes.h"
+#include "betuk.h"
 #include "bm.h"
 #include "kerdezo.h"
 #include "kiserlet_ablak.h"
@@ -48,25 +49,6 @@ class KodlapSzuro : public QValidator {
     return Acceptable;
   }
 };
-
-QFont Betu(const char* nev, int pixel, bool felkover = false) {
-  QFont f(QString::fromLatin1(nev));
-  f.setPixelSize(pixel);
-  f.setBold(felkover);
-  f.setStyleHint(nev[0] == 'C' ? QFont::TypeWriter : QFont::Serif);
-  return f;
-}
-
-// The free faces that stand in for the designed ones where those are missing.
-void Helyettesitesek() {
-  static const bool kesz = [] {
-    QFont::insertSubstitutions(QStringLiteral("Book Antiqua"),
-                               {QStringLiteral("P052"), QStringLiteral("TeX Gyre Pagella")});
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    return true;
-  }();
-  (void)kesz;
-}
 
 QLabel* Cimke(QWidget* szulo, const char* nev, const QString& szoveg, int x, int y, int w,
               int h) {
@@ -94,7 +76,6 @@ void Meretez(QLabel* l, int w, int h) {
 }  // namespace
 
 TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
-  Helyettesitesek();
   setObjectName(QStringLiteral("fmTalalo"));
   setWindowTitle(tr("Szövegkeresések"));
   setToolTip(tr("Hatékony szövegminta-kereső algoritmusok"));
@@ -184,24 +165,22 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   btMagyarazat->setCheckable(true);
   btMagyarazat->setToolTip(tr("A lépések magyarázata és visszajátszása a jobb oldalon"));
   vissza_->Indit(naplo_);
-  pnMagyarazat = new MagyarazoPanel(*vissza_, this);
-  pnMagyarazat->hide();
+  connect(vissza_.get(), &Visszajatszo::lepesMutatva, this, [this](Panel p) { lepett_ = p; });
 
   tmVarakozas = new QTimer(this);
   tmVarakozas->setObjectName(QStringLiteral("tmVarakozas"));
   tmVarakozas->setInterval(1000);  // never started
 
-  // Fonts: the designed faces and pixel heights; Qt finds the stand-ins.
+  // Fonts: the designed faces and pixel heights, or their installed stand-ins.
   QPalette piros = lbCim->palette();
   piros.setColor(QPalette::WindowText, Qt::red);
   lbCim->setPalette(piros);
-  lbCim->setFont(Betu("Book Antiqua", 21));
+  lbCim->setFont(Betu(QStringLiteral("Book Antiqua"), 21));
   lbCim->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  for (QLabel* l : {lbKMP, lbBM, lbMinta}) l->setFont(Betu("Book Antiqua", 16, true));
+  for (QLabel* l : {lbKMP, lbBM, lbMinta}) l->setFont(Betu(QStringLiteral("Book Antiqua"), 16, true));
   for (QLabel* l : {lbHasDbKMP, lbHasDbBM, lbTablaKMP, lbTablaBM})
-    l->setFont(Betu("Book Antiqua", 16));
-  for (Memo* m : {mmKMP, mmBM}) m->setFont(Betu("Courier New", 13));
-  pnMagyarazat->nzIllesztes->setFont(mmKMP->font());
+    l->setFont(Betu(QStringLiteral("Book Antiqua"), 16));
+  for (Memo* m : {mmKMP, mmBM}) m->setFont(Betu(QStringLiteral("Courier New"), 13));
   for (QLabel* l : {lbKMP, lbBM, lbMinta, lbHasDbKMP, lbHasDbBM})
     Meretez(l, l->width(), l->height());
 
@@ -281,7 +260,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
     resize(width(), 580 + (le ? Kerdezo::kMagassag : 0));
   });
   connect(btMagyarazat, &QPushButton::toggled, this,
-          [this](bool le) { PanelMutat(*this, *pnMagyarazat, le); });
+          [this](bool le) { PanelMutat(*this, *Magyarazo(), le); });
   TempoValtozott(tbTempo->value());
 
   // The additions, left to right along the pattern row, then the
@@ -290,12 +269,22 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   setTabOrder(btKerdez, kerdezo->edValasz);
   setTabOrder(kerdezo->btNullaz, btKiserlet);
   setTabOrder(btKiserlet, btBajtra);
-  setTabOrder(btBajtra, pnMagyarazat->ElsoFokusz());
   connect(btBajtra, &QPushButton::clicked, this, [this] {
     Vedett([this] { Betolt(betoltott_, false); });
   });
 
   if (!fmTalalo) fmTalalo = this;
+}
+
+MagyarazoPanel* TfmTalalo::Magyarazo() {
+  if (pnMagyarazat) return pnMagyarazat;
+  pnMagyarazat = new MagyarazoPanel(*vissza_, this);
+  pnMagyarazat->hide();
+  pnMagyarazat->nzIllesztes->setFont(mmKMP->font());
+  // It explains the pane that stepped last, as if it had been there all along.
+  pnMagyarazat->Valaszt(lepett_);
+  setTabOrder(btBajtra, pnMagyarazat->ElsoFokusz());
+  return pnMagyarazat;
 }
 
 TfmTalalo::~TfmTalalo() {

@@ -90,7 +90,9 @@ class TfmTalalo : public QWidget, public Kijelzo {
   // The explanation panel, shown beside the window while "Magyarázat" is
   // down, and the replay of recorded steps it drives.
   QPushButton* btMagyarazat;
-  MagyarazoPanel* pnMagyarazat;
+  // The panel, made on first use: most sessions never open it, and building
+  // it costs a good part of the start-up.
+  MagyarazoPanel* Magyarazo();
   Visszajatszo& Visszajatszas() { return *vissza_; }
   const Lepesnaplo& Naplo() const { return naplo_; }
 
@@ -183,6 +185,8 @@ class TfmTalalo : public QWidget, public Kijelzo {
   // Every command goes through the step record, which tells the replay,
   // which tells this window.
   std::unique_ptr<Visszajatszo> vissza_ = std::make_unique<Visszajatszo>(*this);
+  MagyarazoPanel* pnMagyarazat = nullptr;  // see Magyarazo()
+  Panel lepett_ = Panel::KMP;              // the pane that showed a step last
   Lepesnaplo naplo_{*vissza_};
 };
 

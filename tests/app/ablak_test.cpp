@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,29 +181,39 @@ class AblakTest : public QObject {
   }
 
   void fonts() {
+    // The designed faces where they are installed, else the stand-ins the
+    // set-up installs, asked for by name.
+    const bool antiqua = QFontDatabase::hasFamily(QStringLiteral("Book Antiqua"));
+    const bool courier = QFontDatabase::hasFamily(QStringLiteral("Courier New"));
+    const auto serif = [&](const QFont& f) {
+      const QString c = f.family();
+      return antiqua ? c == QLatin1String("Book Antiqua")
+                     : c == QLatin1String("P052") || c == QLatin1String("TeX Gyre Pagella");
+    };
     const QFont cim = w->lbCim->font();
-    QCOMPARE(cim.family(), QStringLiteral("Book Antiqua"));
+    QVERIFY2(serif(cim), qPrintable(cim.family()));
     QCOMPARE(cim.pixelSize(), 21);
     QCOMPARE(w->lbCim->palette().color(QPalette::WindowText), QColor(Qt::red));
     QVERIFY(w->lbCim->alignment() & Qt::AlignHCenter);
     for (QLabel* l : {w->lbKMP, w->lbBM, w->lbMinta}) {
-      QCOMPARE(l->font().family(), QStringLiteral("Book Antiqua"));
+      QVERIFY2(serif(l->font()), qPrintable(l->font().family()));
       QCOMPARE(l->font().pixelSize(), 16);
       QVERIFY(l->font().bold());
     }
     for (QLabel* l : {w->lbHasDbKMP, w->lbHasDbBM}) {
+      QVERIFY(serif(l->font()));
       QCOMPARE(l->font().pixelSize(), 16);
       QVERIFY(!l->font().bold());
     }
     for (Memo* m : {w->mmKMP, w->mmBM}) {
-      QCOMPARE(m->font().family(), QStringLiteral("Courier New"));
+      QCOMPARE(m->font().family(), courier ? QStringLiteral("Courier New")
+                                           : QStringLiteral("Liberation Mono"));
       QCOMPARE(m->font().pixelSize(), 13);
       QVERIFY(QFontInfo(m->font()).fixedPitch());
     }
-    // The stand-in faces the set-up installs are the ones found.
-    const QString serif = QFontInfo(cim).family();
-    QVERIFY2(serif.startsWith("P052") || serif.startsWith("TeX Gyre Pagella"), qPrintable(serif));
-    QVERIFY(QFontInfo(w->mmKMP->font()).family().startsWith("Liberation Mono"));
+    // What is drawn is the face asked for, not some fallback.
+    QVERIFY(QFontInfo(cim).family().startsWith(cim.family()));
+    QVERIFY(QFontInfo(w->mmKMP->font()).family().startsWith(w->mmKMP->font().family()));
   }
 
   void tabOrder() {

@@ -87,27 +87,27 @@ class MagyarazatTest : public QObject {
     QCOMPARE(w->btMagyarazat->geometry(), QRect(250, 35, 100, 22));
     QCOMPARE(w->btMagyarazat->text(), QStringLiteral("&Magyarázat"));
     QVERIFY(w->btMagyarazat->isCheckable());
-    QVERIFY(!w->pnMagyarazat->isVisible());
+    QVERIFY(!w->Magyarazo()->isVisible());
     QCOMPARE(w->size(), QSize(660, 580));
     QMap<QString, QRect> elotte;
     for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (c != w->pnMagyarazat && c != w->lbCim) elotte[c->objectName()] = c->geometry();
+      if (c != w->Magyarazo() && c != w->lbCim) elotte[c->objectName()] = c->geometry();
     QVERIFY(elotte.size() >= 21);  // the seed's 15 widgets, pace and table controls, the button
 
     Kattint(w->btMagyarazat);
     QVERIFY(w->btMagyarazat->isChecked());
-    QVERIFY(w->pnMagyarazat->isVisible());
+    QVERIFY(w->Magyarazo()->isVisible());
     const int keret = w->frameGeometry().width() - w->width();
     const int vart = std::min(400, w->screen()->availableGeometry().width() - keret - 660);
     QCOMPARE(vart, 400);  // the test screen is wide enough for all of it
     QCOMPARE(w->size(), QSize(660 + vart, 580));
-    QCOMPARE(w->pnMagyarazat->geometry(), QRect(660, 35, vart, 545));
+    QCOMPARE(w->Magyarazo()->geometry(), QRect(660, 35, vart, 545));
     QTRY_COMPARE(w->lbCim->width(), w->width());
     for (auto it = elotte.cbegin(); it != elotte.cend(); ++it)
       QCOMPARE(w->findChild<QWidget*>(it.key())->geometry(), it.value());
 
     Kattint(w->btMagyarazat);
-    QVERIFY(!w->pnMagyarazat->isVisible());
+    QVERIFY(!w->Magyarazo()->isVisible());
     QCOMPARE(w->size(), QSize(660, 580));
     QTRY_COMPARE(w->lbCim->width(), 660);
     for (auto it = elotte.cbegin(); it != elotte.cend(); ++it)
@@ -169,7 +169,7 @@ class MagyarazatTest : public QObject {
     QFETCH(QString, valtozok);
     QFETCH(QString, mondat);
     QFETCH(QString, utana);
-    szk::MagyarazoPanel* pn = w->pnMagyarazat;
+    szk::MagyarazoPanel* pn = w->Magyarazo();
     Kattint(w->btMagyarazat);
     std::vector<Magyarazas> elo;
     connect(&w->Visszajatszas(), &szk::Visszajatszo::lepesMutatva, this, [&](Panel p) {
@@ -234,7 +234,7 @@ class MagyarazatTest : public QObject {
   void buttonsKeysSliderAndTable() {
     Kattint(w->btMagyarazat);
     Kereses(Panel::BM);
-    szk::MagyarazoPanel* pn = w->pnMagyarazat;
+    szk::MagyarazoPanel* pn = w->Magyarazo();
     auto& v = w->Visszajatszas();
     QCOMPARE(v.Mutatott(Panel::BM), std::optional<std::size_t>(8));
     QVERIFY(!pn->btKovetkezo->isEnabled());
@@ -301,6 +301,31 @@ class MagyarazatTest : public QObject {
       if (c.poz == 9) QCOMPARE(int(c.allas), int(szk::IllesztesNezet::Allas::Kulonbozo));
   }
 
+  // The panel is made on its first opening: opened only after both searches
+  // ran, it explains the pane that stepped last, at its last step, exactly
+  // as a panel open from the start would.
+  void panelOpenedLateExplainsTheLastPane() {
+    TfmTalalo elejetol;
+    elejetol.SzunetEgyseg(0);
+    elejetol.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&elejetol));
+    Kattint(elejetol.btMagyarazat);
+    for (TfmTalalo* a : {&elejetol, w}) {
+      Beir(a);
+      for (QPushButton* b : {a->btKeressKMP, a->btKeressBM}) Kattint(b);
+    }
+    Kattint(w->btMagyarazat);
+    szk::MagyarazoPanel* pn = w->Magyarazo();
+    QVERIFY(pn->isVisible());
+    QCOMPARE(pn->Mutatott(), Panel::BM);
+    QCOMPARE(pn->Mutatott(), elejetol.Magyarazo()->Mutatott());
+    QCOMPARE(pn->Mondat(), elejetol.Magyarazo()->Mondat());
+    QCOMPARE(pn->Valtozok(), elejetol.Magyarazo()->Valtozok());
+    QCOMPARE(pn->KiemeltSor(), elejetol.Magyarazo()->KiemeltSor());
+    QVERIFY(pn->KiemeltSor() > 0);
+    QCOMPARE(pn->nzIllesztes->font(), w->mmKMP->font());
+  }
+
   // Editing a pane forgets its steps, loading forgets both; the panel says
   // there is nothing to show.
   void editingAndLoadingClearTheRecord() {
@@ -314,10 +339,10 @@ class MagyarazatTest : public QObject {
     QCOMPARE(v.Meret(Panel::BM), std::size_t(0));
     QCOMPARE(v.Meret(Panel::KMP), std::size_t(16));
     QCOMPARE(w->lbHasDbBM->text(), QStringLiteral("Hasonlításszám: 9"));  // the live caption again
-    w->pnMagyarazat->Valaszt(Panel::BM);
-    QVERIFY(w->pnMagyarazat->Mondat().startsWith(QStringLiteral("Nincs megjeleníthető lépés")));
-    QCOMPARE(w->pnMagyarazat->KiemeltSor(), 0);
-    QVERIFY(!w->pnMagyarazat->btElso->isEnabled());
+    w->Magyarazo()->Valaszt(Panel::BM);
+    QVERIFY(w->Magyarazo()->Mondat().startsWith(QStringLiteral("Nincs megjeleníthető lépés")));
+    QCOMPARE(w->Magyarazo()->KiemeltSor(), 0);
+    QVERIFY(!w->Magyarazo()->btElso->isEnabled());
     const QString ut = QDir::temp().filePath(QStringLiteral("szk_magyarazat_be.txt"));
     QFile f(ut);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -333,7 +358,7 @@ class MagyarazatTest : public QObject {
   // live step; a nested "Keress!" during the held replay starts afresh; and
   // the commands do and count exactly what they do without the panel.
   void heldReplayAndANestedSearch() {
-    szk::MagyarazoPanel* pn = w->pnMagyarazat;
+    szk::MagyarazoPanel* pn = w->Magyarazo();
     Kattint(w->btMagyarazat);
     Beir(w);
     auto& v = w->Visszajatszas();
@@ -419,8 +444,8 @@ class MagyarazatTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(w));
     QTest::keyClick(w->windowHandle(), Qt::Key_M, Qt::AltModifier);  // &Magyarázat
     QTRY_VERIFY(w->btMagyarazat->isChecked());
-    QVERIFY(w->pnMagyarazat->isVisible());
-    for (QWidget* c : w->pnMagyarazat->findChildren<QWidget*>()) {
+    QVERIFY(w->Magyarazo()->isVisible());
+    for (QWidget* c : w->Magyarazo()->findChildren<QWidget*>()) {
       if (!c->isVisible() || c->focusPolicy() == Qt::NoFocus || c->objectName().isEmpty()) continue;
       QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
       QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(c->objectName()));
@@ -431,7 +456,7 @@ class MagyarazatTest : public QObject {
     QCOMPARE(x, static_cast<QWidget*>(w->btMagyarazat));
     QStringList bejart;
     for (int i = 0; i < 30 && x != w->edMinta; ++i, x = x->nextInFocusChain())
-      if (w->pnMagyarazat->isAncestorOf(x) && x->focusPolicy() & Qt::TabFocus) bejart << x->objectName();
+      if (w->Magyarazo()->isAncestorOf(x) && x->focusPolicy() & Qt::TabFocus) bejart << x->objectName();
     for (const char* nev : {"cbPanel", "kdKod", "lbMondat", "btElso", "btElozo", "btKovetkezo", "btUtolso",
                             "slLepes", "tvIllesztesek"})
       QVERIFY2(bejart.contains(QLatin1String(nev)), nev);
