@@ -30,7 +30,7 @@ Kerdezo::Kerdezo(QWidget* szulo, std::function<Memo*(Panel)> panelje)
   edValasz->setGeometry(265, 4, 60, 22);
   edValasz->setAccessibleName(tr("Válasz: a szöveg hányadik karaktere"));
   edValasz->setToolTip(tr("Kattintson a szövegben a karakterre, vagy írja be a sorszámát"));
-  btValasz = new QPushButton(tr("&Válasz"), this);
+  btValasz = new QPushButton(tr("Vál&asz"), this);
   btValasz->setObjectName(QStringLiteral("btValasz"));
   btValasz->setGeometry(330, 4, 70, 22);
   btNemTudom = new QPushButton(tr("Nem tudom"), this);
@@ -195,7 +195,7 @@ void Kerdezo::Mutat() {
   lbKerdes->setText(!k ? tr("Kérdés a következő eltolásnál.")
                        : k->panel == Panel::KMP ? tr("KMP: Hová kerül a minta eleje?")
                                                 : tr("BM: Hol folytatódik a keresés?"));
-  btValasz->setText(k && k->kesz ? tr("&Tovább") : tr("&Válasz"));
+  btValasz->setText(k && k->kesz ? tr("T&ovább") : tr("Vál&asz"));
   edValasz->setEnabled(nyitva && !k->kesz);
   btValasz->setEnabled(nyitva);
   btNemTudom->setEnabled(nyitva && !k->kesz);

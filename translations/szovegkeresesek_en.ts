@@ -125,7 +125,7 @@ Press Cancel to stop the program.</translation>
         <translation>Click the character in the text, or type its number</translation>
     </message>
     <message>
-        <source>&amp;Válasz</source>
+        <source>Vál&amp;asz</source>
         <translation>&amp;Answer</translation>
     </message>
     <message>
@@ -197,7 +197,7 @@ Press Cancel to stop the program.</translation>
         <translation>BM: Where does the search go on?</translation>
     </message>
     <message>
-        <source>&amp;Tovább</source>
+        <source>T&amp;ovább</source>
         <translation>&amp;Next</translation>
     </message>
     <message>

@@ -522,13 +522,13 @@ class NyelvTest : public QObject {
     Kattint(w->findChild<QPushButton*>(QStringLiteral("btKerdez")));
     Kep(w, nyelv == QStringLiteral("en") ? "ablak_en" : "ablak_hu");
     QCOMPARE(NemFer(w), QString());
-    // Each access key once a window; the Hungarian captions are given.
-    if (nyelv == QLatin1String("en")) QCOMPARE(KozosBillentyu(w), QString());
+    // Each access key once a window, in either language.
+    QCOMPARE(KozosBillentyu(w), QString());
     Kattint(w->btKiserlet);
     auto* k = w->findChild<szk::KiserletAblak*>();
     QVERIFY(QTest::qWaitForWindowExposed(k));
     QCOMPARE(NemFer(k), QString());
-    if (nyelv == QLatin1String("en")) QCOMPARE(KozosBillentyu(k), QString());
+    QCOMPARE(KozosBillentyu(k), QString());
   }
 
  private:
