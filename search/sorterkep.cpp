@@ -17,6 +17,18 @@ int BajtHossz(Sortores t) {
 
 namespace {
 
+// Puts `uj` in place of v[tol, ig), moving the tail only when the count
+// changes.
+template <typename T>
+void Kicserel(std::vector<T>& v, std::size_t tol, std::size_t ig, std::vector<T>&& uj) {
+  const std::size_t regi = ig - tol;
+  if (uj.size() > regi)
+    v.insert(v.begin() + std::ptrdiff_t(ig), uj.size() - regi, T());
+  else if (uj.size() < regi)
+    v.erase(v.begin() + std::ptrdiff_t(tol + uj.size()), v.begin() + std::ptrdiff_t(ig));
+  std::move(uj.begin(), uj.end(), v.begin() + std::ptrdiff_t(tol));
+}
+
 void Hozzafuz(std::string& ki, Sortores t) {
   switch (t) {
     case Sortores::CRLF: ki += "\r\n"; break;
@@ -80,16 +92,24 @@ std::vector<Sorterkep::Sor> Sorterkep::Feloszt(std::string_view s, int maxSor) {
 // ends once it is large enough, and a short last run joins the one before.
 class Sorterkep::Epito {
  public:
+  // `sorDb`: how many lines will come, if known, so that each run's
+  // offsets are allocated once.
   Epito(std::shared_ptr<std::string> alap, int maxBajt, int maxSor,
-        std::vector<std::shared_ptr<Blokk>>& ki)
-      : alap_(std::move(alap)), maxBajt_(std::size_t(maxBajt)), maxSor_(std::size_t(maxSor)), ki_(ki) {}
+        std::vector<std::shared_ptr<Blokk>>& ki, std::size_t sorDb = 0)
+      : alap_(std::move(alap)), maxBajt_(std::size_t(maxBajt)), maxSor_(std::size_t(maxSor)), ki_(ki),
+        hatra_(sorDb) {}
 
   void Sor(std::size_t hossz, Sortores utana) {
     if (!b_) {
       b_ = std::make_shared<Blokk>();
       b_->alap = alap_;
       b_->eltolas = poz_;
+      const std::size_t db = std::min(hatra_, maxSor_);
+      b_->bajt.reserve(db);
+      b_->dok.reserve(db);
+      b_->utana.reserve(db);
     }
+    hatra_ -= std::min<std::size_t>(hatra_, 1);
     b_->bajt.push_back(std::uint32_t(poz_ - b_->eltolas));
     b_->dok.push_back(b_->dokHossz);
     b_->utana.push_back(utana);
@@ -125,6 +145,7 @@ class Sorterkep::Epito {
   std::shared_ptr<Blokk> b_;
   Blokk* elozo_ = nullptr;  // the last run this one made
   std::size_t poz_ = 0;
+  std::size_t hatra_;  // lines still to come
 };
 
 Sorterkep::Sorterkep(int blokkBajt, int blokkSor)
@@ -139,7 +160,7 @@ Sorterkep::Sorterkep(int blokkBajt, int blokkSor)
 void Sorterkep::Beallit(std::string bajtok, int maxSor) {
   kep_ = std::make_shared<std::string>(std::move(bajtok));
   blokkok_.clear();
-  Epito e(kep_, blokkBajt_, blokkSor_, blokkok_);
+  Epito e(kep_, blokkBajt_, blokkSor_, blokkok_, SIZE_MAX);
   // Vag names the break before a line; a run keeps the one after it.
   bool van = false;
   std::size_t elozo = 0;
@@ -216,7 +237,7 @@ void Sorterkep::Csere(int elso, int utolso, const std::vector<Sor>& uj) {
   for (int r = b1 + 1; r <= r1; ++r) s->append(blokkok_[std::size_t(r)]->Nezet());
 
   std::vector<std::shared_ptr<Blokk>> ujak;
-  Epito ep(s, blokkBajt_, blokkSor_, ujak);
+  Epito ep(s, blokkBajt_, blokkSor_, ujak, sorok);
   const auto regi = [&](const Blokk& b, std::size_t tol, std::size_t ig) {
     for (std::size_t k = tol; k < ig; ++k) ep.Sor(b.Vege(k) - b.bajt[k], b.utana[k]);
   };
@@ -228,9 +249,8 @@ void Sorterkep::Csere(int elso, int utolso, const std::vector<Sor>& uj) {
   for (int r = b1 + 1; r <= r1; ++r) regi(*blokkok_[std::size_t(r)], 0, blokkok_[std::size_t(r)]->bajt.size());
   ep.Vege();
 
-  blokkok_.erase(blokkok_.begin() + r0, blokkok_.begin() + r1 + 1);
-  blokkok_.insert(blokkok_.begin() + r0, ujak.begin(), ujak.end());
   Igazit(std::size_t(r0), std::size_t(r1 + 1), ujak);
+  Kicserel(blokkok_, std::size_t(r0), std::size_t(r1 + 1), std::move(ujak));
   kep_.reset();
 }
 
@@ -246,8 +266,7 @@ void Sorterkep::Igazit(std::size_t tol, std::size_t ig,
     const std::int64_t kulonbseg = belso.back() - eleje[ig];
     for (std::size_t r = ig; r < eleje.size(); ++r) eleje[r] += kulonbseg;
     belso.pop_back();
-    eleje.erase(eleje.begin() + std::ptrdiff_t(tol) + 1, eleje.begin() + std::ptrdiff_t(ig));
-    eleje.insert(eleje.begin() + std::ptrdiff_t(tol) + 1, belso.begin(), belso.end());
+    Kicserel(eleje, tol + 1, ig, std::move(belso));
   };
   egyet(sorEleje_, [](const Blokk& b) { return b.bajt.size(); });
   egyet(bajtEleje_, [](const Blokk& b) { return b.hossz; });

@@ -44,10 +44,11 @@ class Sorterkep {
   };
 
   // How large a run of lines grows before it is cut: this many bytes or
-  // this many lines, whichever comes first. Small runs make an edit cheap,
+  // this many lines, whichever comes first. Small runs make an edit cheap
+  // (the first edit of a run copies it into memory not touched before),
   // few runs make the sums over them cheap.
-  static constexpr int kBlokkBajt = 32 << 10;
-  static constexpr int kBlokkSor = 512;
+  static constexpr int kBlokkBajt = 8 << 10;
+  static constexpr int kBlokkSor = 128;
 
   // The empty text: one empty line. The run sizes are for tests that need
   // many runs in a small text.
