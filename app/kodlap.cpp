@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace szk {
 namespace {
@@ -13,18 +14,35 @@ constexpr const char* kKodlap = "windows-1250";
 
 // The code page's character for every byte, read once from ICU: a single
 // byte code page decodes byte by byte, so a table lookup gives the same
-// string without a converter per call. Empty if ICU gave other than one
-// character a byte.
-const std::array<char16_t, 256>* Tabla() {
-  static const std::optional<std::array<char16_t, 256>> tabla = [] {
+// string without a converter per call. And the way back: the byte of every
+// character whose byte ICU gives and decodes to it again, sorted by
+// character, so that encoding needs no converter either (opening one costs
+// more than encoding a typed key, and the first one costs far more). Null
+// if ICU gave other than one character a byte.
+struct Tablak {
+  std::array<char16_t, 256> bajtbol;
+  std::array<std::pair<char16_t, char>, 256> vissza;  // sorted by character
+  std::size_t visszaDb = 0;
+};
+
+const Tablak* Tabla() {
+  static const std::optional<Tablak> tabla = [] {
     char bajtok[256];
     for (int i = 0; i < 256; ++i) bajtok[i] = char(i);
     QStringDecoder dec(kKodlap);
     const QString s = dec.decode(QByteArrayView(bajtok, 256));
-    std::optional<std::array<char16_t, 256>> t;
+    std::optional<Tablak> t;
     if (s.size() != 256) return t;
     t.emplace();
-    for (int i = 0; i < 256; ++i) (*t)[std::size_t(i)] = s[i].unicode();
+    for (int i = 0; i < 256; ++i) t->bajtbol[std::size_t(i)] = s[i].unicode();
+    // A single byte code page encodes character by character.
+    QStringEncoder enc(kKodlap);
+    const QByteArray e = enc.encode(s);
+    if (e.size() != 256) return std::optional<Tablak>();
+    for (int i = 0; i < 256; ++i)
+      if (t->bajtbol[static_cast<unsigned char>(e[i])] == s[i].unicode() && !s[i].isSurrogate())
+        t->vissza[t->visszaDb++] = {s[i].unicode(), e[i]};
+    std::sort(t->vissza.begin(), t->vissza.begin() + std::ptrdiff_t(t->visszaDb));
     return t;
   }();
   return tabla ? &*tabla : nullptr;
@@ -36,11 +54,20 @@ bool Ascii(QStringView s) {
   return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
+// The byte of character c, or nothing when the code page lacks it.
+std::optional<char> Bajtja(const Tablak& t, char16_t c) {
+  const auto* vege = t.vissza.begin() + std::ptrdiff_t(t.visszaDb);
+  const auto* it = std::lower_bound(t.vissza.begin(), vege, std::pair<char16_t, char>(c, char(-128)),
+                                    [](const auto& x, const auto& y) { return x.first < y.first; });
+  if (it == vege || it->first != c) return std::nullopt;
+  return it->second;
+}
+
 }  // namespace
 
 void DekodolIde(QByteArrayView b, QChar* ki) {
   if (const auto* t = Tabla()) {
-    for (const char c : b) *ki++ = QChar((*t)[static_cast<unsigned char>(c)]);
+    for (const char c : b) *ki++ = QChar(t->bajtbol[static_cast<unsigned char>(c)]);
     return;
   }
   const QString s = QStringDecoder(kKodlap).decode(b);
@@ -60,6 +87,28 @@ QByteArray Kodol(QStringView s, bool* hianyzo) {
   if (Ascii(s)) {
     if (hianyzo) *hianyzo = false;
     return s.toLatin1();
+  }
+  if (const auto* t = Tabla()) {
+    // What the converter below gives, from the tables: a character the
+    // code page holds is its byte, anything else (a surrogate pair counting
+    // one) "?".
+    QByteArray b(s.size(), Qt::Uninitialized);
+    qsizetype j = 0;
+    bool csere = false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+      const char16_t c = s[i].unicode();
+      if (c < 0x80 && t->bajtbol[c] == c) {  // ASCII is itself
+        b[j++] = char(c);
+        continue;
+      }
+      const std::optional<char> x = Bajtja(*t, c);
+      if (!x && QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate()) ++i;
+      b[j++] = x.value_or('?');
+      csere = csere || !x;
+    }
+    b.truncate(j);
+    if (hianyzo) *hianyzo = csere;
+    return b;
   }
   // The code page has one byte for every character it holds, and ICU puts
   // one byte (a substitute, or a look-alike) for every other code point. So

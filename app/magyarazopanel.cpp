@@ -61,10 +61,10 @@ QSize IllesztesNezet::sizeHint() const {
 }
 
 void IllesztesNezet::Mutat(Panel p, const std::optional<RogzitettLepes>& l,
-                           const std::string& szoveg, const std::string& minta) {
+                           Pillanatkep szoveg, const std::string& minta) {
   panel_ = p;
   lepes_ = l;
-  szoveg_ = szoveg;
+  szoveg_ = std::move(szoveg);
   minta_ = minta;
   Szamol();
   update();
@@ -78,7 +78,7 @@ void IllesztesNezet::resizeEvent(QResizeEvent* e) {
 void IllesztesNezet::Szamol() {
   cellak_.clear();
   const auto m = std::int64_t(minta_.size());
-  if (!lepes_ || m == 0) {
+  if (!lepes_ || !szoveg_ || m == 0) {
     setAccessibleDescription(tr("Nincs illesztés."));
     return;
   }
@@ -108,7 +108,7 @@ void IllesztesNezet::Szamol() {
   std::int64_t j0 = 0, lf = 0;
   if (x.h == 3 || lepes_->athidal) {
     for (std::int64_t j = m - 1; j >= 1; --j)
-      if (Athidalas(szoveg_, e - (m - j))) {
+      if (Athidalas(*szoveg_, e - (m - j))) {
         j0 = j;
         lf = e - (m - j);
         break;
@@ -122,8 +122,8 @@ void IllesztesNezet::Szamol() {
   for (std::int64_t p = tol; p < tol + n; ++p) {
     Cella c;
     c.poz = p;
-    if (p >= 1 && p <= std::int64_t(szoveg_.size()))
-      c.szoveg = Lathato(static_cast<unsigned char>(szoveg_[std::size_t(p - 1)]));
+    if (p >= 1 && p <= std::int64_t(szoveg_->size()))
+      c.szoveg = Lathato(static_cast<unsigned char>((*szoveg_)[std::size_t(p - 1)]));
     if (j0 && p >= lf - 2 && p <= lf) c.allas = Allas::Atugrott;
     if (olvasott && p == *olvasott) c.allas = Allas::Olvasott;
     cellak_.push_back(c);
@@ -536,7 +536,9 @@ void MagyarazoPanel::Frissit() {
       kiemeltSor_ ? tr("Aktuális sor: %1. %2").arg(kiemeltSor_).arg(kod.value(kiemeltSor_ - 1).trimmed())
                   : tr("Nincs aktuális sor."));
 
-  const Pillanatkep szoveg = v_.Szoveg(panel_);
+  // The pane's text only when there is a step to show on it: after an edit
+  // there is none, and the text would have to be made anew at every key.
+  const Pillanatkep szoveg = l ? v_.Szoveg(panel_) : nullptr;
   const std::string& minta = v_.RogzitettMinta(panel_);
   if (l) {
     QString m = szk::Mondat(panel_, l->lepes, *szoveg, int(minta.size()));
@@ -553,7 +555,7 @@ void MagyarazoPanel::Frissit() {
     lbValtozok->setText(tr("Változók: –"));
     lbHol->setText(tr("nincs lépés"));
   }
-  nzIllesztes->Mutat(panel_, l, *szoveg, minta);
+  nzIllesztes->Mutat(panel_, l, szoveg, minta);
 
   btElso->setEnabled(i && *i > 0);
   btElozo->setEnabled(i && *i > 0);

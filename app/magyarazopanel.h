@@ -42,8 +42,9 @@ class IllesztesNezet : public QWidget {
   };
 
   // Shows step `l` of pane `p` on text `szoveg` with pattern `minta`;
-  // nothing for no step.
-  void Mutat(Panel p, const std::optional<RogzitettLepes>& l, const std::string& szoveg,
+  // nothing for no step (when `szoveg` may be null). The text is kept
+  // shared, not copied.
+  void Mutat(Panel p, const std::optional<RogzitettLepes>& l, Pillanatkep szoveg,
              const std::string& minta);
   const std::vector<Cella>& Cellak() const { return cellak_; }
 
@@ -59,7 +60,8 @@ class IllesztesNezet : public QWidget {
 
   Panel panel_ = Panel::KMP;
   std::optional<RogzitettLepes> lepes_;
-  std::string szoveg_, minta_;
+  Pillanatkep szoveg_;
+  std::string minta_;
   std::vector<Cella> cellak_;
 };
 

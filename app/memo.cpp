@@ -84,18 +84,18 @@ void Memo::SzovegBeallit(std::string bajtok, Memo* masik) {
   QString kep(qsizetype(terkep_.DokHossz()), Qt::Uninitialized);
   {
     QChar* ki = kep.data();
-    const std::string& b = terkep_.Bajtok();
-    for (int i = 0; i < terkep_.SorDb(); ++i) {
-      if (i > 0) *ki++ = QChar(u'\n');
-      const auto hossz = qsizetype(terkep_.SorHossz(i));
-      DekodolIde(QByteArrayView(b.data() + terkep_.BajtKezdet(i), hossz), ki);
-      ki += hossz;
-    }
+    bool elso = true;
+    terkep_.Sorok([&](std::string_view sor) {
+      if (!elso) *ki++ = QChar(u'\n');
+      elso = false;
+      DekodolIde(Nezet(sor), ki);
+      ki += qsizetype(sor.size());
+    });
   }
   Mutat(kep, std::move(regi));
   // The other pane takes the same pane text rather than reading it back
   // out of this one's document.
-  if (masik && masik != this && masik->Bajtok() != Bajtok()) {
+  if (masik && masik != this && !masik->terkep_.Egyezik(terkep_)) {
     std::string masikRegi = masik->terkep_.Elvesz();
     masik->terkep_ = terkep_;
     masik->Mutat(kep, std::move(masikRegi));
@@ -263,7 +263,6 @@ bool Memo::AlkalmazEgyet(std::vector<Lepes>& honnan, std::vector<Lepes>& hova) {
   Lepes l = std::move(honnan.back());
   honnan.pop_back();
   tortenetBajt_ -= l.regi.size();
-  const std::string& s = terkep_.Bajtok();
   const std::int64_t veg = l.tol + l.hossz;
   // The whole lines that hold the step; the first keeps the break before it.
   const int elso = terkep_.SorBajtPoz(l.tol);
@@ -272,10 +271,9 @@ bool Memo::AlkalmazEgyet(std::vector<Lepes>& honnan, std::vector<Lepes>& hova) {
   if (veg > terkep_.BajtKezdet(utolso) + terkep_.SorHossz(utolso)) ++utolso;
   const std::int64_t tol = terkep_.BajtKezdet(elso);
   const std::int64_t ig = terkep_.BajtKezdet(utolso) + terkep_.SorHossz(utolso);
-  std::string uj = s.substr(std::size_t(tol), std::size_t(l.tol - tol)) + l.regi +
-                   s.substr(std::size_t(veg), std::size_t(ig - veg));
-  Lepes ellentett{l.tol, s.substr(std::size_t(l.tol), std::size_t(l.hossz)),
-                  static_cast<std::int64_t>(l.regi.size()), l.csoport};
+  std::string uj = terkep_.Reszlet(tol, l.tol) + l.regi + terkep_.Reszlet(veg, ig);
+  Lepes ellentett{l.tol, terkep_.Reszlet(l.tol, veg), static_cast<std::int64_t>(l.regi.size()),
+                  l.csoport};
   std::vector<Sorterkep::Sor> sorok = Sorterkep::Feloszt(uj);
   sorok.front().elotte = terkep_.Elotte(elso);
   SorokatMutat(elso, utolso, sorok);
@@ -390,7 +388,7 @@ void Memo::Athelyez(int tol, int ig, int cel, bool mozgat) {
 
 std::string Memo::BajtjaiKozt(int dokTol, int dokIg) const {
   const std::int64_t tol = BajtPoz(dokTol), ig = BajtPoz(dokIg);
-  return terkep_.Bajtok().substr(std::size_t(tol), std::size_t(std::max<std::int64_t>(0, ig - tol)));
+  return terkep_.Reszlet(tol, ig);
 }
 
 QMimeData* Memo::createMimeDataFromSelection() const {
@@ -450,19 +448,18 @@ void Memo::Valtozott(int poz, int torolt, int hozzaadott) {
 
   const std::int64_t tol = terkep_.BajtKezdet(elso);
   const std::int64_t ig = terkep_.BajtKezdet(utolso) + terkep_.SorHossz(utolso);
-  std::string regi = terkep_.Bajtok().substr(std::size_t(tol), std::size_t(ig - tol));
+  std::string regi = terkep_.Reszlet(tol, ig);
   terkep_.Csere(elso, utolso, uj);
   const int ujUtolso = elso + int(uj.size()) - 1;
   const std::int64_t hossz = terkep_.BajtKezdet(ujUtolso) + terkep_.SorHossz(ujUtolso) - tol;
 
   // Record only what changed, so that typing merges into one undo step.
   std::size_t eleje = 0;
-  const std::string& most = terkep_.Bajtok();
-  while (eleje < regi.size() && std::int64_t(eleje) < hossz && regi[eleje] == most[std::size_t(tol) + eleje])
-    ++eleje;
+  const std::string most = terkep_.Reszlet(tol, tol + hossz);
+  while (eleje < regi.size() && eleje < most.size() && regi[eleje] == most[eleje]) ++eleje;
   std::size_t vege = 0;
-  while (vege < regi.size() - eleje && std::int64_t(vege) < hossz - std::int64_t(eleje) &&
-         regi[regi.size() - 1 - vege] == most[std::size_t(tol + hossz) - 1 - vege])
+  while (vege < regi.size() - eleje && vege < most.size() - eleje &&
+         regi[regi.size() - 1 - vege] == most[most.size() - 1 - vege])
     ++vege;
   Feljegyez({tol + std::int64_t(eleje), regi.substr(eleje, regi.size() - eleje - vege),
              hossz - std::int64_t(eleje + vege)});
@@ -532,8 +529,7 @@ std::int64_t Memo::BajtPoz(int dokPoz) const {
 void Memo::Tagol() {
   tagolasVar_ = false;
   const KurzorBajt k = KurzorBajtban();
-  for (int i = 0; i < terkep_.SorDb(); ++i) {
-    if (terkep_.SorHossz(i) <= kMaxSorHossz) continue;
+  for (int i = terkep_.HosszuSor(0, kMaxSorHossz); i >= 0; i = terkep_.HosszuSor(i + 1, kMaxSorHossz)) {
     std::vector<Sorterkep::Sor> darabok = Sorterkep::Feloszt(terkep_.Tartalom(i));
     darabok.front().elotte = terkep_.Elotte(i);
     SorokatMutat(i, i, darabok);

@@ -3,8 +3,10 @@
 // keys at the start, in the middle and at the end of the text. The pane
 // shares its bytes with a second pane, as after "Fájlbetöltés". Keys go to
 // the two editors in turn, every key followed by the event pass that shows
-// it; medians are compared. Each text size runs in a child process of its
-// own. Runs on the offscreen platform: no display needed.
+// it; medians are compared. Each text size runs in child processes of its
+// own, a few rounds of them, since the first key is one key a round; the
+// figures are the medians over the rounds. Runs on the offscreen platform:
+// no display needed.
 //
 //   gepeles_bench [MiB...]     (16 and 64 without arguments)
 #include <sys/wait.h>
@@ -29,6 +31,7 @@
 namespace {
 
 constexpr int kBillentyu = 41;  // keys per place and editor
+constexpr int kKor = 3;         // child processes per text size
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -104,24 +107,42 @@ int main(int argc, char** argv) {
   std::vector<std::size_t> meretek;
   for (int i = 1; i < argc; ++i) meretek.push_back(std::size_t(std::atoi(argv[i])) << 20);
   if (meretek.empty()) meretek = {16u << 20, 64u << 20};
-  std::printf("gépelés, billentyűnként ms, %d leütés helyenként, mediánok; a Memo / puszta QPlainTextEdit:\n",
-              kBillentyu);
+  std::printf("gépelés, billentyűnként ms, %d leütés helyenként, %d kör, mediánok; "
+              "a Memo / puszta QPlainTextEdit:\n",
+              kBillentyu, kKor);
   for (const std::size_t meret : meretek) {
-    int cso[2];
-    if (pipe(cso) != 0) return 1;
-    std::fflush(stdout);
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const Eredmeny r = Meres(meret);
-      if (write(cso[1], &r, sizeof r) != sizeof r) std::abort();
-      std::_Exit(0);
+    std::vector<Eredmeny> korok;
+    for (int k = 0; k < kKor; ++k) {
+      int cso[2];
+      if (pipe(cso) != 0) return 1;
+      std::fflush(stdout);
+      const pid_t pid = fork();
+      if (pid == 0) {
+        const Eredmeny r = Meres(meret);
+        if (write(cso[1], &r, sizeof r) != sizeof r) std::abort();
+        std::_Exit(0);
+      }
+      close(cso[1]);
+      Eredmeny r{};
+      const bool jo = read(cso[0], &r, sizeof r) == sizeof r;
+      close(cso[0]);
+      waitpid(pid, nullptr, 0);
+      if (!jo) return 1;
+      korok.push_back(r);
     }
-    close(cso[1]);
+    // Each figure the median over the rounds.
+    const auto median = [&](auto mezo) {
+      std::vector<double> v;
+      for (const Eredmeny& e : korok) v.push_back(mezo(e));
+      return Median(v);
+    };
     Eredmeny r{};
-    const bool jo = read(cso[0], &r, sizeof r) == sizeof r;
-    close(cso[0]);
-    waitpid(pid, nullptr, 0);
-    if (!jo) return 1;
+    r.elsoSajat = median([](const Eredmeny& e) { return e.elsoSajat; });
+    r.elsoCsupasz = median([](const Eredmeny& e) { return e.elsoCsupasz; });
+    for (int h = 0; h < 3; ++h) {
+      r.sajat[h] = median([h](const Eredmeny& e) { return e.sajat[h]; });
+      r.csupasz[h] = median([h](const Eredmeny& e) { return e.csupasz[h]; });
+    }
     std::printf("  %3zu MiB első leütés: %8.2f / %6.2f, arány %6.1f\n", meret >> 20, r.elsoSajat,
                 r.elsoCsupasz, r.elsoSajat / r.elsoCsupasz);
     const char* nevek[3] = {"elején", "közepén", "végén"};

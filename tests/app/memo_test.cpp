@@ -30,6 +30,15 @@ int Sortoresek(const std::string& s) {
   return db;
 }
 
+// Lines enough for the model to keep them in several runs, with every kind
+// of break and a hyphen before some.
+std::string SokSor(int db) {
+  std::string s;
+  const char* toresek[] = {"\r\n", "\n", "\r", "-\r\n", "\r\r\n"};
+  for (int i = 0; i < db; ++i) s += "sor " + std::to_string(i) + toresek[i % 5];
+  return s;
+}
+
 // The document's selection as [start, end) in pane positions.
 QPair<int, int> Kijeloles(const Memo& m) {
   return {m.textCursor().selectionStart(), m.textCursor().selectionEnd()};
@@ -419,6 +428,75 @@ class MemoTest : public QObject {
     QCOMPARE(B(m->Bajtok()), QByteArray());
   }
 
+  // The first key after a load, with the other pane given the same text:
+  // the other pane and a snapshot taken before keep the loaded bytes, and
+  // undo and redo go between the two exactly.
+  void firstEditAfterALoadLeavesTheSharedText() {
+    const std::string s = SokSor(3000);
+    Memo masik;
+    m->SzovegBeallit(s, &masik);
+    const szk::Pillanatkep kep = m->Szoveg();
+    QCOMPARE(masik.Szoveg(), kep);  // shared, not copied
+    QTextCursor c(m->document());
+    c.setPosition(m->document()->characterCount() / 2);
+    m->setTextCursor(c);
+    QTest::keyClicks(m, "xy");
+    const std::string most = m->Bajtok();
+    QCOMPARE(most.size(), s.size() + 2);
+    std::size_t i = 0;
+    while (i < s.size() && most[i] == s[i]) ++i;
+    QCOMPARE(B(most.substr(i, 2)), QByteArray("xy"));
+    QCOMPARE(B(most.substr(0, i) + most.substr(i + 2)), B(s));
+    QCOMPARE(B(m->DokumentumSzovege()), B(most));
+    QCOMPARE(B(*kep), B(s));
+    QCOMPARE(B(masik.Bajtok()), B(s));
+    QVERIFY(m->Visszavon());
+    QCOMPARE(B(m->Bajtok()), B(s));
+    QVERIFY(m->Ujra());
+    QCOMPARE(B(m->Bajtok()), B(most));
+    QCOMPARE(B(masik.Bajtok()), B(s));
+  }
+
+  // Edits whose ranges span many of the model's runs: a paste over half the
+  // text, a deletion across it, a typed break; undone and redone in turn,
+  // every state byte for byte and line for line.
+  void undoAndRedoAcrossManyLines() {
+    const std::string s = SokSor(2000);
+    m->SzovegBeallit(s);
+    const int n = m->document()->characterCount() - 1;
+    std::vector<std::string> allapotok{s};
+    const auto kijelol = [&](int tol, int ig) {
+      QTextCursor c(m->document());
+      c.setPosition(tol);
+      c.setPosition(ig, QTextCursor::KeepAnchor);
+      m->setTextCursor(c);
+    };
+    kijelol(n / 4, 3 * n / 4);
+    m->Beszur(QStringLiteral("be\nszúrt"));
+    allapotok.push_back(m->Bajtok());
+    kijelol(10, m->document()->characterCount() - 11);
+    QTest::keyClick(m, Qt::Key_Delete);
+    allapotok.push_back(m->Bajtok());
+    QTest::keyClick(m, Qt::Key_Return);
+    allapotok.push_back(m->Bajtok());
+    QVERIFY(allapotok[2].size() < 40);
+    QCOMPARE(allapotok[3].size(), allapotok[2].size() + 2);
+    for (int k = 0; k < 2; ++k) {
+      for (int i = int(allapotok.size()) - 2; i >= 0; --i) {
+        QVERIFY(m->Visszavon());
+        QCOMPARE(B(m->Bajtok()), B(allapotok[std::size_t(i)]));
+        QCOMPARE(B(m->DokumentumSzovege()), B(m->Bajtok()));
+        QCOMPARE(m->document()->blockCount(), Sortoresek(m->Bajtok()) + 1);
+      }
+      for (std::size_t i = 1; i < allapotok.size(); ++i) {
+        QVERIFY(m->Ujra());
+        QCOMPARE(B(m->Bajtok()), B(allapotok[i]));
+        QCOMPARE(B(m->DokumentumSzovege()), B(m->Bajtok()));
+        QCOMPARE(m->document()->blockCount(), Sortoresek(m->Bajtok()) + 1);
+      }
+    }
+  }
+
   void snapshotSurvivesEdits() {
     m->SzovegBeallit("abc");
     const szk::Pillanatkep kep = m->Szoveg();
@@ -429,14 +507,24 @@ class MemoTest : public QObject {
 
   // Random typing, pasting, deleting, undo and redo over a loaded text with
   // every kind of break: the model always equals what the document holds.
+  // The long text spans several of the model's runs, so edits meet their
+  // boundaries.
+  void randomEditsKeepModelInStep_data() {
+    QTest::addColumn<QByteArray>("eredetiSzoveg");
+    QTest::addColumn<int>("lepesek");
+    QTest::newRow("short") << QByteArray("alfa\nbeta\r\ngamma\rdelta-\r\neps\n\nzeta") << 1500;
+    QTest::newRow("many_runs") << QByteArray::fromStdString(SokSor(700)) << 400;
+  }
   void randomEditsKeepModelInStep() {
+    QFETCH(QByteArray, eredetiSzoveg);
+    QFETCH(int, lepesek);
     QRandomGenerator g(42);
-    const std::string eredeti = "alfa\nbeta\r\ngamma\rdelta-\r\neps\n\nzeta";
+    const std::string eredeti = eredetiSzoveg.toStdString();
     m->SzovegBeallit(eredeti);
     const QString darabok[] = {QStringLiteral("x"), QStringLiteral("ő"), QStringLiteral("\n"),
                                QStringLiteral("a\r\nb"), QStringLiteral("c\nd\re"),
                                QStringLiteral("😀")};
-    for (int lepes = 0; lepes < 1500; ++lepes) {
+    for (int lepes = 0; lepes < lepesek; ++lepes) {
       const int n = m->document()->characterCount() - 1;
       QTextCursor c(m->document());
       c.setPosition(int(g.bounded(n + 1)));
