@@ -211,10 +211,6 @@ template <Panel kPanel>
   const std::int32_t P = f == Esemeny::Illeszt ? x.K : Pp;
   const int kiemelt = s.kiemelt;
   Rekord* const r = s.iras++;
-  // The ring is far larger than the caches: asking for the line a few steps
-  // ahead keeps the writes from waiting for it. (Past a block's end it is
-  // a harmless hint.)
-  __builtin_prefetch(r + 32, 1, 0);
   r->P = P;
   r->szakasz = s.szakasz;
   r->J = static_cast<std::uint16_t>(J);
@@ -223,10 +219,14 @@ template <Panel kPanel>
   r->X = static_cast<std::uint8_t>(X);
   r->bitek = static_cast<std::uint8_t>(static_cast<std::uint8_t>(f) | (h == 3 ? kH3 : 0) |
                                        (X >= 0 ? kXVan : 0) | (Y >= 0 ? kYVan : 0));
-  if (s.db < korlat_) [[likely]]
+  if (s.db < korlat_) [[likely]] {
     ++s.db;
-  else
+  } else if (s.kivetelek.empty() & (s.eleje + 1 < kBlokk)) [[likely]] {
+    ++s.eldobott;  // the oldest step dropped, its block still in use
+    ++s.eleje;
+  } else {
     s.Eldob(keretek_);
+  }
   const std::uint64_t szam = s.kovetkezo++;
   keret.utolso = szam;
   keret.utolsoRekord = keret.panel == kPanel ? r : nullptr;  // else not its pane's
