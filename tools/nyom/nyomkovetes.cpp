@@ -66,7 +66,8 @@ inline std::uint64_t NyolcJegy(std::uint32_t v) {
 
 // v in decimal at p; returns the end. Writes up to 8 bytes past the end.
 inline char* Decimalis(char* p, std::uint32_t v) {
-  static_assert(std::endian::native == std::endian::little);
+  if constexpr (std::endian::native != std::endian::little)
+    return std::to_chars(p, p + 10, v).ptr;  // the lanes are laid out little-endian
   if (v < 100000000) {
     const int n = Jegyek(v);
     const std::uint64_t jegyek = NyolcJegy(v) >> (8 * (8 - n));
