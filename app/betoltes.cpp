@@ -59,7 +59,7 @@ std::string Nyers(QIODevice& be, const QString& nev, qint64 osszes, Betoltesi* b
   while (true) {
     const qint64 hely = std::min<qint64>(kDarab, kMaxFajl + 1 - qint64(eddig));
     if (hely <= 0) break;
-    if (ki.size() < eddig + std::size_t(hely)) ki.resize(eddig + std::size_t(hely));
+    if (eddig == ki.size()) ki.resize(eddig + std::size_t(hely));  // full: grow by a piece
     const qint64 olvasott = be.read(ki.data() + eddig, std::min<qint64>(hely, qint64(ki.size() - eddig)));
     if (olvasott < 0) {
       throw BetoltesiHiba(BetoltesiHiba::Fajta::Olvasas, nev,

@@ -9,8 +9,9 @@
 // caption in force, the table entry emphasised and what the step means,
 // plus the bridge and the shift that followed it in its own command.
 //
-// Memory: 24 bytes a step, in blocks; at most `korlat` steps per pane, the
-// oldest dropped first and counted.
+// Memory: 16 bytes a step, in blocks, and 8 for each run of steps between
+// two captions; at most `korlat` steps per pane, the oldest dropped first
+// and counted.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +25,7 @@
 
 #include "kijelzo.h"
 #include "magyarazat.h"
+#include "naplo_rekord.h"
 
 namespace szk {
 
@@ -54,8 +56,8 @@ class Lepesnaplo : public Kijelzo {
 
   // How many steps of the pane are held, and how many older ones were
   // dropped for the limit since the record was last cleared.
-  std::size_t Meret(Panel panel) const;
-  std::uint64_t Eldobott(Panel panel) const;
+  std::size_t Meret(Panel panel) const { return SavJa(panel).db; }
+  std::uint64_t Eldobott(Panel panel) const { return SavJa(panel).eldobott; }
 
   // Held step i of the pane, 0 the oldest held, in O(1). i < Meret(panel).
   RogzitettLepes Lepes(Panel panel, std::size_t i) const;
@@ -75,22 +77,95 @@ class Lepesnaplo : public Kijelzo {
   // Kijelzo: every call goes on to the display.
   std::string Minta() override;
   Pillanatkep Szoveg(Panel panel) override;
-  void Kijelol(Panel panel, std::int32_t start, std::int32_t hossz) override;
-  void Kesleltet(int n) override;
+  void Kijelol(Panel panel, std::int32_t start, std::int32_t hossz) override {
+    KijelolJegyez(panel, start, hossz);
+    kijelzo_.Kijelol(panel, start, hossz);
+  }
+  void Kesleltet(int n) override {
+    fuggo_.van = false;
+    kijelzo_.Kesleltet(n);
+  }
   void Felirat(Panel panel, std::int32_t db) override;
   void TablaEpult(Panel panel, const std::string& minta) override;
-  void Eltolas(Panel panel, int bejegyzes) override;
-  void Magyaraz(Panel panel, const Magyarazat& m) override;
+  void Eltolas(Panel panel, int bejegyzes) override {
+    SavJa(panel).kiemelt = bejegyzes;
+    kijelzo_.Eltolas(panel, bejegyzes);
+  }
+  void Magyaraz(Panel panel, const Magyarazat& m) override {
+    MagyarazJegyez(panel, m);
+    kijelzo_.Magyaraz(panel, m);
+  }
 
-  struct Rekord;  // one step, packed; see naplo.cpp
+ protected:
+  // What each hook notes, without passing it on: for a recorder that knows
+  // its display's type and calls it directly (KozvetlenNaplo).
+  void KijelolJegyez(Panel panel, std::int32_t start, std::int32_t hossz) {
+    fuggo_.van = true;
+    fuggo_.panel = panel;
+    fuggo_.start = start;
+    fuggo_.hossz = hossz;
+  }
+  void KesleltetJegyez() { fuggo_.van = false; }
+  std::int32_t MintaJegyez(const std::string& minta);
+  void FeliratJegyez(Panel panel, std::int32_t db);
+  void TablaEpultJegyez(Panel panel);
+  void EltolasJegyez(Panel panel, int bejegyzes) { SavJa(panel).kiemelt = bejegyzes; }
+  [[gnu::always_inline]] inline void MagyarazJegyez(Panel panel, const Magyarazat& m);
 
  private:
-  struct Sav;     // one pane's record
+  using Rekord = naplo::Rekord;
+  static constexpr std::size_t kBlokk = 4096;  // steps a block
+
+  struct Kulon {  // what a step showed beyond its packed form
+    std::optional<std::pair<std::int32_t, std::int32_t>> kiemeles;
+    std::optional<int> kiemelt;
+    std::optional<Magyarazat> lepes, athidal, eltol;
+  };
+  // A stretch of steps with one caption in force and one command's pattern
+  // length; a new one starts at the first step after either may have changed.
+  struct Szakasz {
+    std::int32_t felirat, m;
+  };
   struct Keret {  // an open command
     Panel panel;
     std::int32_t m;
-    std::uint64_t korszak;
-    std::optional<std::uint64_t> utolso;  // its last step's number
+    std::uint64_t utolso;  // its last step's number
+    // And its record; nullptr while there is none, or none held: the pane
+    // was cleared or the step's block dropped since.
+    Rekord* utolsoRekord;
+  };
+  struct Sav {  // one pane's record
+    using Blokk = std::unique_ptr<Rekord[]>;
+    Rekord* iras = nullptr;  // the next step's place in the last block
+    Rekord* blokkVege = nullptr;
+    // blokkVege, or iras when a new stretch must be started first: one
+    // comparison per step finds both.
+    Rekord* hatar = nullptr;
+    std::size_t eleje = 0;  // the oldest held step's place in blokkok[0]
+    std::size_t db = 0;     // steps held
+    std::uint64_t eldobott = 0;
+    std::uint64_t kovetkezo = 0;  // the next step's number: eldobott + db
+    std::int32_t felirat = 0;
+    int kiemelt = kNincsKiemeles;
+    bool ujSzakasz = true;
+    std::uint32_t szakasz = 0;      // the last stretch's number, modulo 2^32
+    std::uint32_t elsoSzakasz = 0;  // szakaszok[0]'s
+    std::deque<Blokk> blokkok;
+    Blokk tartalek;  // the block last dropped, for the next one needed
+    std::deque<Szakasz> szakaszok;
+    std::unordered_map<std::uint64_t, Kulon> kivetelek;  // by step number
+
+    const Rekord& At(std::size_t i) const {
+      const std::size_t hely = eleje + i;
+      return blokkok[hely / kBlokk][hely % kBlokk];
+    }
+    void Elokeszit(std::int32_t m);  // a new stretch or block, as needed
+    void Eldob(std::vector<Keret>& keretek);  // the oldest step, over the limit
+    void Torol();
+    void UjSzakaszKell() {
+      ujSzakasz = true;
+      hatar = iras;
+    }
   };
   struct Fuggo {  // the last highlight, until its step is explained
     bool van = false;
@@ -98,16 +173,213 @@ class Lepesnaplo : public Kijelzo {
     std::int32_t start = 0, hossz = 0;
   };
 
-  void Feljegyez(const Magyarazat& x);
-  Sav& SavJa(Panel p);
-  const Sav& SavJa(Panel p) const;
+  Sav& SavJa(Panel p) { return p == Panel::KMP ? kmp_ : bm_; }
+  const Sav& SavJa(Panel p) const { return p == Panel::KMP ? kmp_ : bm_; }
+  void Kiurit(Panel p);  // Torol, and no open command's last step is held
+  template <Panel kPanel> void Feljegyez(const Magyarazat& x);
+  template <Panel kPanel> void Eltol(Sav& s, Keret& keret, const Magyarazat& x);
+  template <Panel kPanel> void MagyarazT(const Magyarazat& m);
+  // The slow paths: a step that does not follow from its packed form, and
+  // a bridge, or a shift that does not or follows a step held whole.
+  void Kivetel(Sav& s, std::uint64_t szam, const Magyarazat& x);
+  void Utana(Sav& s, Keret& keret, const Magyarazat& m, bool jo);
 
   Kijelzo& kijelzo_;
   std::size_t korlat_;
-  std::unique_ptr<Sav> kmp_, bm_;
+  Sav kmp_, bm_;
   std::vector<Keret> keretek_;  // innermost last
+  Keret* belso_ = nullptr;      // keretek_.back(), or none
   std::optional<std::int32_t> nyitoM_;  // Minta() seen, command not yet open
   Fuggo fuggo_;
+};
+
+// Notes the step that the highlight in fuggo_ shows and x explains. Every
+// step's explanation comes right before its pause, so it is noted here.
+// Inline, as it runs at every step: the packed step is written, x is checked
+// against the searches' own rules that its packed form relies on, and only
+// a step that breaks them leaves this path.
+template <Panel kPanel>
+[[gnu::always_inline]] inline void Lepesnaplo::Feljegyez(const Magyarazat& x) {
+  using namespace naplo;
+  Keret& keret = *belso_;
+  Sav& s = kPanel == Panel::KMP ? kmp_ : bm_;
+  if (s.iras == s.hatar) [[unlikely]]
+    s.Elokeszit(keret.m);
+  const std::int32_t m = keret.m;
+  const Esemeny f = x.fajta;
+  const std::int32_t J = x.J, T = x.T, X = x.X, Y = x.Y, h = x.h, Pp = x.P;
+  const std::int32_t P = f == Esemeny::Illeszt ? x.K : Pp;
+  const int kiemelt = s.kiemelt;
+  Rekord* const r = s.iras++;
+  r->P = P;
+  r->szakasz = s.szakasz;
+  r->J = static_cast<std::uint16_t>(J);
+  r->T = static_cast<std::uint16_t>(T);
+  r->kiemelt = static_cast<std::int16_t>(f == Esemeny::Elter ? Y : kiemelt);
+  r->X = static_cast<std::uint8_t>(X);
+  r->bitek = static_cast<std::uint8_t>(static_cast<std::uint8_t>(f) | (h == 3 ? kH3 : 0) |
+                                       (X >= 0 ? kXVan : 0) | (Y >= 0 ? kYVan : 0));
+  if (s.db < korlat_) [[likely]] {
+    ++s.db;
+  } else if (s.kivetelek.empty() & (s.eleje + 1 < kBlokk)) [[likely]] {
+    ++s.eldobott;  // the oldest step dropped, its block still in use
+    ++s.eleje;
+  } else {
+    s.Eldob(keretek_);
+  }
+  const std::uint64_t szam = s.kovetkezo++;
+  keret.utolso = szam;
+  keret.utolsoRekord = keret.panel == kPanel ? r : nullptr;  // else not its pane's
+
+  // Zero exactly when the packed form gives x back (see LepesBol and
+  // Kiemeles): each difference is OR-ed in, so that the common case takes
+  // no branch but the kind's and the last.
+  using U = std::uint64_t;
+  const std::int64_t k = x.k, e = x.e;
+  const std::int32_t j = x.j;
+  U d = U(keret.panel != kPanel) | U(static_cast<std::uint32_t>(X + 1) > 256) |
+        U(static_cast<std::uint32_t>(Y + 1) > 256);
+  std::int64_t start = P, hossz = 1;
+  switch (f) {
+    case Esemeny::Illeszt:
+      // X & Y is -1 only when both are, each being -1..255.
+      d |= U(k ^ P) | U(e) | static_cast<std::uint32_t>((j ^ m) | J | Pp | T | h | ~(X & Y));
+      start += m - 1;
+      break;
+    case Esemeny::Atlep:
+      d |= U(k ^ P) | U(e) | static_cast<std::uint32_t>(J | x.K | j | h | (Y + 1)) |
+           U(static_cast<std::uint32_t>(T) > 0xFFFF);
+      break;
+    case Esemeny::Egyezik:
+    case Esemeny::Elter: {
+      const std::int64_t kk = kPanel == Panel::KMP ? std::int64_t{P} - J + 1 + h : std::int64_t{P} + h;
+      const std::int64_t ee = kPanel == Panel::KMP ? 0 : kk + m - J;
+      const int masik = f == Esemeny::Egyezik ? Y : kiemelt;  // what X must equal
+      d |= U(k ^ kk) | U(e ^ ee) | static_cast<std::uint32_t>((j ^ J) | T | x.K | (X ^ masik)) |
+           U(static_cast<std::uint32_t>(J) > 0xFFFF) | U((h != 0) & (h != 3)) | U(Y < 0);
+      hossz = std::int64_t{m} - J + 1 + h;
+      break;
+    }
+    default:
+      d = 1;
+  }
+  // The entry emphasised fits the record, or is a mismatch's own.
+  d |= U((f != Esemeny::Elter) & (static_cast<std::int16_t>(kiemelt) != kiemelt));
+  if (start < 1) [[unlikely]] {
+    hossz -= 1 - start;
+    start = 1;
+  }
+  if (hossz < 0) [[unlikely]] hossz = 0;
+  d |= U(start ^ fuggo_.start) | U(hossz ^ fuggo_.hossz);
+  const bool jo = d == 0;
+  if (!jo) [[unlikely]]
+    Kivetel(s, szam, x);
+}
+
+// The shift after the innermost command's last step, still held. Inline
+// for the same reason; checks x against EltolBol's rules.
+template <Panel kPanel>
+[[gnu::always_inline]] inline void Lepesnaplo::Eltol(Sav& s, Keret& keret, const Magyarazat& x) {
+  using namespace naplo;
+  Rekord& r = *keret.utolsoRekord;
+  const Esemeny f = Fajtaja(r);
+  const std::int32_t T = x.T, m = keret.m;
+  bool jo = (static_cast<std::uint32_t>(T) <= 0xFFFF) & (x.Y == -1);
+  const std::int32_t h = Hja(r);
+  if (kPanel == Panel::KMP) {
+    const bool illeszt = f == Esemeny::Illeszt;
+    jo &= illeszt | (f == Esemeny::Egyezik);
+    const std::int64_t k = illeszt ? std::int64_t{r.P} : std::int64_t{r.P} - r.J + 1 + h;
+    const std::int32_t j = illeszt ? m : r.J - 1;
+    const std::int32_t hu = (r.bitek & kAthidalUtana) ? 3 : h;
+    jo &= (x.k == k) & (x.j == j) & (x.J == j) & (x.h == hu) &
+          (x.P == static_cast<std::int32_t>(k + j - 1 - hu)) &
+          (x.K == static_cast<std::int32_t>(k + std::max<std::int32_t>(1, T))) & (x.X == -1) &
+          (x.e == 0);
+  } else {
+    const std::int64_t k = std::int64_t{r.P} + h, e = k + m - r.J;
+    std::int64_t uj = k + m - r.J + 1;
+    if (T > m - r.J + 1) {
+      uj = std::int64_t{r.P} + T;
+      if (uj <= e) uj = e + 1;
+    }
+    jo &= (f == Esemeny::Elter) & (x.P == r.P) & (x.X == Xe(r)) & (x.k == k) & (x.j == r.J) &
+          (x.h == h) & (x.e == e) & (x.J == 0) & (x.K == static_cast<std::int32_t>(uj));
+  }
+  r.bitek |= kEltolUtana;
+  if (f != Esemeny::Atlep) r.T = static_cast<std::uint16_t>(T);  // a skip step keeps its own
+  if (!jo || !s.kivetelek.empty()) [[unlikely]]
+    Utana(s, keret, x, jo);
+}
+
+template <Panel kPanel>
+[[gnu::always_inline]] inline void Lepesnaplo::MagyarazT(const Magyarazat& m) {
+  if (LepesE(m.fajta)) {
+    if (fuggo_.van && fuggo_.panel == kPanel) {
+      if (belso_) Feljegyez<kPanel>(m);
+      fuggo_.van = false;
+    }
+  } else if (belso_) {
+    // A bridge or a shift belongs to the innermost open command, whose last
+    // step it follows.
+    Keret& keret = *belso_;
+    Sav& s = kPanel == Panel::KMP ? kmp_ : bm_;
+    if (keret.panel == kPanel && keret.utolsoRekord) {
+      if (m.fajta == Esemeny::Eltol)
+        Eltol<kPanel>(s, keret, m);
+      else
+        Utana(s, keret, m, false);
+    }
+  }
+}
+
+void Lepesnaplo::MagyarazJegyez(Panel panel, const Magyarazat& m) {
+  if (panel == Panel::KMP)
+    MagyarazT<Panel::KMP>(m);
+  else
+    MagyarazT<Panel::BM>(m);
+}
+
+// A recorder whose display is of type D, called directly: the searches'
+// calls into the recorder stay virtual, the recorder's into D do not.
+template <class D>
+class KozvetlenNaplo final : public Lepesnaplo {
+ public:
+  explicit KozvetlenNaplo(D& d, std::size_t korlat = kKorlat) : Lepesnaplo(d, korlat), d_(d) {}
+
+  std::string Minta() override {
+    std::string minta = d_.D::Minta();
+    MintaJegyez(minta);
+    return minta;
+  }
+  Pillanatkep Szoveg(Panel panel) override { return d_.D::Szoveg(panel); }
+  void Kijelol(Panel panel, std::int32_t start, std::int32_t hossz) override {
+    KijelolJegyez(panel, start, hossz);
+    d_.D::Kijelol(panel, start, hossz);
+  }
+  void Kesleltet(int n) override {
+    KesleltetJegyez();
+    d_.D::Kesleltet(n);
+  }
+  void Felirat(Panel panel, std::int32_t db) override {
+    FeliratJegyez(panel, db);
+    d_.D::Felirat(panel, db);
+  }
+  void TablaEpult(Panel panel, const std::string& minta) override {
+    TablaEpultJegyez(panel);
+    d_.D::TablaEpult(panel, minta);
+  }
+  void Eltolas(Panel panel, int bejegyzes) override {
+    EltolasJegyez(panel, bejegyzes);
+    d_.D::Eltolas(panel, bejegyzes);
+  }
+  void Magyaraz(Panel panel, const Magyarazat& m) override {
+    MagyarazJegyez(panel, m);
+    d_.D::Magyaraz(panel, m);
+  }
+
+ private:
+  D& d_;
 };
 
 }  // namespace szk

@@ -177,6 +177,53 @@ TEST(Lepesnaplo, ReplayEqualsWhatWasShownWithNesting) {
   }
 }
 
+// A recorder that calls its display directly (KozvetlenNaplo) notes and
+// passes on exactly what one calling it through Kijelzo does: the same
+// random nested commands through both give the displays the same steps and
+// the records the same replays, also with a small limit.
+TEST(Lepesnaplo, DirectRecorderMatchesTheVirtualOne) {
+  std::mt19937 g(77);
+  for (int eset = 0; eset < 300; ++eset) {
+    const std::size_t korlat = eset % 3 == 0 ? 7 : Lepesnaplo::kKorlat;
+    const std::string minta = Veletlen(g, "ab-", 1 + eset % 4);
+    const std::string kmp = Veletlen(g, "ab-\r\n", eset % 30);
+    const std::string bm = Veletlen(g, "ab-\r\n", eset % 25);
+    const unsigned mag = g();
+    // The nesting comes from a generator seeded alike for both runs.
+    const auto futtat = [&](Figyelo& f, Lepesnaplo& n) {
+      std::mt19937 h(mag);
+      KeresesiAllapot a;
+      f.minta = minta;
+      f.kmpSzoveg = kmp;
+      f.bmSzoveg = bm;
+      int melyseg = 0;
+      f.szunetben = [&](int) {
+        if (melyseg >= 3 || h() % 5 != 0) return;
+        ++melyseg;
+        if (h() % 3 == 0) f.minta = Veletlen(h, "ab-", 1 + h() % 4);
+        f.Parancs(a, n, h() % 2 ? Panel::KMP : Panel::BM, h() % 2);
+        --melyseg;
+      };
+      for (int parancs = 0; parancs < 4; ++parancs)
+        f.Parancs(a, n, parancs % 2 ? Panel::BM : Panel::KMP, parancs < 2);
+    };
+    Figyelo f1, f2;
+    Lepesnaplo n1(f1, korlat);
+    KozvetlenNaplo<Figyelo> n2(f2, korlat);
+    futtat(f1, n1);
+    futtat(f2, n2);
+    const std::string eset_ = minta + " / " + kmp + " / " + bm;
+    Osszevet(n2, f2, eset_);
+    for (Panel p : {Panel::KMP, Panel::BM}) {
+      ASSERT_EQ(f1.latott[p], f2.latott[p]) << eset_;
+      ASSERT_EQ(n1.Meret(p), n2.Meret(p)) << eset_;
+      for (std::size_t i = 0; i < n1.Meret(p); ++i)
+        ASSERT_EQ(n1.Lepes(p, i), n2.Lepes(p, i)) << eset_ << " step " << i;
+    }
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
 TEST(Lepesnaplo, ClearedWhenThePaneChanges) {
   Figyelo f;
   Lepesnaplo n(f);

@@ -34,7 +34,7 @@ struct NyomBeallitas {
   bool naplozva = false;   // run the searches through a step record
 };
 
-class Nyomkovetes : public Kijelzo {
+class Nyomkovetes final : public Kijelzo {
  public:
   // Searches `panel`'s algorithm for `minta` in `szoveg`, writing events to
   // `ki`. Both strings are bytes as the window would hold them.
@@ -69,7 +69,8 @@ class Nyomkovetes : public Kijelzo {
   };
   std::int32_t Poz() const;
   std::int32_t Db() const;
-  void Sor(const char* szo, std::initializer_list<std::int64_t> szamok);
+  template <std::size_t N, class... Szamok>
+  void Sor(const char (&szo)[N], Szamok... szamok);
   void MiertSor(const Magyarazat& m);
 
   Panel panel_;
