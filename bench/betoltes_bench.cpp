@@ -1,7 +1,8 @@
 // Loading a 16 MiB and a 64 MiB text file into both panes, beside two bare
 // QPlainTextEdit::setPlainText calls of the same text, measured in the same
 // run. Each measurement runs in a child process of its own, so that its
-// peak memory is its own; the rounds alternate and the medians are compared.
+// peak memory is its own; the sides alternate which goes first, and the
+// median of the rounds' time ratios and of the peak memories are compared.
 // Runs on the offscreen platform: no display needed.
 #include <sys/wait.h>
 #include <unistd.h>
@@ -137,20 +138,28 @@ int main() {
       if (!f.open(QIODevice::WriteOnly) || f.write(s.data(), qint64(s.size())) != qint64(s.size()))
         return 1;
     }
-    std::vector<double> sajatIdo, csupaszIdo, sajatMem, csupaszMem;
+    std::vector<double> idoArany, sajatMem, csupaszMem;
     std::printf("%zu MiB:\n", meret >> 20);
-    for (int kor = 0; kor < 5; ++kor) {
-      const Meres s = Gyerek(true, ut);
-      const Meres c = Gyerek(false, ut);
+    // The sides alternate which goes first, and each round's two times are
+    // compared with each other: on these machines whole rounds run slow or
+    // fast together, which a ratio of two medians would take for a change.
+    const int korok = meret == kMeret ? 9 : 5;
+    for (int kor = 0; kor < korok; ++kor) {
+      Meres s, c;
+      if (kor % 2 == 0) {
+        s = Gyerek(true, ut);
+        c = Gyerek(false, ut);
+      } else {
+        c = Gyerek(false, ut);
+        s = Gyerek(true, ut);
+      }
       std::printf("kör %d: Fájlbetöltés %.0f ms %ld KiB, két setPlainText %.0f ms %ld KiB\n", kor + 1,
                   s.ms, s.kib, c.ms, c.kib);
-      sajatIdo.push_back(s.ms);
-      csupaszIdo.push_back(c.ms);
+      idoArany.push_back(s.ms / c.ms);
       sajatMem.push_back(double(s.kib));
       csupaszMem.push_back(double(c.kib));
     }
-    std::printf("%zu MiB betöltés idő / két setPlainText: %.2f\n", meret >> 20,
-                Median(sajatIdo) / Median(csupaszIdo));
+    std::printf("%zu MiB betöltés idő / két setPlainText: %.2f\n", meret >> 20, Median(idoArany));
     std::printf("%zu MiB betöltés csúcsmemória / két setPlainText: %.2f\n", meret >> 20,
                 Median(sajatMem) / Median(csupaszMem));
     if (meret == kMeret) {
