@@ -53,6 +53,9 @@ void Kattint(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 void Kep(QWidget* w, const char* nev) {
   const QString mappa = qEnvironmentVariable("SZK_KEPEK");
   if (mappa.isEmpty()) return;
+  // A chart lays itself out in a later pass: the picture is taken once the
+  // window has settled.
+  QTest::qWait(300);
   QDir().mkpath(mappa);
   w->grab().save(QDir(mappa).filePath(QLatin1String(nev) + QStringLiteral(".png")));
 }
