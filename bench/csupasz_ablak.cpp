@@ -8,53 +8,26 @@
 //     reading T0 to the first paint. With "betuk" the labels and panes get
 //     the window's faces and sizes, named directly (the stand-ins the set-up
 //     installs); without it Qt's default font.
-#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTimer>
 #include <QWidget>
 #include <cstdint>
-#include <vector>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
-namespace {
-
-std::int64_t Ns() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-class ElsoFestes : public QObject {
- public:
-  std::int64_t t0 = 0, ido = 0;
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Paint && ido == 0) {
-      ido = -1;
-      // Once the whole window has been painted in this pass.
-      QTimer::singleShot(0, this, [this] {
-        ido = Ns() - t0;
-        QCoreApplication::quit();
-      });
-    }
-    return QObject::eventFilter(o, e);
-  }
-};
-
-}  // namespace
+#include "elso_festes.h"
 
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) return 2;
   const bool betuk = argc == 4 && std::strcmp(argv[3], "betuk") == 0;
-  ElsoFestes f;
+  szk::meres::ElsoFestes f;
   f.t0 = std::strtoll(argv[1], nullptr, 10);
   const int fd = std::atoi(argv[2]);
 

@@ -9,10 +9,8 @@
 //   indulas_bench [--korok N]
 #include <fcntl.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <QTimer>
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
@@ -23,15 +21,10 @@
 #include <vector>
 
 #include "alkalmazas.h"
+#include "elso_festes.h"
 #include "talalo.h"
 
 namespace {
-
-std::int64_t Ns() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -47,27 +40,12 @@ std::string Mellette(const char* nev) {
   return s.substr(0, s.rfind('/') + 1) + nev;
 }
 
-class ElsoFestes : public QObject {
- public:
-  std::int64_t t0 = 0, ido = 0;
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Paint && ido == 0) {
-      ido = -1;
-      QTimer::singleShot(0, this, [this] {
-        ido = Ns() - t0;
-        QCoreApplication::quit();
-      });
-    }
-    return QObject::eventFilter(o, e);
-  }
-};
-
 // The program's side, as its main() starts it.
 int ProgramGyerek(std::int64_t t0, int fd) {
   int argc = 1;
   char nev[] = "szovegkereses";
   char* argv[] = {nev, nullptr};
-  ElsoFestes f;
+  szk::meres::ElsoFestes f;
   f.t0 = t0;
   szk::Alkalmazas app(argc, argv);
   szk::TfmTalalo ablak;
@@ -83,7 +61,7 @@ double Indit(const std::string& program, bool sajat, bool betuk = false) {
   int cso[2];
   if (pipe(cso) != 0) std::abort();
   std::fflush(stdout);
-  const std::int64_t t0 = Ns();
+  const std::int64_t t0 = szk::meres::MonotonNs();
   const pid_t pid = fork();
   if (pid == 0) {
     close(cso[0]);
