@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTableView>
-#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -22,6 +21,7 @@
 #include "magyarazatszoveg.h"
 #include "magyarazopanel.h"
 #include "memo.h"
+#include "szeles_kepernyo.h"
 #include "talalo.h"
 
 using szk::Panel;
@@ -495,15 +495,7 @@ class MagyarazatTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-  // A screen as wide as a user's, so that the panel gets its full width.
-  QTemporaryFile kepernyo(QDir::temp().filePath(QStringLiteral("szk_kepernyo_XXXXXX.json")));
-  if (kepernyo.open()) {
-    kepernyo.write(R"({"screens": [{"name": "K", "x": 0, "y": 0, "width": 1280, "height": 800,
-                       "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    kepernyo.flush();
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-      qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + kepernyo.fileName().toLocal8Bit());
-  }
+  SzelesKepernyo kepernyo;
   szk::Alkalmazas app(argc, argv);
   MagyarazatTest t;
   return QTest::qExec(&t, argc, argv);

@@ -24,7 +24,6 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -40,6 +39,7 @@
 #include "magyarazopanel.h"
 #include "memo.h"
 #include "nyelv.h"
+#include "szeles_kepernyo.h"
 #include "talalo.h"
 
 using szk::TfmTalalo;
@@ -539,16 +539,7 @@ class NyelvTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-  // A screen as wide as a user's, so that the explanation panel gets its
-  // full width.
-  QTemporaryFile kepernyo(QDir::temp().filePath(QStringLiteral("szk_kepernyo_XXXXXX.json")));
-  if (kepernyo.open()) {
-    kepernyo.write(R"({"screens": [{"name": "K", "x": 0, "y": 0, "width": 1280, "height": 800,
-                       "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    kepernyo.flush();
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-      qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + kepernyo.fileName().toLocal8Bit());
-  }
+  SzelesKepernyo kepernyo;
   // Started as the user starts it in English; the test's own arguments go
   // to Qt Test.
   std::vector<char*> args(argv, argv + argc);
