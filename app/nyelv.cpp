@@ -38,10 +38,15 @@ QString& Aktualis() {
 }  // namespace
 
 QStringList Nyelvek() {
-  QStringList ki{kForrasNyelv};
-  for (const QString& f : QDir(kForditasok).entryList({kElotag + QStringLiteral("*.qm")}, QDir::Files))
-    ki << f.mid(kElotag.size()).chopped(3);
-  return ki;
+  // The translations are compiled in: listed once.
+  static const QStringList nyelvek = [] {
+    QStringList ki{kForrasNyelv};
+    for (const QString& f :
+         QDir(kForditasok).entryList({kElotag + QStringLiteral("*.qm")}, QDir::Files))
+      ki << f.mid(kElotag.size()).chopped(3);
+    return ki;
+  }();
+  return nyelvek;
 }
 
 QString RendszerNyelve(const QStringList& feluletNyelvek) {
@@ -54,13 +59,13 @@ QString RendszerNyelve(const QStringList& feluletNyelvek) {
 std::optional<QString> ParancssoriNyelv(const QStringList& args) {
   std::optional<QString> nyelv;
   const QString kapcsolo = QStringLiteral("--nyelv");
-  const QString valaszthato = Nyelvek().join(QStringLiteral(", "));
+  const auto valaszthato = [] { return Nyelvek().join(QStringLiteral(", ")); };
   for (qsizetype i = 1; i < args.size(); ++i) {
     QString ertek;
     if (args[i] == kapcsolo) {
       if (i + 1 >= args.size())
         throw NyelvHiba(T::tr("A --nyelv után hiányzik a nyelv. Választható: %1.")
-                            .arg(valaszthato)
+                            .arg(valaszthato())
                             .toStdString());
       ertek = args[++i];
     } else if (args[i].startsWith(kapcsolo + u'=')) {
@@ -70,7 +75,7 @@ std::optional<QString> ParancssoriNyelv(const QStringList& args) {
     }
     if (!Nyelvek().contains(ertek))
       throw NyelvHiba(T::tr("Ismeretlen nyelv a --nyelv után: „%1”. Választható: %2.")
-                          .arg(ertek, valaszthato)
+                          .arg(ertek, valaszthato())
                           .toStdString());
     nyelv = ertek;
   }
