@@ -5,12 +5,17 @@
 //     std::boyer_moore_horspool_searcher;
 //   - the same trace with the step record attached, beside it without: with
 //     the silent display above, and as the trace tool writes it (every line
-//     formatted, then thrown away).
+//     formatted, then thrown away; the searches calling the tool, and the
+//     record, directly, as the tool runs them). For these pairs each round's
+//     two times are compared with each other, and the median of those
+//     ratios is printed beside its range, so a slow spell on this shared
+//     machine spoils one round, not the figure.
 // The pause does nothing and the highlight only records, so this is the
 // cost the searches themselves (and the record) add to every step.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,7 +30,7 @@
 namespace {
 
 constexpr std::size_t kMeret = 16u << 20;
-constexpr int kKorok = 3;
+constexpr int kKorok = 7;
 
 const std::string kMinta = "keres\xe9s";
 
@@ -118,10 +123,20 @@ int main() {
   std::sort(oldalak.begin(), oldalak.end(), [](const Oldal& a, const Oldal& b) {
     return std::string(a.nev) < std::string(b.nev);
   });
-  auto med = [&](const char* nev) {
+  auto ido = [&](const char* nev) -> const std::vector<double>& {
     for (const Oldal& o : oldalak)
-      if (std::string(o.nev) == nev) return Median(o.ms);
-    return 0.0;
+      if (std::string(o.nev) == nev) return o.ms;
+    std::abort();
+  };
+  auto med = [&](const char* nev) { return Median(ido(nev)); };
+  // The median of each round's ratio, and the lowest and highest.
+  auto arany = [&](const char* a, const char* b) {
+    std::vector<double> r;
+    for (int i = 0; i < kKorok; ++i) r.push_back(ido(a)[i] / ido(b)[i]);
+    const auto [lo, hi] = std::minmax_element(r.begin(), r.end());
+    char s[64];
+    std::snprintf(s, sizeof s, "%.2f  (%.2f-%.2f)", Median(r), *lo, *hi);
+    return std::string(s);
   };
   std::printf("16 MiB, minta \"keres\\xe9s\", %d kör, mediánok:\n", kKorok);
   for (const Oldal& o : oldalak)
@@ -129,9 +144,10 @@ int main() {
                 Median(o.ms) * 1e6 / double(kMeret), (long long)o.e.talalat, (long long)o.e.lepes);
   std::printf("kmp / horspool:       %.2f\n", med("kmp") / med("horspool"));
   std::printf("bm / horspool:        %.2f\n", med("bm") / med("horspool"));
-  std::printf("kmp+naplo / kmp:      %.2f\n", med("kmp+naplo") / med("kmp"));
-  std::printf("bm+naplo / bm:        %.2f\n", med("bm+naplo") / med("bm"));
+  std::printf("körönkénti arányok mediánja (legkisebb-legnagyobb):\n");
+  std::printf("kmp+naplo / kmp:           %s\n", arany("kmp+naplo", "kmp").c_str());
+  std::printf("bm+naplo / bm:             %s\n", arany("bm+naplo", "bm").c_str());
   std::printf("a nyomkövető kimenetével:\n");
-  std::printf("kmp-nyom+naplo / kmp-nyom: %.2f\n", med("kmp-nyom+naplo") / med("kmp-nyom"));
-  std::printf("bm-nyom+naplo / bm-nyom:   %.2f\n", med("bm-nyom+naplo") / med("bm-nyom"));
+  std::printf("kmp-nyom+naplo / kmp-nyom: %s\n", arany("kmp-nyom+naplo", "kmp-nyom").c_str());
+  std::printf("bm-nyom+naplo / bm-nyom:   %s\n", arany("bm-nyom+naplo", "bm-nyom").c_str());
 }

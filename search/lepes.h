@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "allapot.h"
 #include "kijelzo.h"
 #include "magyarazat.h"
 
@@ -14,8 +15,8 @@ namespace szk::detail {
 
 // Shows a highlight, moved to start at position 1 when it would begin before
 // the text and shortened by as much (never below length 0).
-inline void Mutat(Kijelzo& kijelzo, Panel panel, std::int64_t start,
-                  std::int64_t hossz) {
+template <class K>
+void Mutat(K& kijelzo, Panel panel, std::int64_t start, std::int64_t hossz) {
   if (start < 1) {
     hossz -= 1 - start;
     start = 1;
@@ -37,6 +38,14 @@ inline std::int32_t UjPozicio(std::int64_t p) {
   if (p > std::numeric_limits<std::int32_t>::max())
     throw std::overflow_error("A keresési pozíció túl nagy lett, a keresés leállt.");
   return static_cast<std::int32_t>(p);
+}
+
+// The entry of BMTabla for the character at position p of s; a position
+// outside the text counts as a character that does not occur in the pattern.
+inline std::int64_t Bejegyzes(const KeresesiAllapot& a, const std::string& s, std::int64_t p,
+                              std::int32_t m) {
+  const int c = Karakter(s, p);
+  return c < 0 ? m : a.BMTabla[c];
 }
 
 // The explanations, one maker per kind; see magyarazat.h for what each

@@ -56,8 +56,8 @@ class Lepesnaplo : public Kijelzo {
 
   // How many steps of the pane are held, and how many older ones were
   // dropped for the limit since the record was last cleared.
-  std::size_t Meret(Panel panel) const { return SavJa(panel).db; }
-  std::uint64_t Eldobott(Panel panel) const { return SavJa(panel).eldobott; }
+  std::size_t Meret(Panel panel) const { return SavJa(panel).Db(); }
+  std::uint64_t Eldobott(Panel panel) const { return SavJa(panel).Eldobott(); }
 
   // Held step i of the pane, 0 the oldest held, in O(1). i < Meret(panel).
   RogzitettLepes Lepes(Panel panel, std::size_t i) const;
@@ -78,8 +78,8 @@ class Lepesnaplo : public Kijelzo {
   std::string Minta() override;
   Pillanatkep Szoveg(Panel panel) override;
   void Kijelol(Panel panel, std::int32_t start, std::int32_t hossz) override {
-    KijelolJegyez(panel, start, hossz);
     kijelzo_.Kijelol(panel, start, hossz);
+    KijelolJegyez(panel, start, hossz);
   }
   void Kesleltet(int n) override {
     fuggo_.van = false;
@@ -88,7 +88,7 @@ class Lepesnaplo : public Kijelzo {
   void Felirat(Panel panel, std::int32_t db) override;
   void TablaEpult(Panel panel, const std::string& minta) override;
   void Eltolas(Panel panel, int bejegyzes) override {
-    SavJa(panel).kiemelt = bejegyzes;
+    EltolasJegyez(panel, bejegyzes);
     kijelzo_.Eltolas(panel, bejegyzes);
   }
   void Magyaraz(Panel panel, const Magyarazat& m) override {
@@ -109,7 +109,7 @@ class Lepesnaplo : public Kijelzo {
   std::int32_t MintaJegyez(const std::string& minta);
   void FeliratJegyez(Panel panel, std::int32_t db);
   void TablaEpultJegyez(Panel panel);
-  void EltolasJegyez(Panel panel, int bejegyzes) { SavJa(panel).kiemelt = bejegyzes; }
+  void EltolasJegyez(Panel panel, int bejegyzes) { SavJa(panel).Kiemel(bejegyzes); }
   [[gnu::always_inline]] inline void MagyarazJegyez(Panel panel, const Magyarazat& m);
 
  private:
@@ -129,24 +129,35 @@ class Lepesnaplo : public Kijelzo {
   struct Keret {  // an open command
     Panel panel;
     std::int32_t m;
-    std::uint64_t utolso;  // its last step's number
-    // And its record; nullptr while there is none, or none held: the pane
-    // was cleared or the step's block dropped since.
-    Rekord* utolsoRekord;
+    // Its last step's record; nullptr while there is none, or none kept:
+    // the pane was cleared or the step's block dropped since.
+    Rekord* utolsoRekord = nullptr;
+    // The upper search's shift after that step, by EltolBol: k, j and h it
+    // must have, noted with the step; whether the step can have one at all.
+    std::int64_t vartK = 0;
+    std::int32_t vartJ = 0, vartH = 0;
+    bool vartJo = false;
   };
-  struct Sav {  // one pane's record
+  // One pane's record. Steps are numbered from 0 since the last clearing;
+  // the blocks hold consecutive steps, all full but the last, and which of
+  // them are held follows from the next step's number and the limit: a step
+  // costs no counting, and steps over the limit are given up a block at a
+  // time, when a new block is needed.
+  struct Sav {
     using Blokk = std::unique_ptr<Rekord[]>;
+    explicit Sav(std::size_t k) : korlat(k) {}
+    std::size_t korlat;
     Rekord* iras = nullptr;  // the next step's place in the last block
     Rekord* blokkVege = nullptr;
     // blokkVege, or iras when a new stretch must be started first: one
     // comparison per step finds both.
     Rekord* hatar = nullptr;
-    std::size_t eleje = 0;  // the oldest held step's place in blokkok[0]
-    std::size_t db = 0;     // steps held
-    std::uint64_t eldobott = 0;
-    std::uint64_t kovetkezo = 0;  // the next step's number: eldobott + db
+    Rekord* blokkEleje = nullptr;  // the last block's
+    std::uint64_t blokkSzam = 0;   // the number of its first step
+    std::uint64_t elsoSzam = 0;    // the number of blokkok[0]'s first step
     std::int32_t felirat = 0;
     int kiemelt = kNincsKiemeles;
+    bool kiemeltNagy = false;  // kiemelt does not fit the record's field
     bool ujSzakasz = true;
     std::uint32_t szakasz = 0;      // the last stretch's number, modulo 2^32
     std::uint32_t elsoSzakasz = 0;  // szakaszok[0]'s
@@ -155,13 +166,30 @@ class Lepesnaplo : public Kijelzo {
     std::deque<Szakasz> szakaszok;
     std::unordered_map<std::uint64_t, Kulon> kivetelek;  // by step number
 
+    // The next step's number, the first held one's, and how many are held.
+    std::uint64_t Kovetkezo() const {
+      return blokkSzam + static_cast<std::uint64_t>(iras - blokkEleje);
+    }
+    std::uint64_t Eldobott() const {
+      const std::uint64_t k = Kovetkezo();
+      return k > korlat ? k - korlat : 0;
+    }
+    std::size_t Db() const { return static_cast<std::size_t>(Kovetkezo() - Eldobott()); }
+    // The number of the step kept at r.
+    std::uint64_t Szama(const Rekord* r) const;
+    // Held step i, 0 the oldest.
     const Rekord& At(std::size_t i) const {
-      const std::size_t hely = eleje + i;
+      const std::size_t hely = static_cast<std::size_t>(Eldobott() - elsoSzam) + i;
       return blokkok[hely / kBlokk][hely % kBlokk];
     }
-    void Elokeszit(std::int32_t m);  // a new stretch or block, as needed
-    void Eldob(std::vector<Keret>& keretek);  // the oldest step, over the limit
+    // A new stretch or block, as needed; a new block first gives up the
+    // blocks that hold no held step, and keretek's pointers into them.
+    void Elokeszit(std::int32_t m, std::vector<Keret>& keretek);
     void Torol();
+    void Kiemel(int bejegyzes) {
+      kiemelt = bejegyzes;
+      kiemeltNagy = static_cast<std::int16_t>(bejegyzes) != bejegyzes;
+    }
     void UjSzakaszKell() {
       ujSzakasz = true;
       hatar = iras;
@@ -181,11 +209,10 @@ class Lepesnaplo : public Kijelzo {
   template <Panel kPanel> void MagyarazT(const Magyarazat& m);
   // The slow paths: a step that does not follow from its packed form, and
   // a bridge, or a shift that does not or follows a step held whole.
-  void Kivetel(Sav& s, std::uint64_t szam, const Magyarazat& x);
+  void Kivetel(Sav& s, Keret& keret, const Rekord& r, const Magyarazat& x);
   void Utana(Sav& s, Keret& keret, const Magyarazat& m, bool jo);
 
   Kijelzo& kijelzo_;
-  std::size_t korlat_;
   Sav kmp_, bm_;
   std::vector<Keret> keretek_;  // innermost last
   Keret* belso_ = nullptr;      // keretek_.back(), or none
@@ -195,21 +222,70 @@ class Lepesnaplo : public Kijelzo {
 
 // Notes the step that the highlight in fuggo_ shows and x explains. Every
 // step's explanation comes right before its pause, so it is noted here.
-// Inline, as it runs at every step: the packed step is written, x is checked
-// against the searches' own rules that its packed form relies on, and only
-// a step that breaks them leaves this path.
+// Inline, as it runs at every step: x is checked against the searches' own
+// rules that its packed form relies on, the packed step is written, and only
+// a step that breaks the rules leaves this path.
+//
+// The checks come first and read only x, the open command and the last
+// highlight, and they are worked out from x's own values where the rules
+// allow: where the search built x and showed the highlight in view of this
+// code, most of them then fold into what the search computed.
 template <Panel kPanel>
 [[gnu::always_inline]] inline void Lepesnaplo::Feljegyez(const Magyarazat& x) {
   using namespace naplo;
+  using U = std::uint64_t;
+  const Esemeny f = x.fajta;
+  const std::int32_t J = x.J, T = x.T, X = x.X, Y = x.Y, h = x.h, Pp = x.P, xK = x.K, j = x.j;
+  const std::int64_t k = x.k, e = x.e;
+  const std::int32_t P = f == Esemeny::Illeszt ? xK : Pp;
   Keret& keret = *belso_;
   Sav& s = kPanel == Panel::KMP ? kmp_ : bm_;
-  if (s.iras == s.hatar) [[unlikely]]
-    s.Elokeszit(keret.m);
   const std::int32_t m = keret.m;
-  const Esemeny f = x.fajta;
-  const std::int32_t J = x.J, T = x.T, X = x.X, Y = x.Y, h = x.h, Pp = x.P;
-  const std::int32_t P = f == Esemeny::Illeszt ? x.K : Pp;
   const int kiemelt = s.kiemelt;
+
+  // Zero exactly when the packed form gives x back (see LepesBol and
+  // Kiemeles): each difference is OR-ed in, so that the common case takes
+  // no branch but the kind's and the last.
+  U d = U(keret.panel != kPanel) | U(static_cast<std::uint32_t>(X + 1) > 256) |
+        U(static_cast<std::uint32_t>(Y + 1) > 256) | U(s.kiemeltNagy & (f != Esemeny::Elter));
+  // The highlight that Kiemeles gives, before the clipping; from x's working
+  // values, which the checks tie to the packed ones.
+  std::int64_t start = k, hossz = 1;
+  switch (f) {
+    case Esemeny::Illeszt:
+      // X & Y is -1 only when both are, each being -1..255.
+      d |= U(k ^ P) | U(e) | static_cast<std::uint32_t>((j ^ m) | J | Pp | T | h | ~(X & Y));
+      start = k + j - 1;  // P + m - 1
+      break;
+    case Esemeny::Atlep:
+      d |= U(k ^ P) | U(e) | static_cast<std::uint32_t>(J | xK | j | h | (Y + 1)) |
+           U(static_cast<std::uint32_t>(T) > 0xFFFF);
+      break;
+    case Esemeny::Egyezik:
+    case Esemeny::Elter: {
+      const std::int64_t kk = kPanel == Panel::KMP ? std::int64_t{P} - J + 1 + h : std::int64_t{P} + h;
+      const std::int64_t ee = kPanel == Panel::KMP ? 0 : kk + m - J;
+      const int masik = f == Esemeny::Egyezik ? Y : kiemelt;  // what X must equal
+      d |= U(k ^ kk) | U(e ^ ee) | static_cast<std::uint32_t>((j ^ J) | T | xK | (X ^ masik)) |
+           U(static_cast<std::uint32_t>(J) > 0xFFFF) | U((h != 0) & (h != 3)) | U(Y < 0);
+      start = kPanel == Panel::KMP ? k + j - 1 - h : k - h;  // P
+      hossz = std::int64_t{m} - J + 1 + h;
+      break;
+    }
+    default:
+      d = 1;
+  }
+  if (start < 1) [[unlikely]] {
+    hossz -= 1 - start;
+    start = 1;
+  }
+  if (hossz < 0) [[unlikely]] hossz = 0;
+  // Kiemeles gives back 32-bit values, and start is P or 1 here when d is 0.
+  d |= static_cast<std::uint32_t>((static_cast<std::int32_t>(start) ^ fuggo_.start) |
+                                  (static_cast<std::int32_t>(hossz) ^ fuggo_.hossz));
+
+  if (s.iras == s.hatar) [[unlikely]]
+    s.Elokeszit(m, keretek_);
   Rekord* const r = s.iras++;
   r->P = P;
   r->szakasz = s.szakasz;
@@ -219,92 +295,49 @@ template <Panel kPanel>
   r->X = static_cast<std::uint8_t>(X);
   r->bitek = static_cast<std::uint8_t>(static_cast<std::uint8_t>(f) | (h == 3 ? kH3 : 0) |
                                        (X >= 0 ? kXVan : 0) | (Y >= 0 ? kYVan : 0));
-  if (s.db < korlat_) [[likely]] {
-    ++s.db;
-  } else if (s.kivetelek.empty() & (s.eleje + 1 < kBlokk)) [[likely]] {
-    ++s.eldobott;  // the oldest step dropped, its block still in use
-    ++s.eleje;
-  } else {
-    s.Eldob(keretek_);
+  keret.utolsoRekord = r;  // Kivetel clears it when the step is not its pane's
+  if (kPanel == Panel::KMP) {
+    // What a shift after it must say, as EltolBol derives it: kept from x,
+    // which is the step's packed form unless the step is held whole.
+    keret.vartK = k;
+    keret.vartJ = f == Esemeny::Illeszt ? j : j - 1;
+    keret.vartH = h;
+    keret.vartJo = (f == Esemeny::Illeszt) | (f == Esemeny::Egyezik);
   }
-  const std::uint64_t szam = s.kovetkezo++;
-  keret.utolso = szam;
-  keret.utolsoRekord = keret.panel == kPanel ? r : nullptr;  // else not its pane's
-
-  // Zero exactly when the packed form gives x back (see LepesBol and
-  // Kiemeles): each difference is OR-ed in, so that the common case takes
-  // no branch but the kind's and the last.
-  using U = std::uint64_t;
-  const std::int64_t k = x.k, e = x.e;
-  const std::int32_t j = x.j;
-  U d = U(keret.panel != kPanel) | U(static_cast<std::uint32_t>(X + 1) > 256) |
-        U(static_cast<std::uint32_t>(Y + 1) > 256);
-  std::int64_t start = P, hossz = 1;
-  switch (f) {
-    case Esemeny::Illeszt:
-      // X & Y is -1 only when both are, each being -1..255.
-      d |= U(k ^ P) | U(e) | static_cast<std::uint32_t>((j ^ m) | J | Pp | T | h | ~(X & Y));
-      start += m - 1;
-      break;
-    case Esemeny::Atlep:
-      d |= U(k ^ P) | U(e) | static_cast<std::uint32_t>(J | x.K | j | h | (Y + 1)) |
-           U(static_cast<std::uint32_t>(T) > 0xFFFF);
-      break;
-    case Esemeny::Egyezik:
-    case Esemeny::Elter: {
-      const std::int64_t kk = kPanel == Panel::KMP ? std::int64_t{P} - J + 1 + h : std::int64_t{P} + h;
-      const std::int64_t ee = kPanel == Panel::KMP ? 0 : kk + m - J;
-      const int masik = f == Esemeny::Egyezik ? Y : kiemelt;  // what X must equal
-      d |= U(k ^ kk) | U(e ^ ee) | static_cast<std::uint32_t>((j ^ J) | T | x.K | (X ^ masik)) |
-           U(static_cast<std::uint32_t>(J) > 0xFFFF) | U((h != 0) & (h != 3)) | U(Y < 0);
-      hossz = std::int64_t{m} - J + 1 + h;
-      break;
-    }
-    default:
-      d = 1;
-  }
-  // The entry emphasised fits the record, or is a mismatch's own.
-  d |= U((f != Esemeny::Elter) & (static_cast<std::int16_t>(kiemelt) != kiemelt));
-  if (start < 1) [[unlikely]] {
-    hossz -= 1 - start;
-    start = 1;
-  }
-  if (hossz < 0) [[unlikely]] hossz = 0;
-  d |= U(start ^ fuggo_.start) | U(hossz ^ fuggo_.hossz);
-  const bool jo = d == 0;
-  if (!jo) [[unlikely]]
-    Kivetel(s, szam, x);
+  if (d != 0) [[unlikely]]
+    Kivetel(s, keret, *r, x);
 }
 
 // The shift after the innermost command's last step, still held. Inline
-// for the same reason; checks x against EltolBol's rules.
+// for the same reason; checks x against EltolBol's rules, again from x's
+// own values where those allow.
 template <Panel kPanel>
 [[gnu::always_inline]] inline void Lepesnaplo::Eltol(Sav& s, Keret& keret, const Magyarazat& x) {
   using namespace naplo;
+  const std::int32_t T = x.T;
+  const std::int64_t xk = x.k, xe = x.e;
+  const std::int32_t xj = x.j, xh = x.h, xJ = x.J, xP = x.P, xK = x.K, xX = x.X;
   Rekord& r = *keret.utolsoRekord;
   const Esemeny f = Fajtaja(r);
-  const std::int32_t T = x.T, m = keret.m;
   bool jo = (static_cast<std::uint32_t>(T) <= 0xFFFF) & (x.Y == -1);
-  const std::int32_t h = Hja(r);
   if (kPanel == Panel::KMP) {
-    const bool illeszt = f == Esemeny::Illeszt;
-    jo &= illeszt | (f == Esemeny::Egyezik);
-    const std::int64_t k = illeszt ? std::int64_t{r.P} : std::int64_t{r.P} - r.J + 1 + h;
-    const std::int32_t j = illeszt ? m : r.J - 1;
-    const std::int32_t hu = (r.bitek & kAthidalUtana) ? 3 : h;
-    jo &= (x.k == k) & (x.j == j) & (x.J == j) & (x.h == hu) &
-          (x.P == static_cast<std::int32_t>(k + j - 1 - hu)) &
-          (x.K == static_cast<std::int32_t>(k + std::max<std::int32_t>(1, T))) & (x.X == -1) &
-          (x.e == 0);
+    // EltolBol's J, P and K follow from x's k, j, h and T; those three must
+    // be the step's.
+    // be the step's, as noted with it (and a bridge since).
+    jo &= (xJ == xj) & (xP == static_cast<std::int32_t>(xk + xj - 1 - xh)) &
+          (xK == static_cast<std::int32_t>(xk + std::max<std::int32_t>(1, T))) & (xX == -1) &
+          (xe == 0);
+    jo &= keret.vartJo & (xk == keret.vartK) & (xj == keret.vartJ) & (xh == keret.vartH);
   } else {
+    const std::int32_t m = keret.m, h = Hja(r);
     const std::int64_t k = std::int64_t{r.P} + h, e = k + m - r.J;
     std::int64_t uj = k + m - r.J + 1;
     if (T > m - r.J + 1) {
       uj = std::int64_t{r.P} + T;
       if (uj <= e) uj = e + 1;
     }
-    jo &= (f == Esemeny::Elter) & (x.P == r.P) & (x.X == Xe(r)) & (x.k == k) & (x.j == r.J) &
-          (x.h == h) & (x.e == e) & (x.J == 0) & (x.K == static_cast<std::int32_t>(uj));
+    jo &= (f == Esemeny::Elter) & (xP == r.P) & (xX == Xe(r)) & (xk == k) & (xj == r.J) &
+          (xh == h) & (xe == e) & (xJ == 0) & (xK == static_cast<std::int32_t>(uj));
   }
   r.bitek |= kEltolUtana;
   if (f != Esemeny::Atlep) r.T = static_cast<std::uint16_t>(T);  // a skip step keeps its own
@@ -353,11 +386,11 @@ class KozvetlenNaplo final : public Lepesnaplo {
     return minta;
   }
   Pillanatkep Szoveg(Panel panel) override { return d_.D::Szoveg(panel); }
-  void Kijelol(Panel panel, std::int32_t start, std::int32_t hossz) override {
-    KijelolJegyez(panel, start, hossz);
+  [[gnu::always_inline]] void Kijelol(Panel panel, std::int32_t start, std::int32_t hossz) override {
     d_.D::Kijelol(panel, start, hossz);
+    KijelolJegyez(panel, start, hossz);  // after: in view of the step's note
   }
-  void Kesleltet(int n) override {
+  [[gnu::always_inline]] void Kesleltet(int n) override {
     KesleltetJegyez();
     d_.D::Kesleltet(n);
   }
@@ -369,11 +402,11 @@ class KozvetlenNaplo final : public Lepesnaplo {
     TablaEpultJegyez(panel);
     d_.D::TablaEpult(panel, minta);
   }
-  void Eltolas(Panel panel, int bejegyzes) override {
+  [[gnu::always_inline]] void Eltolas(Panel panel, int bejegyzes) override {
     EltolasJegyez(panel, bejegyzes);
     d_.D::Eltolas(panel, bejegyzes);
   }
-  void Magyaraz(Panel panel, const Magyarazat& m) override {
+  [[gnu::always_inline]] void Magyaraz(Panel panel, const Magyarazat& m) override {
     MagyarazJegyez(panel, m);
     d_.D::Magyaraz(panel, m);
   }

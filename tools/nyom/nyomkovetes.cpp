@@ -5,8 +5,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "bm.h"
-#include "kmp.h"
+#include "kozvetlen.h"
 
 namespace szk {
 
@@ -117,7 +116,12 @@ bool Nyomkovetes::Parancs(bool elso) {
     Sor("tovabb");
   fuggo_.reset();
   fuggoMiert_.reset();
-  Kijelzo& k = naplo_ ? static_cast<Kijelzo&>(*naplo_) : *this;
+  return naplo_ ? Keres(*naplo_, elso) : Keres(*this, elso);
+}
+
+template <class K>
+bool Nyomkovetes::Keres(K& k, bool elso) {
+  using namespace kozvetlen;
   if (panel_ == Panel::KMP) return elso ? KeressKMP(allapot_, k) : TovabbKMP(allapot_, k);
   return elso ? KeressBM(allapot_, k) : TovabbBM(allapot_, k);
 }

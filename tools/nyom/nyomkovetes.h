@@ -67,6 +67,8 @@ class Nyomkovetes final : public Kijelzo {
   struct Kijeloles {
     std::int32_t start, hossz, db;
   };
+  // One command through display k: this, or the record in front of it.
+  template <class K> bool Keres(K& k, bool elso);
   std::int32_t Poz() const;
   std::int32_t Db() const;
   template <std::size_t N, class... Szamok>
@@ -79,7 +81,8 @@ class Nyomkovetes final : public Kijelzo {
   std::ostream& ki_;
   NyomBeallitas beallitas_;
   KeresesiAllapot allapot_;
-  std::unique_ptr<Lepesnaplo> naplo_;
+  // Typed, so that the searches call it, and it this, directly.
+  std::unique_ptr<KozvetlenNaplo<Nyomkovetes>> naplo_;
   std::string puffer_;
   std::size_t hely_ = 0;  // bytes of puffer_ in use
   // The last highlight, until a pause shows it was a step or the closing
