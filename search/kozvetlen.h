@@ -79,9 +79,8 @@ bool KMPKeres(KeresesiAllapot& a, K& kijelzo, std::string P) {
       // least 1 keeps every command finite.
       kijelzo.Eltolas(panel, j);
       const std::int32_t t = a.KMPTabla[j];
-      const std::int64_t uj = k + std::max<std::int32_t>(1, t);
-      kijelzo.Magyaraz(panel, detail::KMPEltol(j, k + j - 1 - h, t, uj, k, h));
-      k = uj;
+      kijelzo.Magyaraz(panel, detail::KMPEltol(j, t, k, h));
+      k += std::max<std::int32_t>(1, t);
     }
   }
 

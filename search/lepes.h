@@ -1,6 +1,7 @@
 // Helpers shared by the two searches' steps. Internal to this module.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -91,17 +92,20 @@ inline Magyarazat Athidal(std::int64_t p, std::int64_t k, std::int32_t j, std::i
   return x;
 }
 
-inline Magyarazat KMPEltol(std::int32_t j, std::int64_t p, std::int32_t t, std::int64_t uj,
-                           std::int64_t k, std::int64_t h) {
+// The upper search's shift after pattern position j failed at alignment k
+// with bridge offset h, by entry t: the text position and the new start
+// worked out here, by the search's rules, so that they agree with k, j, h
+// and t by construction.
+inline Magyarazat KMPEltol(std::int32_t j, std::int32_t t, std::int64_t k, std::int32_t h) {
   Magyarazat x;
   x.fajta = Esemeny::Eltol;
   x.J = j;
-  x.P = P32(p);
+  x.P = P32(k + j - 1 - h);
   x.T = t;
-  x.K = P32(uj);
+  x.K = P32(k + std::max<std::int32_t>(1, t));
   x.k = k;
   x.j = j;
-  x.h = P32(h);
+  x.h = h;
   return x;
 }
 

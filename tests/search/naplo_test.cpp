@@ -3,7 +3,9 @@
 // included, within the memory bound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -220,6 +222,159 @@ TEST(Lepesnaplo, DirectRecorderMatchesTheVirtualOne) {
       for (std::size_t i = 0; i < n1.Meret(p); ++i)
         ASSERT_EQ(n1.Lepes(p, i), n2.Lepes(p, i)) << eset_ << " step " << i;
     }
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
+// Long runs of steps, so that a small limit gives up many blocks of steps
+// while commands are nested: the held steps are still the last ones shown.
+// The pattern ends in a "c", which the text holds only now and then.
+TEST(Lepesnaplo, ReplayEqualsWhatWasShownAcrossDroppedBlocks) {
+  std::mt19937 g(4096);
+  const auto szoveg = [&](int hossz) {
+    std::string s = Veletlen(g, "ab-\r\n", hossz);
+    for (char& c : s)
+      if (g() % 2000 == 0) c = 'c';
+    return s;
+  };
+  int sokBlokk = 0;  // records of a pane that ran over more than three blocks
+  for (int eset = 0; eset < 12; ++eset) {
+    const std::size_t korlat = std::vector<std::size_t>{1, 7, 5000, 9000}[eset % 4];
+    Figyelo f;
+    Lepesnaplo n(f, korlat);
+    KeresesiAllapot a;
+    f.minta = Veletlen(g, "ab-", eset % 3) + "c";
+    f.kmpSzoveg = szoveg(14000 + 500 * eset);
+    f.bmSzoveg = szoveg(20000);
+    int melyseg = 0;
+    f.szunetben = [&](int) {
+      if (melyseg >= 2 || g() % 3000 != 0) return;
+      ++melyseg;
+      f.Parancs(a, n, g() % 2 ? Panel::KMP : Panel::BM, g() % 3 == 0);
+      --melyseg;
+    };
+    for (int parancs = 0; parancs < 8; ++parancs)
+      f.Parancs(a, n, parancs % 2 ? Panel::BM : Panel::KMP, parancs < 2);
+    for (Panel p : {Panel::KMP, Panel::BM})
+      sokBlokk += n.Meret(p) + n.Eldobott(p) > 3 * 4096u;
+    Osszevet(n, f, "limit " + std::to_string(korlat) + ", case " + std::to_string(eset));
+    if (testing::Test::HasFailure()) return;
+  }
+  EXPECT_GE(sokBlokk, 8) << "too few records ran over several blocks";
+}
+
+// A command's last step can be given up while the command is paused: here
+// a nested continue runs 24,576 steps through the pane, its last one a
+// match with no shift after it. The block that held the outer step is by
+// then used again for the newest steps, and the shift the outer command
+// makes when it goes on must not mark any of them.
+TEST(Lepesnaplo, AShiftAfterItsStepWasDroppedChangesNoOtherStep) {
+  Figyelo f;
+  Lepesnaplo n(f, 20'000);
+  KeresesiAllapot a;
+  f.minta = "c";
+  f.kmpSzoveg = "ac";  // the outer start: a mismatch, its shift, the match
+  f.szunetben = [&](int db) {
+    if (db != 1) return;
+    f.kmpSzoveg = std::string(24'574, 'a') + "c";  // read by the nested command only
+    f.Parancs(a, n, Panel::KMP, false);
+  };
+  EXPECT_TRUE(f.Parancs(a, n, Panel::KMP, true));
+  ASSERT_GT(n.Eldobott(Panel::KMP), 0u);
+  Osszevet(n, f, "dropped during the pause");
+}
+
+// A display that drives the hooks its own way: steps whose numbers break
+// the searches' rules, entries too wide for the packed form, events after a
+// step that do not follow from it, and steps of the other pane than the
+// open command's. Such steps are kept whole beside the packed record, and
+// the replay is still exactly what was shown, also past a small limit.
+struct Csendes : Kijelzo {
+  std::string Minta() override { return "ab"; }
+  Pillanatkep Szoveg(Panel) override { return std::make_shared<const std::string>(); }
+  void Kijelol(Panel, std::int32_t, std::int32_t) override {}
+  void Kesleltet(int) override {}
+  void Felirat(Panel, std::int32_t) override {}
+};
+
+template <class Naplo>
+void KeziLepesek(std::size_t korlat, unsigned mag) {
+  Csendes csendes;
+  Naplo n(csendes, korlat);
+  std::mt19937 g(mag);
+  const auto szam = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(g); };
+  std::map<Panel, std::vector<RogzitettLepes>> vart;
+  std::map<Panel, std::int32_t> felirat{{Panel::KMP, 0}, {Panel::BM, 0}};
+  for (int parancs = 0; parancs < 40; ++parancs) {
+    const Panel p = parancs % 2 ? Panel::BM : Panel::KMP;
+    n.Minta();  // a pattern of length 2
+    if (parancs < 2) {
+      n.TablaEpult(p, "ab");
+      vart[p].clear();
+    }
+    n.Felirat(p, felirat[p]);  // the command opens
+    std::optional<std::size_t> utolso;  // the command's last step in vart[p]
+    for (int i = 0; i < 600; ++i) {
+      // Mostly the open command's pane; now and then the other one.
+      const Panel q = szam(0, 20) == 0 ? (p == Panel::KMP ? Panel::BM : Panel::KMP) : p;
+      RogzitettLepes l;
+      l.start = szam(1, 9);
+      l.hossz = szam(0, 3);
+      l.felirat = felirat[q];
+      l.kiemelt = szam(0, 30) == 0 ? 70000 : szam(-1, 255);
+      Magyarazat& x = l.lepes;
+      x.fajta = static_cast<Esemeny>(szam(0, 3));
+      x.J = szam(0, 2);
+      x.P = szam(-1, 9);
+      x.X = szam(-1, 255);
+      x.Y = szam(-1, 255);
+      x.T = szam(0, 2);
+      x.K = szam(0, 9);
+      x.k = szam(-1, 9);
+      x.j = szam(0, 2);
+      x.h = szam(0, 1) * 3;
+      x.e = szam(0, 9);
+      n.Kijelol(q, l.start, l.hossz);
+      n.Eltolas(q, l.kiemelt);
+      n.Magyaraz(q, x);
+      n.Kesleltet(100);
+      vart[q].push_back(l);
+      utolso = q == p ? std::optional(vart[p].size() - 1) : std::nullopt;
+      for (Esemeny e : {Esemeny::Athidal, Esemeny::Eltol}) {
+        if (szam(0, 2) != 0) continue;
+        Magyarazat y;
+        y.fajta = e;
+        y.P = szam(-1, 9);
+        y.J = szam(0, 2);
+        y.T = szam(0, 3);
+        y.K = szam(0, 9);
+        y.k = szam(-1, 9);
+        y.j = szam(0, 2);
+        y.h = szam(0, 1) * 3;
+        n.Magyaraz(p, y);
+        if (utolso) (e == Esemeny::Athidal ? vart[p][*utolso].athidal : vart[p][*utolso].eltol) = y;
+      }
+    }
+    felirat[p] += 600;
+    n.Felirat(p, felirat[p]);  // the command closes
+  }
+  for (Panel p : {Panel::KMP, Panel::BM}) {
+    const auto& l = vart[p];
+    ASSERT_EQ(n.Meret(p) + n.Eldobott(p), l.size());
+    ASSERT_EQ(n.Meret(p), std::min(l.size(), korlat));
+    for (std::size_t i = 0; i < n.Meret(p); ++i)
+      ASSERT_EQ(n.Lepes(p, i), l[l.size() - n.Meret(p) + i]) << "step " << i;
+    EXPECT_GT(n.Kivetelek(p), 0u);
+    EXPECT_LE(n.Memoria(p), 32 * n.Meret(p) + (sizeof(RogzitettLepes) + 64) * n.Kivetelek(p) +
+                                3 * 4096 * 16);
+  }
+}
+
+TEST(Lepesnaplo, StepsThatBreakTheRulesAreKeptWhole) {
+  for (std::size_t korlat : {std::size_t{5}, std::size_t{5000}, Lepesnaplo::kKorlat}) {
+    SCOPED_TRACE(korlat);
+    KeziLepesek<Lepesnaplo>(korlat, 1);
+    KeziLepesek<KozvetlenNaplo<Csendes>>(korlat, 2);
     if (testing::Test::HasFailure()) return;
   }
 }
