@@ -100,9 +100,9 @@ inline Magyarazat KMPEltol(std::int32_t j, std::int32_t t, std::int64_t k, std::
   Magyarazat x;
   x.fajta = Esemeny::Eltol;
   x.J = j;
-  x.P = P32(k + j - 1 - h);
+  x.P = KMPEltolP(k, j, h);
   x.T = t;
-  x.K = P32(k + std::max<std::int32_t>(1, t));
+  x.K = KMPEltolK(k, t);
   x.k = k;
   x.j = j;
   x.h = h;

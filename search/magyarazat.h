@@ -6,6 +6,7 @@
 // positions of the pane's bytes; pattern positions run 1..m.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace szk {
@@ -67,6 +68,19 @@ struct Magyarazat {
 
 // The kind's name as the trace tool writes it: "illeszt", "egyezik", ...
 const char* Nev(Esemeny e);
+
+// The text position of the upper search's failed comparison, and the new
+// alignment start of its shift, as 32-bit positions. In wrapping arithmetic,
+// so that the step record can check any explanation by the same rule (and,
+// where the search's is in view, the compiler sees that it holds).
+inline std::int32_t KMPEltolP(std::int64_t k, std::int32_t j, std::int32_t h) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(k) + static_cast<std::uint32_t>(j) -
+                                   1u - static_cast<std::uint32_t>(h));
+}
+inline std::int32_t KMPEltolK(std::int64_t k, std::int32_t t) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(k) +
+                                   static_cast<std::uint32_t>(std::max<std::int32_t>(1, t)));
+}
 
 // True for the kinds that are steps (highlighted and paused on).
 inline bool LepesE(Esemeny e) { return e != Esemeny::Athidal && e != Esemeny::Eltol; }

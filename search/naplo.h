@@ -324,8 +324,7 @@ template <Panel kPanel>
     // EltolBol's J, P and K follow from x's k, j, h and T; those three must
     // be the step's.
     // be the step's, as noted with it (and a bridge since).
-    jo &= (xJ == xj) & (xP == static_cast<std::int32_t>(xk + xj - 1 - xh)) &
-          (xK == static_cast<std::int32_t>(xk + std::max<std::int32_t>(1, T))) & (xX == -1) &
+    jo &= (xJ == xj) & (xP == KMPEltolP(xk, xj, xh)) & (xK == KMPEltolK(xk, T)) & (xX == -1) &
           (xe == 0);
     jo &= keret.vartJo & (xk == keret.vartK) & (xj == keret.vartJ) & (xh == keret.vartH);
   } else {
