@@ -12,6 +12,8 @@
 //     machine spoils one round, not the figure.
 // The pause does nothing and the highlight only records, so this is the
 // cost the searches themselves (and the record) add to every step.
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,7 +32,7 @@
 namespace {
 
 constexpr std::size_t kMeret = 16u << 20;
-constexpr int kKorok = 7;
+constexpr int kKorok = 8;  // the first and 7 more
 
 const std::string kMinta = "keres\xe9s";
 
@@ -94,6 +96,13 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main() {
+  // Memory one run gives back stays with the process for the next, as it
+  // does in the long-running window: otherwise whether a side pays again for
+  // touching fresh pages (for the record, 32 MiB a pane: 8,192 page faults,
+  // dear on a virtual machine) would depend on when the allocator happens
+  // to return its heap. The first round pays for them; its ratios are
+  // printed apart.
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
   const auto kep = std::make_shared<const std::string>(szk::meres::MintaSzoveg(kMeret, true, 1));
   struct Oldal {
     const char* nev;
@@ -129,13 +138,15 @@ int main() {
     std::abort();
   };
   auto med = [&](const char* nev) { return Median(ido(nev)); };
-  // The median of each round's ratio, and the lowest and highest.
+  // The median of each later round's ratio, the lowest and highest, and
+  // the first round's.
   auto arany = [&](const char* a, const char* b) {
     std::vector<double> r;
-    for (int i = 0; i < kKorok; ++i) r.push_back(ido(a)[i] / ido(b)[i]);
+    for (int i = 1; i < kKorok; ++i) r.push_back(ido(a)[i] / ido(b)[i]);
     const auto [lo, hi] = std::minmax_element(r.begin(), r.end());
-    char s[64];
-    std::snprintf(s, sizeof s, "%.2f  (%.2f-%.2f)", Median(r), *lo, *hi);
+    char s[96];
+    std::snprintf(s, sizeof s, "%.2f  (%.2f-%.2f; az első körben %.2f)", Median(r), *lo, *hi,
+                  ido(a)[0] / ido(b)[0]);
     return std::string(s);
   };
   std::printf("16 MiB, minta \"keres\\xe9s\", %d kör, mediánok:\n", kKorok);
@@ -144,7 +155,7 @@ int main() {
                 Median(o.ms) * 1e6 / double(kMeret), (long long)o.e.talalat, (long long)o.e.lepes);
   std::printf("kmp / horspool:       %.2f\n", med("kmp") / med("horspool"));
   std::printf("bm / horspool:        %.2f\n", med("bm") / med("horspool"));
-  std::printf("körönkénti arányok mediánja (legkisebb-legnagyobb):\n");
+  std::printf("a 2-%d. kör arányainak mediánja (legkisebb-legnagyobb; az első kör):\n", kKorok);
   std::printf("kmp+naplo / kmp:           %s\n", arany("kmp+naplo", "kmp").c_str());
   std::printf("bm+naplo / bm:             %s\n", arany("bm+naplo", "bm").c_str());
   std::printf("a nyomkövető kimenetével:\n");

@@ -9,9 +9,10 @@
 // caption in force, the table entry emphasised and what the step means,
 // plus the bridge and the shift that followed it in its own command.
 //
-// Memory: 16 bytes a step, in blocks, and 8 for each run of steps between
-// two captions; at most `korlat` steps per pane, the oldest dropped first
-// and counted.
+// Memory: 16 bytes a step, in blocks of 4096, and 8 for each run of steps
+// between two captions; at most `korlat` steps per pane are held, the oldest
+// dropped first and counted, and the blocks that hold only dropped steps
+// are given up (reused) when the next block is needed.
 #pragma once
 
 #include <cstddef>
@@ -70,8 +71,9 @@ class Lepesnaplo : public Kijelzo {
   std::size_t Memoria(Panel panel) const;
 
   // Steps of the pane held whole beside the packed record, because what was
-  // shown did not follow from their numbers. The searches' own sequences
-  // never need it; a display driving the hooks in some other order may.
+  // shown did not follow from their numbers (with dropped ones whose block
+  // is still kept). The searches' own sequences never need it; a display
+  // driving the hooks in some other order may.
   std::size_t Kivetelek(Panel panel) const;
 
   // Kijelzo: every call goes on to the display.
@@ -372,8 +374,10 @@ void Lepesnaplo::MagyarazJegyez(Panel panel, const Magyarazat& m) {
     MagyarazT<Panel::BM>(m);
 }
 
-// A recorder whose display is of type D, called directly: the searches'
-// calls into the recorder stay virtual, the recorder's into D do not.
+// A recorder whose display is of type D, called directly. The recorder's
+// calls into D are direct; and a search run through kozvetlen.h with this
+// final type calls the recorder directly too, its hooks inlined, so that
+// the checks of each step fold into what the search computed.
 template <class D>
 class KozvetlenNaplo final : public Lepesnaplo {
  public:
