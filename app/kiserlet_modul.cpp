@@ -52,11 +52,17 @@ QWidget* KiserletAblakKeszit(KiserletForras& forras, QString& hiba) {
     }
     // Kept loaded for the program's life: its windows' code is in it.
     QLibrary modul(*ut);
-    m.keszito = reinterpret_cast<KiserletKeszito>(modul.resolve(kKiserletBelepes));
-    if (!m.keszito) {
+    if (!modul.load()) {
       //: %1 the module's file, %2 the reason as the system gives it.
       hiba = T::tr("A kísérlet ablaka nem nyitható meg: a modulja (%1) nem tölthető be. %2")
                  .arg(*ut, modul.errorString());
+      return nullptr;
+    }
+    m.keszito = reinterpret_cast<KiserletKeszito>(modul.resolve(kKiserletBelepes));
+    if (!m.keszito) {
+      // Another library, or a module of another build of the program.
+      hiba = T::tr("A kísérlet ablaka nem nyitható meg: a(z) %1 nem a program kísérletmodulja.")
+                 .arg(*ut);
       return nullptr;
     }
   }

@@ -486,6 +486,10 @@ max</translation>
         <extracomment>%1 the module&apos;s file, %2 the reason as the system gives it.</extracomment>
         <translation>The experiment window cannot be opened: its module (%1) cannot be loaded. %2</translation>
     </message>
+    <message>
+        <source>A kísérlet ablaka nem nyitható meg: a(z) %1 nem a program kísérletmodulja.</source>
+        <translation>The experiment window cannot be opened: %1 is not the program&apos;s experiment module.</translation>
+    </message>
 </context>
 <context>
     <name>szk::KodNezet</name>
