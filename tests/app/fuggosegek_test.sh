@@ -15,6 +15,7 @@ for l in libQt6Charts libQt6Svg libQt6Widgets; do
 done
 echo "ok   $(basename "$modul") asks for Qt Charts and Qt Svg"
 for p in "$@"; do
+  [ -n "$p" ] || continue  # a binary this build leaves out
   k=$(kell "$p")
   grep -q '^libQt6Widgets\.so' <<<"$k" || hiba "$(basename "$p"): no NEEDED entries read"
   if grep -E '^(libQt6Charts|libQt6Svg|libQt6OpenGL|libQt6OpenGLWidgets)\.so|kiserlet\.so' <<<"$k"; then
