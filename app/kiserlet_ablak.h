@@ -3,11 +3,12 @@
 //
 // Built into the experiment module, not the program (kiserlet_forras.h):
 // it knows the main window only as a KiserletForras. A window of its own,
-// never modal, a child of the main window so that it goes when that goes. A run takes a snapshot of the pane's text and works
-// on threads of its own (see kiserlet.h): the main window, its panes and its
-// search state are never touched, and its searches may run meanwhile. The
-// workers report to this window only through queued calls; cancelling,
-// closing this window and closing the program all stop and join them.
+// never modal, a child of the main window so that it goes when that goes.
+// A run takes a snapshot of the pane's text and works on threads of its own
+// (see kiserlet.h): the main window, its panes and its search state are
+// never touched, and its searches may run meanwhile. The workers report to
+// this window only through queued calls; cancelling, closing this window
+// and closing the program all stop and join them.
 #pragma once
 
 #include <QWidget>
