@@ -28,9 +28,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "memo.h"
-#include "nyelv.h"
-#include "talalo.h"
 
 namespace szk {
 
@@ -52,14 +49,15 @@ QPushButton* Gomb(QWidget* szulo, const char* nev, const QString& felirat) {
 
 // Numbers as the interface language writes them: a decimal comma in
 // Hungarian, a point in English.
-QString Szam(double v) { return NyelvSzamai().toString(v, 'f', 4); }
+QString Szam(const QLocale& szamai, double v) { return szamai.toString(v, 'f', 4); }
 
 const QColor kKMPSzin(31, 90, 170);
 const QColor kBMSzin(200, 70, 30);
 
 }  // namespace
 
-KiserletAblak::KiserletAblak(TfmTalalo* foablak) : QWidget(foablak, Qt::Window), foablak_(foablak) {
+KiserletAblak::KiserletAblak(KiserletForras* forras)
+    : QWidget(forras ? forras->KiserletSzulo() : nullptr, Qt::Window), forras_(forras) {
   setObjectName(QStringLiteral("fmKiserlet"));
   setWindowTitle(tr("Kísérlet – Szövegkeresések"));
   setAttribute(Qt::WA_QuitOnClose, false);  // the program ends with its main window
@@ -85,7 +83,7 @@ KiserletAblak::KiserletAblak(TfmTalalo* foablak) : QWidget(foablak, Qt::Window),
   grafikon_ = new QChart;
   grafikon_->setTitle(tr("Hasonlítások szövegkarakterenként"));
   grafikon_->setLocalizeNumbers(true);
-  grafikon_->setLocale(NyelvSzamai());
+  grafikon_->setLocale(forras_ ? forras_->Szamai() : QLocale());
   grafikon_->legend()->setAlignment(Qt::AlignBottom);
   cvGrafikon = new QChartView(grafikon_, this);
   cvGrafikon->setObjectName(QStringLiteral("cvGrafikon"));
@@ -194,7 +192,7 @@ KiserletAblak::KiserletAblak(TfmTalalo* foablak) : QWidget(foablak, Qt::Window),
   connect(btSvg, &QPushButton::clicked, this,
           [this] { Ment(tr("SVG-rajz (*.svg)"), QStringLiteral(".svg"), &KiserletAblak::SvgMent); });
   // Closing the program closes this window first, which stops the workers.
-  if (foablak_) connect(foablak_, &TfmTalalo::kilepesKert, this, &QWidget::close);
+  if (forras_) forras_->KilepeskorBezar(this);
 
   Mutat();
   GombokAllapota();
@@ -215,7 +213,7 @@ void KiserletAblak::Indit() {
     return;
   }
   b.szalak = szalak_;
-  fut_ = foablak_ ? foablak_->mmKMP->Szoveg() : std::make_shared<const std::string>();
+  fut_ = forras_ ? forras_->FelsoSzoveg() : std::make_shared<const std::string>();
   megszakit_ = false;
   szazalek_ = -1;
   const std::uint64_t futas = ++futas_;
@@ -225,7 +223,7 @@ void KiserletAblak::Indit() {
   // this window's thread never does.
   szal_ = std::thread([this, b, futas, kep = fut_] {
     KiserletEredmeny e;
-    QString hiba;
+    std::string hiba;  // translated on this window's thread
     try {
       e = Kiserlet(kep, b, &megszakit_, [this, futas](std::size_t kesz, std::size_t osszes) {
         const int sz = int(kesz * 100 / osszes);
@@ -236,7 +234,7 @@ void KiserletAblak::Indit() {
             Qt::QueuedConnection);
       });
     } catch (const std::exception& x) {
-      hiba = KeresesUzenet(x.what());
+      hiba = x.what();
     }
     auto eredmeny = std::make_shared<KiserletEredmeny>(std::move(e));
     QMetaObject::invokeMethod(
@@ -260,15 +258,16 @@ void KiserletAblak::Halad(std::uint64_t futas, qint64 kesz, qint64 osszes) {
   lbAllapot->setText(tr("%1 / %2 minta kész").arg(kesz).arg(osszes));
 }
 
-void KiserletAblak::Befejez(std::uint64_t futas, KiserletEredmeny e, QString hiba) {
+void KiserletAblak::Befejez(std::uint64_t futas, KiserletEredmeny e, std::string hiba) {
   if (futas != futas_) return;
   if (szal_.joinable()) szal_.join();  // it has posted this and is returning
   eredmeny_ = std::move(e);
   kesz_ = std::move(fut_);
   fut_.reset();
   QStringList allapot;
-  if (!hiba.isEmpty()) {
-    allapot << tr("Hiba: %1").arg(hiba);
+  if (!hiba.empty()) {
+    allapot << tr("Hiba: %1").arg(forras_ ? forras_->KeresesiUzenet(hiba.c_str())
+                                          : QString::fromStdString(hiba));
   } else if (eredmeny_.megszakitva) {
     allapot << tr("Megszakítva: %n minta kész.", nullptr, int(eredmeny_.sorok.size()));
   } else {
@@ -365,12 +364,14 @@ void KiserletAblak::Mutat() {
   tengelyY->setRange(0, legnagyobb > 0 ? legnagyobb * 1.05 : 1.0);
   tengelyY->applyNiceNumbers();
 
+  const QLocale szamai = forras_ ? forras_->Szamai() : QLocale();
   twSzamok->setRowCount(int(osszeg.size()));
   for (int i = 0; i < int(osszeg.size()); ++i) {
     const KiserletOsszeg& o = osszeg[std::size_t(i)];
-    const QString cellak[] = {QString::number(o.hossz), QString::number(o.db), Szam(o.kmpAtlag),
-                              Szam(o.kmpMin),           Szam(o.kmpMax),       Szam(o.bmAtlag),
-                              Szam(o.bmMin),            Szam(o.bmMax)};
+    const QString cellak[] = {QString::number(o.hossz),  QString::number(o.db),
+                              Szam(szamai, o.kmpAtlag), Szam(szamai, o.kmpMin),
+                              Szam(szamai, o.kmpMax),   Szam(szamai, o.bmAtlag),
+                              Szam(szamai, o.bmMin),    Szam(szamai, o.bmMax)};
     for (int j = 0; j < 8; ++j) {
       auto* c = new QTableWidgetItem(cellak[j]);
       c->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -430,3 +431,8 @@ void KiserletAblak::closeEvent(QCloseEvent* e) {
 }
 
 }  // namespace szk
+
+// The module's entry point (kiserlet_forras.h).
+extern "C" Q_DECL_EXPORT QWidget* szk_kiserlet_ablak_1(szk::KiserletForras* forras) {
+  return new szk::KiserletAblak(forras);
+}

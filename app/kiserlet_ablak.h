@@ -1,21 +1,25 @@
 // The experiment window: both searches over the whole upper pane's text for
 // many patterns cut out of it, counted and plotted.
 //
-// A window of its own, never modal, a child of the main window so that it
-// goes when that goes. A run takes a snapshot of the pane's text and works
-// on threads of its own (see kiserlet.h): the main window, its panes and its
-// search state are never touched, and its searches may run meanwhile. The
-// workers report to this window only through queued calls; cancelling,
-// closing this window and closing the program all stop and join them.
+// Built into the experiment module, not the program (kiserlet_forras.h):
+// it knows the main window only as a KiserletForras. A window of its own,
+// never modal, a child of the main window so that it goes when that goes.
+// A run takes a snapshot of the pane's text and works on threads of its own
+// (see kiserlet.h): the main window, its panes and its search state are
+// never touched, and its searches may run meanwhile. The workers report to
+// this window only through queued calls; cancelling, closing this window
+// and closing the program all stop and join them.
 #pragma once
 
 #include <QWidget>
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "kiserlet.h"
+#include "kiserlet_forras.h"
 
 class QChart;
 class QChartView;
@@ -28,13 +32,11 @@ class QTableWidget;
 
 namespace szk {
 
-class TfmTalalo;
-
 class KiserletAblak : public QWidget {
   Q_OBJECT
 
  public:
-  explicit KiserletAblak(TfmTalalo* foablak);
+  explicit KiserletAblak(KiserletForras* forras);
   ~KiserletAblak() override;
 
   QSpinBox* sbTol;       // the shortest pattern length
@@ -84,13 +86,13 @@ class KiserletAblak : public QWidget {
 
  private:
   void Halad(std::uint64_t futas, qint64 kesz, qint64 osszes);
-  void Befejez(std::uint64_t futas, KiserletEredmeny e, QString hiba);
+  void Befejez(std::uint64_t futas, KiserletEredmeny e, std::string hiba);
   void Mutat();
   void Ment(const QString& szuro, const QString& kiterjesztes,
             bool (KiserletAblak::*ment)(const QString&) const);
   void GombokAllapota();
 
-  TfmTalalo* foablak_;
+  KiserletForras* forras_;
   QChart* grafikon_;
   std::thread szal_;
   std::atomic<bool> megszakit_{false};

@@ -26,11 +26,12 @@
 #include "betuk.h"
 #include "bm.h"
 #include "kerdezo.h"
-#include "kiserlet_ablak.h"
+#include "kiserlet_modul.h"
 #include "kmp.h"
 #include "kodlap.h"
 #include "magyarazopanel.h"
 #include "memo.h"
+#include "nyelv.h"
 
 namespace szk {
 
@@ -472,12 +473,26 @@ void TfmTalalo::tmVarakozasTimer() { Kesleltet(1000); }
 
 // One experiment window, made on first use and kept with its last run.
 void TfmTalalo::btKiserletClick() {
-  auto* k = findChild<KiserletAblak*>(QString(), Qt::FindDirectChildrenOnly);
-  if (!k) k = new KiserletAblak(this);
+  auto* k = findChild<QWidget*>(QStringLiteral("fmKiserlet"), Qt::FindDirectChildrenOnly);
+  if (!k) {
+    QString hiba;
+    k = KiserletAblakKeszit(*this, hiba);
+    if (!k) return HibaJelentes(hiba);
+  }
   k->show();
   k->raise();
   k->activateWindow();
 }
+
+Pillanatkep TfmTalalo::FelsoSzoveg() { return mmKMP->Szoveg(); }
+
+void TfmTalalo::KilepeskorBezar(QWidget* ablak) {
+  connect(this, &TfmTalalo::kilepesKert, ablak, &QWidget::close);
+}
+
+QLocale TfmTalalo::Szamai() { return NyelvSzamai(); }
+
+QString TfmTalalo::KeresesiUzenet(const char* uzenet) { return KeresesUzenet(uzenet); }
 
 void TfmTalalo::btBeClick() {
   Vedett([this] {

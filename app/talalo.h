@@ -23,6 +23,7 @@
 
 #include "allapot.h"
 #include "kijelzo.h"
+#include "kiserlet_forras.h"
 #include "naplo.h"
 #include "tablacimke.h"
 #include "visszajatszas.h"
@@ -41,7 +42,7 @@ class Kerdezo;
 class MagyarazoPanel;
 class Memo;
 
-class TfmTalalo : public QWidget, public Kijelzo {
+class TfmTalalo : public QWidget, public Kijelzo, public KiserletForras {
   Q_OBJECT
 
  public:
@@ -75,7 +76,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   QPushButton* btLepes;
   QLabel* lbTablaKMP;
   QLabel* lbTablaBM;
-  // Opens the experiment window (kiserlet_ablak.h).
+  // Opens the experiment window (kiserlet_ablak.h), from its module.
   QPushButton* btKiserlet;
 
   // The question mode: a question before every shift.
@@ -135,6 +136,13 @@ class TfmTalalo : public QWidget, public Kijelzo {
   void TablaEpult(Panel panel, const std::string& minta) override;
   void Eltolas(Panel panel, int bejegyzes) override;
   void Magyaraz(Panel panel, const Magyarazat& m) override;
+
+  // KiserletForras: what the experiment window reads of this one.
+  QWidget* KiserletSzulo() override { return this; }
+  Pillanatkep FelsoSzoveg() override;
+  void KilepeskorBezar(QWidget* ablak) override;
+  QLocale Szamai() override;
+  QString KeresesiUzenet(const char* uzenet) override;
 
  public slots:
   void btBeClick();

@@ -476,6 +476,22 @@ max</translation>
     </message>
 </context>
 <context>
+    <name>szk::KiserletModul</name>
+    <message>
+        <source>A kísérlet ablaka nem nyitható meg: a modulja nincs meg (%1).</source>
+        <translation>The experiment window cannot be opened: its module is missing (%1).</translation>
+    </message>
+    <message>
+        <source>A kísérlet ablaka nem nyitható meg: a modulja (%1) nem tölthető be. %2</source>
+        <extracomment>%1 the module&apos;s file, %2 the reason as the system gives it.</extracomment>
+        <translation>The experiment window cannot be opened: its module (%1) cannot be loaded. %2</translation>
+    </message>
+    <message>
+        <source>A kísérlet ablaka nem nyitható meg: a(z) %1 nem a program kísérletmodulja.</source>
+        <translation>The experiment window cannot be opened: %1 is not the program&apos;s experiment module.</translation>
+    </message>
+</context>
+<context>
     <name>szk::KodNezet</name>
     <message>
         <source>Pszeudokód</source>

@@ -3,8 +3,11 @@
 // closing during a search's pause.
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -12,6 +15,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -19,6 +25,7 @@
 #include <memory>
 
 #include "alkalmazas.h"
+#include "kiserlet_modul.h"
 #include "kmp.h"
 #include "memo.h"
 #include "talalo.h"
@@ -77,6 +84,17 @@ std::string NagySzoveg(std::size_t meret) {
   return s;
 }
 
+// The files this process has mapped, as /proc/self/maps names them.
+QStringList Betoltve() {
+  QFile f(QStringLiteral("/proc/self/maps"));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QStringList ki;
+  for (const QByteArray& sor : f.readAll().split('\n'))
+    if (const qsizetype i = sor.indexOf('/'); i >= 0) ki << QString::fromLocal8Bit(sor.mid(i));
+  ki.removeDuplicates();
+  return ki;
+}
+
 }  // namespace
 
 class AblakTest : public QObject {
@@ -92,6 +110,7 @@ class AblakTest : public QObject {
   }
   void cleanup() {
     szk::HibaJelentoCsere({});
+    szk::KiserletModulHelyekCsere({});
     delete w;
   }
 
@@ -557,6 +576,98 @@ class AblakTest : public QObject {
     QCOMPARE(box->icon(), QMessageBox::Critical);
     QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
     QCOMPARE(box->button(QMessageBox::Cancel)->text(), QStringLiteral("Mégse"));
+  }
+
+  // "Kísérlet" opens the experiment window from the module beside this
+  // program, which does not link it: the window runs an experiment through
+  // its own controls, and closes with the main window.
+  void experimentWindowFromItsModule() {
+    const QString modul =
+        QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kiserlet.so")))
+            .canonicalFilePath();
+    QVERIFY2(!modul.isEmpty(), "no module beside the test program");
+    Kattint(w->btKiserlet);
+    auto* k = w->findChild<QWidget*>(QStringLiteral("fmKiserlet"), Qt::FindDirectChildrenOnly);
+    QVERIFY(k);
+    QCOMPARE(k->metaObject()->className(), "szk::KiserletAblak");
+    QVERIFY(k->isWindow());
+    QVERIFY(k->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(k));
+    QVERIFY2(Betoltve().contains(modul), qPrintable(Betoltve().join(u'\n')));
+    w->mmKMP->SzovegBeallit("abcabcabcabc");
+    k->findChild<QSpinBox*>(QStringLiteral("sbIg"))->setValue(3);
+    k->findChild<QSpinBox*>(QStringLiteral("sbMintak"))->setValue(2);
+    Kattint(k->findChild<QPushButton*>(QStringLiteral("btInditas")));
+    auto* allapot = k->findChild<QLabel*>(QStringLiteral("lbAllapot"));
+    QTRY_VERIFY2_WITH_TIMEOUT(allapot->text().startsWith(QStringLiteral("Kész:")),
+                              qPrintable(allapot->text()), 30000);
+    QCOMPARE(allapot->text(), QStringLiteral("Kész: 6 minta, 12 szövegkarakter."));
+    auto* tabla = k->findChild<QTableWidget*>(QStringLiteral("twSzamok"));
+    QCOMPARE(tabla->rowCount(), 3);
+    QCOMPARE(tabla->item(2, 0)->text(), QStringLiteral("3"));
+    // The numbers as the interface language writes them, which the
+    // module asks the program for.
+    QVERIFY2(tabla->item(0, 2)->text().contains(u','), qPrintable(tabla->item(0, 2)->text()));
+    Kattint(w->btKiserlet);
+    QCOMPARE(w->findChildren<QWidget*>(QStringLiteral("fmKiserlet")).size(), 1);
+    w->close();
+    QVERIFY(!k->isVisible());
+  }
+
+  void aModuleThatCannotBeLoaded_data() {
+    QTest::addColumn<QString>("fajta");
+    QTest::newRow("missing") << QStringLiteral("nincs");
+    QTest::newRow("not a shared object") << QStringLiteral("szoveg");
+    QTest::newRow("another library") << QStringLiteral("mas");
+  }
+
+  // The general error report tells why the window cannot be opened; the
+  // main window goes on, and the module still opens once it is there.
+  void aModuleThatCannotBeLoaded() {
+    QFETCH(QString, fajta);
+    QTemporaryDir dir;
+    QString ut = dir.filePath(QStringLiteral("kiserlet.so"));
+    if (fajta == QLatin1String("szoveg")) {
+      QFile f(ut);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("nem modul\n");
+    } else if (fajta == QLatin1String("mas")) {
+      // A shared object that loads, but has no entry point of the module.
+      for (const QString& b : Betoltve())
+        if (QFileInfo(b).fileName().startsWith(QStringLiteral("libQt6Test.so"))) ut = b;
+      QVERIFY(QFileInfo(ut).fileName().startsWith(QStringLiteral("libQt6Test.so")));
+    }
+    szk::KiserletModulHelyekCsere({ut});
+    QString jelentes;
+    szk::HibaJelentoCsere([&](const QString& s) { jelentes = s; });
+    Kattint(w->btKiserlet);
+    const QString sorok = QStringLiteral("\n\nNyomja meg az OK gombot a hiba figyelmen kívül hagyásához."
+                                         "\nNyomja meg a Mégse gombot a program leállításához.");
+    const QString eleje = QStringLiteral("A kísérlet ablaka nem nyitható meg: ");
+    if (fajta == QLatin1String("nincs")) {
+      QCOMPARE(jelentes, eleje + QStringLiteral("a modulja nincs meg (%1).").arg(ut) + sorok);
+    } else if (fajta == QLatin1String("mas")) {
+      QCOMPARE(jelentes, eleje + QStringLiteral("a(z) %1 nem a program kísérletmodulja.").arg(ut) + sorok);
+    } else {
+      // Then the reason, as Qt and the system give it.
+      const QString ok = eleje + QStringLiteral("a modulja (%1) nem tölthető be. ").arg(ut);
+      QVERIFY2(jelentes.startsWith(ok) && jelentes.endsWith(sorok) &&
+                   jelentes.size() > ok.size() + sorok.size() + 1,
+               qPrintable(jelentes));
+    }
+    QVERIFY(!w->findChild<QWidget*>(QStringLiteral("fmKiserlet")));
+    // The main window goes on.
+    w->mmKMP->SzovegBeallit("xxab");
+    w->edMinta->setText(QStringLiteral("ab"));
+    Kattint(w->btKeressKMP);
+    QCOMPARE(Kijeloles(w->mmKMP), qMakePair(2, 4));
+    // Where the module is, it opens.
+    szk::KiserletModulHelyekCsere({});
+    jelentes.clear();
+    Kattint(w->btKiserlet);
+    QCOMPARE(jelentes, QString());
+    auto* k = w->findChild<QWidget*>(QStringLiteral("fmKiserlet"));
+    QVERIFY(k && k->isVisible());
   }
 
  private:

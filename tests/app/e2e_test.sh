@@ -4,7 +4,8 @@
 # opens the explanation panel and steps back and forth in it, refuses a pipe
 # chosen in the file dialog, and ends on "Vége" during a long search at once
 # with exit status 0; then starts in English by --nyelv and by the system's
-# language, and in Hungarian by --nyelv over an English system. Leaves
+# language, and in Hungarian by --nyelv over an English system; and last
+# opens the experiment window, whose module it loads only then. Leaves
 # screenshots in the folder given as the second argument.
 set -u
 program=$1
@@ -40,6 +41,12 @@ eval "$(xdotool getwindowgeometry --shell "$ablak")"
 ax=$X
 ay=$Y
 echo "ok   window ${WIDTH}x${HEIGHT} at $X,$Y"
+# Started without the experiment window's module and the chart libraries.
+# (Qt Svg comes in just after the first paint all the same, through Qt's
+# SVG image plugin, when the close button's glyph is looked up.)
+grep -qE 'kiserlet\.so|libQt6Charts|libQt6OpenGL' "/proc/$prog_pid/maps" \
+  && hiba "the experiment module or its libraries are loaded at start"
+echo "ok   no experiment module, Qt Charts or Qt OpenGL at start"
 
 katt() { xdotool mousemove --sync $((ax + $1)) $((ay + $2)) click 1; sleep 0.3; }
 kep() { import -window root -crop "660x580+${ax}+${ay}" +repage "$1"; }
@@ -288,3 +295,33 @@ nyelv() {  # nyelv SYSTEM TITLE [ARGS...]
 nyelv hu "Text Searches" --nyelv en
 nyelv en "Text Searches"
 nyelv en "Szövegkeresések" --nyelv hu
+
+# "Kísérlet" loads the module beside the program and opens its window, which
+# closes with the program: "Vége" ends it with status 0.
+"$program" >"$tmp/prog.log" 2>&1 &
+prog_pid=$!
+ablak=$(timeout 20 xdotool search --sync --onlyvisible --name '^Szövegkeresések$' | head -n1)
+[ -n "$ablak" ] || hiba "no window titled Szövegkeresések"
+eval "$(xdotool getwindowgeometry --shell "$ablak")"
+ax=$X
+ay=$Y
+sleep 0.5
+katt 495 46                      # "Kísérlet"
+kiserlet=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kísérlet – Szövegkeresések$' | head -n1)
+[ -n "$kiserlet" ] || { cat "$tmp/prog.log"; hiba "Kísérlet opened no window"; }
+grep -qF "$(dirname "$(readlink -f "$program")")/kiserlet.so" "/proc/$prog_pid/maps" \
+  || hiba "the experiment window does not come from the module beside the program"
+grep -q libQt6Charts "/proc/$prog_pid/maps" || hiba "the experiment window came without Qt Charts"
+sleep 1
+import -window "$kiserlet" "$kimenet/e2e-kiserlet.png"
+# Out of the main window's way: no window manager moves it here.
+xdotool windowmove --sync "$kiserlet" 1000 0
+sleep 0.3
+katt 605 562                     # "Vége"
+for _ in $(seq 100); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.05; done
+if kill -0 "$prog_pid" 2>/dev/null; then hiba "the program did not end on Vége with its experiment window open"; fi
+wait "$prog_pid"
+kod=$?
+prog_pid=""
+[ "$kod" = 0 ] || { cat "$tmp/prog.log"; hiba "exit status $kod with the experiment window open"; }
+echo "ok   Kísérlet loads the module and opens its window; Vége ends both with status 0"

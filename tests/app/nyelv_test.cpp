@@ -33,6 +33,7 @@
 #include "alkalmazas.h"
 #include "kerdezo.h"
 #include "kiserlet_ablak.h"
+#include "kiserlet_modul.h"
 #include "kmp.h"
 #include "kodlap.h"
 #include "magyarazatszoveg.h"
@@ -133,6 +134,7 @@ class NyelvTest : public QObject {
   }
   void cleanup() {
     szk::HibaJelentoCsere({});
+    szk::KiserletModulHelyekCsere({});
     delete w;
     w = nullptr;
     szk::NyelvBeallit(QStringLiteral("en"));
@@ -497,6 +499,18 @@ class NyelvTest : public QObject {
     QVERIFY2(k->twSzamok->item(0, 2)->text().contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d{4}$"))),
              qPrintable(k->twSzamok->item(0, 2)->text()));
     Kep(k, "kiserlet_en");
+  }
+
+  // A missing experiment module, told in English.
+  void englishMissingModule() {
+    QString jelentes;
+    szk::HibaJelentoCsere([&](const QString& s) { jelentes = s; });
+    szk::KiserletModulHelyekCsere({QStringLiteral("/nincs/ilyen/kiserlet.so")});
+    Kattint(w->btKiserlet);
+    QCOMPARE(jelentes, QStringLiteral("The experiment window cannot be opened: its module is missing "
+                                      "(/nincs/ilyen/kiserlet.so).\n\n"
+                                      "Press Ok to ignore.\nPress Cancel to stop the program."));
+    QVERIFY(!w->findChild<szk::KiserletAblak*>());
   }
 
   // Every caption fits its control, and no two controls overlap, in both

@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree, unpacks it into a clean
-# folder and runs the trace tool from there; checks what it installs.
+# folder and runs the trace tool from there, and the program in an X
+# server of its own (Xvfb), where it opens its experiment window from the
+# unpacked module; checks what it installs.
 set -u
 build=$1
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+xvfb_pid=""
+prog_pid=""
+takarit() {
+  [ -n "$prog_pid" ] && kill "$prog_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$tmp"
+}
+trap takarit EXIT
 hiba() { echo "FAIL: $*"; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/csomag" >"$tmp/cpack.log" 2>&1 \
@@ -31,10 +40,16 @@ for f in usr/share/doc/szovegkeresesek/copyright usr/share/doc/szovegkeresesek/c
          usr/share/man/en/man1/szovegkereses.1.gz usr/share/man/en/man1/szovegkereses-nyom.1.gz; do
   [ -e "$tmp/gyoker/$f" ] || hiba "the package lacks $f"
 done
-echo "ok   program, trace tool, desktop entry, icon, metainfo, copyright, changelog and manual pages in place"
+modul=$(cd "$tmp/gyoker" && find usr -name kiserlet.so)
+case "$modul" in
+  usr/lib/szovegkeresesek/modulok/kiserlet.so | usr/lib/*-linux-gnu/szovegkeresesek/modulok/kiserlet.so) ;;
+  *) hiba "the experiment module is not in the package's private folder: '$modul'" ;;
+esac
+[ "$(stat -c %a "$tmp/gyoker/$modul")" = 644 ] || hiba "$modul is not mode 644"
+echo "ok   program, trace tool, experiment module, desktop entry, icon, metainfo, copyright, changelog and manual pages in place"
 
 # Debian's own checks: no error and no warning.
-for b in usr/bin/szovegkereses usr/bin/szovegkereses-nyom; do
+for b in usr/bin/szovegkereses usr/bin/szovegkereses-nyom "$modul"; do
   file "$tmp/gyoker/$b" | grep -q ", stripped" || hiba "$b is not stripped"
 done
 ajanlott=$(dpkg-deb -f "$deb" Recommends)
@@ -62,3 +77,30 @@ magyar=$(LANGUAGE=hu "$tmp/gyoker/usr/bin/szovegkereses-nyom" --nincs 2>&1 >/dev
 [ "$magyar" = "szovegkereses-nyom: Ismeretlen kapcsoló: --nincs" ] \
   || hiba "the unpacked trace tool does not speak Hungarian: $magyar"
 echo "ok   the unpacked trace tool speaks English and Hungarian"
+
+# The unpacked program starts without the experiment module and its chart
+# libraries, and loads them from the unpacked package when "Kísérlet" is
+# pressed.
+exec 3>"$tmp/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+[ -s "$tmp/display" ] || hiba "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$tmp/display")"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+LANGUAGE=hu "$tmp/gyoker/usr/bin/szovegkereses" >"$tmp/prog.log" 2>&1 &
+prog_pid=$!
+ablak=$(timeout 20 xdotool search --sync --onlyvisible --name '^Szövegkeresések$' | head -n1)
+[ -n "$ablak" ] || { cat "$tmp/prog.log"; hiba "the unpacked program shows no window"; }
+grep -qE 'kiserlet\.so|libQt6Charts' "/proc/$prog_pid/maps" && hiba "the experiment module is loaded at start"
+eval "$(xdotool getwindowgeometry --shell "$ablak")"
+xdotool mousemove --sync $((X + 495)) $((Y + 46)) click 1   # "Kísérlet"
+kiserlet=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kísérlet – Szövegkeresések$' | head -n1)
+[ -n "$kiserlet" ] || { cat "$tmp/prog.log"; hiba "the unpacked program opened no experiment window"; }
+grep -qF "$tmp/gyoker/$modul" "/proc/$prog_pid/maps" \
+  || hiba "the experiment window does not come from the unpacked module"
+kill "$prog_pid"
+wait "$prog_pid" 2>/dev/null
+prog_pid=""
+echo "ok   the unpacked program opens its experiment window from the unpacked module"
