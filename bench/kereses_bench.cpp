@@ -140,13 +140,19 @@ int main() {
   auto med = [&](const char* nev) { return Median(ido(nev)); };
   // The median of each later round's ratio, the lowest and highest, and
   // the first round's.
-  auto arany = [&](const char* a, const char* b) {
+  // The sides named, their times in round i added up.
+  auto ossz = [&](std::vector<const char*> nevek, int i) {
+    double t = 0;
+    for (const char* n : nevek) t += ido(n)[i];
+    return t;
+  };
+  auto arany = [&](std::vector<const char*> a, std::vector<const char*> b) {
     std::vector<double> r;
-    for (int i = 1; i < kKorok; ++i) r.push_back(ido(a)[i] / ido(b)[i]);
+    for (int i = 1; i < kKorok; ++i) r.push_back(ossz(a, i) / ossz(b, i));
     const auto [lo, hi] = std::minmax_element(r.begin(), r.end());
     char s[96];
     std::snprintf(s, sizeof s, "%.2f  (%.2f-%.2f; az első körben %.2f)", Median(r), *lo, *hi,
-                  ido(a)[0] / ido(b)[0]);
+                  ossz(a, 0) / ossz(b, 0));
     return std::string(s);
   };
   std::printf("16 MiB, minta \"keres\\xe9s\", %d kör, mediánok:\n", kKorok);
@@ -156,9 +162,11 @@ int main() {
   std::printf("kmp / horspool:       %.2f\n", med("kmp") / med("horspool"));
   std::printf("bm / horspool:        %.2f\n", med("bm") / med("horspool"));
   std::printf("a 2-%d. kör arányainak mediánja (legkisebb-legnagyobb; az első kör):\n", kKorok);
-  std::printf("kmp+naplo / kmp:           %s\n", arany("kmp+naplo", "kmp").c_str());
-  std::printf("bm+naplo / bm:             %s\n", arany("bm+naplo", "bm").c_str());
+  std::printf("kmp+naplo / kmp:           %s\n", arany({"kmp+naplo"}, {"kmp"}).c_str());
+  std::printf("bm+naplo / bm:             %s\n", arany({"bm+naplo"}, {"bm"}).c_str());
   std::printf("a nyomkövető kimenetével:\n");
-  std::printf("kmp-nyom+naplo / kmp-nyom: %s\n", arany("kmp-nyom+naplo", "kmp-nyom").c_str());
-  std::printf("bm-nyom+naplo / bm-nyom:   %s\n", arany("bm-nyom+naplo", "bm-nyom").c_str());
+  std::printf("kmp-nyom+naplo / kmp-nyom: %s\n", arany({"kmp-nyom+naplo"}, {"kmp-nyom"}).c_str());
+  std::printf("bm-nyom+naplo / bm-nyom:   %s\n", arany({"bm-nyom+naplo"}, {"bm-nyom"}).c_str());
+  std::printf("a két keresés együtt:      %s\n",
+              arany({"kmp-nyom+naplo", "bm-nyom+naplo"}, {"kmp-nyom", "bm-nyom"}).c_str());
 }
