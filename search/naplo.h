@@ -51,7 +51,9 @@ class Lepesnaplo : public Kijelzo {
   static constexpr std::size_t kKorlat = 2'000'000;
 
   // Forwards to `kijelzo`, which must outlive the recorder; holds at most
-  // `korlat` (>= 1) steps per pane.
+  // `korlat` (>= 1) steps per pane. The explanations' positions k and e,
+  // whatever else is wrong with them, lie within +-2^62, as any text's do:
+  // the checks of a step add to them.
   explicit Lepesnaplo(Kijelzo& kijelzo, std::size_t korlat = kKorlat);
   ~Lepesnaplo() override;
 
