@@ -334,11 +334,7 @@ template <Panel kPanel>
   } else {
     const std::int32_t m = keret.m, h = Hja(r);
     const std::int64_t k = std::int64_t{r.P} + h, e = k + m - r.J;
-    std::int64_t uj = k + m - r.J + 1;
-    if (T > m - r.J + 1) {
-      uj = std::int64_t{r.P} + T;
-      if (uj <= e) uj = e + 1;
-    }
+    const std::int64_t uj = BMUjPoz(r.P, k, r.J, e, T, m);
     jo &= (f == Esemeny::Elter) & (xP == r.P) & (xX == Xe(r)) & (xk == k) & (xj == r.J) &
           (xh == h) & (xe == e) & (xJ == 0) & (xK == static_cast<std::int32_t>(uj));
   }

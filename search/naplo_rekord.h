@@ -103,34 +103,6 @@ inline std::pair<std::int32_t, std::int32_t> Kiemeles(const Rekord& r, std::int3
           static_cast<std::int32_t>(std::max<std::int64_t>(0, hossz))};
 }
 
-// Whether LepesBol(panel, r, m) gives back x, r being x packed. Worked out
-// field by field from the packed values rather than by building the
-// explanation and comparing: this runs at every step, and a whole-object
-// comparison reads back memory just written in other widths, which stalls.
-inline bool LepesKovetkezik(Panel panel, const Rekord& r, const Magyarazat& x, std::int32_t m) {
-  const Esemeny f = Fajtaja(r);
-  const std::int32_t h = Hja(r);
-  if (x.h != h || x.X != Xe(r) || x.Y != Ye(r)) return false;
-  switch (f) {
-    case Esemeny::Illeszt:
-      return x.K == r.P && x.k == r.P && x.j == m && x.J == 0 && x.P == 0 && x.T == 0 &&
-             x.e == 0;
-    case Esemeny::Atlep:
-      return x.P == r.P && x.T == r.T && x.k == r.P && x.J == 0 && x.K == 0 && x.j == 0 &&
-             x.e == 0;
-    case Esemeny::Egyezik:
-    case Esemeny::Elter: {
-      if (x.P != r.P || x.J != r.J || x.j != r.J || x.T != 0 || x.K != 0) return false;
-      const std::int64_t k = panel == Panel::KMP ? std::int64_t{r.P} - r.J + 1 + h
-                                                 : std::int64_t{r.P} + h;
-      const std::int64_t e = panel == Panel::KMP ? 0 : k + m - r.J;
-      return x.k == k && x.e == e;
-    }
-    default:
-      return false;
-  }
-}
-
 // The bridge after a comparison step that found its characters equal with
 // h still 0: the LF is one position left of it.
 inline Magyarazat AthidalBol(Panel panel, const Magyarazat& l) {
@@ -144,14 +116,16 @@ inline Magyarazat AthidalBol(Panel panel, const Magyarazat& l) {
   return x;
 }
 
-// Where the shift after step l with entry t leads, by the searches' rules.
-inline std::int64_t UjPoz(Panel panel, const Magyarazat& l, std::int64_t t, std::int32_t m) {
-  if (panel == Panel::KMP) return l.k + std::max<std::int64_t>(1, t);
-  if (t > m - l.j + 1) {
-    const std::int64_t uj = l.P + t;
-    return uj <= l.e ? l.e + 1 : uj;
+// Where the lower search's shift leads after a mismatch of pattern
+// position j at text position p (k without the bridge, e the alignment's
+// end) with entry t, by its rule (the upper search's is KMPEltolK).
+inline std::int64_t BMUjPoz(std::int64_t p, std::int64_t k, std::int32_t j, std::int64_t e,
+                            std::int64_t t, std::int32_t m) {
+  if (t > m - j + 1) {
+    const std::int64_t uj = p + t;
+    return uj <= e ? e + 1 : uj;
   }
-  return l.k + m - l.j + 1;
+  return k + m - j + 1;
 }
 
 // The shift after the step: the upper search's mismatch is the comparison
@@ -161,14 +135,15 @@ inline Magyarazat EltolBol(Panel panel, const Rekord& r, const Magyarazat& l, bo
   Magyarazat x;
   x.fajta = Esemeny::Eltol;
   x.T = r.T;
-  x.K = static_cast<std::int32_t>(UjPoz(panel, l, r.T, m));
   if (panel == Panel::KMP) {
+    x.K = KMPEltolK(l.k, r.T);
     x.k = l.k;
     x.j = l.fajta == Esemeny::Illeszt ? m : l.j - 1;
     x.h = athidalt ? 3 : l.h;
     x.J = x.j;
-    x.P = static_cast<std::int32_t>(x.k + x.j - 1 - x.h);
+    x.P = KMPEltolP(x.k, x.j, x.h);
   } else {
+    x.K = static_cast<std::int32_t>(BMUjPoz(l.P, l.k, l.j, l.e, r.T, m));
     x.P = l.P;
     x.X = l.X;
     x.k = l.k;
@@ -177,35 +152,6 @@ inline Magyarazat EltolBol(Panel panel, const Rekord& r, const Magyarazat& l, bo
     x.e = l.e;
   }
   return x;
-}
-
-// Whether EltolBol gives back the shift x after step r, whose T is x's.
-// Field by field, as LepesKovetkezik, for it runs at nearly every alignment.
-inline bool EltolKovetkezik(Panel panel, const Rekord& r, const Magyarazat& x, bool athidalt,
-                            std::int32_t m) {
-  const Esemeny f = Fajtaja(r);
-  const std::int32_t h = Hja(r);
-  if (x.T != r.T || x.Y != -1) return false;
-  if (panel == Panel::KMP) {
-    if (f != Esemeny::Illeszt && f != Esemeny::Egyezik) return false;
-    const std::int64_t k = f == Esemeny::Illeszt ? std::int64_t{r.P} : std::int64_t{r.P} - r.J + 1 + h;
-    const std::int32_t j = f == Esemeny::Illeszt ? m : r.J - 1;
-    const std::int32_t hu = athidalt ? 3 : h;
-    return x.k == k && x.j == j && x.J == j && x.h == hu &&
-           x.P == static_cast<std::int32_t>(k + j - 1 - hu) &&
-           x.K == static_cast<std::int32_t>(k + std::max<std::int64_t>(1, r.T)) && x.X == -1 &&
-           x.e == 0;
-  }
-  if (f != Esemeny::Elter) return false;
-  const std::int64_t k = std::int64_t{r.P} + h, e = k + m - r.J;
-  if (x.P != r.P || x.X != Xe(r) || x.k != k || x.j != r.J || x.h != h || x.e != e || x.J != 0)
-    return false;
-  std::int64_t uj = k + m - r.J + 1;
-  if (r.T > m - r.J + 1) {
-    uj = std::int64_t{r.P} + r.T;
-    if (uj <= e) uj = e + 1;
-  }
-  return x.K == static_cast<std::int32_t>(uj);
 }
 
 }  // namespace szk::naplo
