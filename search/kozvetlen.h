@@ -152,9 +152,11 @@ bool BMKeres(KeresesiAllapot& a, K& kijelzo, std::string P) {
     return Karakter(S, p) == static_cast<unsigned char>(P[j - 1]);
   };
   // Shows a comparison step; a failed one already emphasises the entry that
-  // the shift after its pause reads.
+  // the shift after its pause reads. Always inline (the attribute's GNU form,
+  // as a lambda's standard one would name its type): with a display whose
+  // hooks are inlined, this is where they meet the loop's own values.
   const auto hasonlitott = [&](bool jo, std::int32_t j, std::int64_t k, std::int32_t h,
-                               std::int64_t e) {
+                               std::int64_t e) __attribute__((always_inline)) {
     if (!jo) kijelzo.Eltolas(panel, Karakter(S, k - h));
     kijelzo.Magyaraz(panel, detail::Hasonlitas(jo ? Esemeny::Egyezik : Esemeny::Elter, S,
                                                     P, j, k - h, k, h, e));
