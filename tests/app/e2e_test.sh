@@ -11,26 +11,9 @@ set -u
 program=$1
 kimenet=${2:-.}
 mkdir -p "$kimenet"
-tmp=$(mktemp -d)
-xvfb_pid=""
-prog_pid=""
-takarit() {
-  [ -n "$prog_pid" ] && kill "$prog_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$tmp"
-}
-trap takarit EXIT
-hiba() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../xvfb.sh"
 
-# A free display number, chosen by the server itself.
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || hiba "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$tmp/display")"
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+xvfb_indit
 
 "$program" >"$tmp/prog.log" 2>&1 &
 prog_pid=$!

@@ -3,16 +3,10 @@
 # the drag did not touch (a lone LF and a lone CR) must stay as they were.
 set -u
 proba=$1
-tmp=$(mktemp -d)
-xvfb_pid=""
-trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$tmp"' EXIT
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$tmp/display")" QT_QPA_PLATFORM=xcb
+source "$(dirname "${BASH_SOURCE[0]}")/../xvfb.sh"
+xvfb_indit
 "$proba" >"$tmp/ki" 2>"$tmp/hiba" &
-pid=$!
+prog_pid=$!
 for _ in $(seq 100); do [ -s "$tmp/ki" ] && break; sleep 0.1; done
 read -r x1 y1 x2 y2 <"$tmp/ki"
 xdotool mousemove --sync "$x1" "$y1"; sleep 0.3
@@ -21,7 +15,7 @@ for d in 5 10 20 40 60 80; do xdotool mousemove --sync $((x1 + d)) $((y1 + d / 4
 xdotool mousemove --sync "$x2" "$y2"; sleep 0.3
 xdotool mousemove --sync $((x2 + 1)) "$y2"; sleep 0.3
 xdotool mouseup 1
-wait "$pid"
+wait "$prog_pid"
 kapott=$(grep -m1 '^BAJTOK ' "$tmp/ki" | cut -d' ' -f2-)
 vart='\nefgh\rijklabcd'
 if [ "$kapott" != "$vart" ]; then

@@ -5,16 +5,7 @@
 # unpacked module; checks what it installs.
 set -u
 build=$1
-tmp=$(mktemp -d)
-xvfb_pid=""
-prog_pid=""
-takarit() {
-  [ -n "$prog_pid" ] && kill "$prog_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$tmp"
-}
-trap takarit EXIT
-hiba() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../xvfb.sh"
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/csomag" >"$tmp/cpack.log" 2>&1 \
   || { cat "$tmp/cpack.log"; hiba "cpack failed"; }
@@ -81,14 +72,7 @@ echo "ok   the unpacked trace tool speaks English and Hungarian"
 # The unpacked program starts without the experiment module and its chart
 # libraries, and loads them from the unpacked package when "Kísérlet" is
 # pressed.
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || hiba "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$tmp/display")"
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+xvfb_indit
 LANGUAGE=hu "$tmp/gyoker/usr/bin/szovegkereses" >"$tmp/prog.log" 2>&1 &
 prog_pid=$!
 ablak=$(timeout 20 xdotool search --sync --onlyvisible --name '^Szövegkeresések$' | head -n1)
