@@ -1,6 +1,6 @@
 // szovegkereses: the teaching program's start-up.
-#include "alkalmazas.h"
-#include "talalo.h"
+#include "ablak/alkalmazas.h"
+#include "ablak/talalo.h"
 
 int main(int argc, char** argv) {
   szk::Alkalmazas app(argc, argv);

@@ -33,11 +33,11 @@
 #include <tuple>
 #include <vector>
 
-#include "alkalmazas.h"
-#include "kmp.h"
+#include "ablak/alkalmazas.h"
+#include "kereses/kmp.h"
 #include "meres.h"
-#include "memo.h"
-#include "talalo.h"
+#include "ablak/memo.h"
+#include "ablak/talalo.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "betoltes.h"
+#include "szovegbe/betoltes.h"
 #include "meres.h"
-#include "kodlap.h"
-#include "memo.h"
-#include "talalo.h"
+#include "szovegbe/kodlap.h"
+#include "ablak/memo.h"
+#include "ablak/talalo.h"
 
 namespace {
 

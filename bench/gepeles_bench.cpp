@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "kodlap.h"
-#include "memo.h"
+#include "szovegbe/kodlap.h"
+#include "ablak/memo.h"
 #include "meres.h"
 
 namespace {

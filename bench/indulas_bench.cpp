@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "alkalmazas.h"
+#include "ablak/alkalmazas.h"
 #include "elso_festes.h"
-#include "talalo.h"
+#include "ablak/talalo.h"
 
 namespace {
 

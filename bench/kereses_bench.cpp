@@ -22,12 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "bm.h"
-#include "kijelzo.h"
-#include "kmp.h"
+#include "kereses/bm.h"
+#include "kereses/kijelzo.h"
+#include "kereses/kmp.h"
 #include "meres.h"
-#include "naplo.h"
-#include "nyomkovetes.h"
+#include "naplo/naplo.h"
+#include "nyomkovetes/nyomkovetes.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "alkalmazas.h"
-#include "memo.h"
-#include "talalo.h"
+#include "ablak/alkalmazas.h"
+#include "ablak/memo.h"
+#include "ablak/talalo.h"
 
 namespace {
 

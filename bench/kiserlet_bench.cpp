@@ -20,12 +20,12 @@
 #include <thread>
 #include <vector>
 
-#include "bm.h"
-#include "kiserlet.h"
-#include "kijelzo.h"
-#include "kmp.h"
+#include "kereses/bm.h"
+#include "kiserlet/kiserlet.h"
+#include "kereses/kijelzo.h"
+#include "kereses/kmp.h"
 #include "meres.h"
-#include "nyomkovetes.h"
+#include "nyomkovetes/nyomkovetes.h"
 
 namespace {
 

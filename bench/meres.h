@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "kijelzo.h"
+#include "kereses/kijelzo.h"
 
 namespace szk::meres {
 

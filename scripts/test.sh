@@ -19,10 +19,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 (cd build-san && ctest --output-on-failure --parallel "$(nproc)")
 
-# The searches and the step record without Qt's window, under ThreadSanitizer.
+# The Qt-free libraries (searches, step record, experiments, line model),
+# under ThreadSanitizer.
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSZK_WINDOW=OFF -DSZK_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
-cmake --build build-tsan --parallel "$(nproc)" --target kereses_test
+cmake --build build-tsan --parallel "$(nproc)" --target qt_nelkuli_tesztek
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
-(cd build-tsan && ctest --output-on-failure --parallel "$(nproc)" -L kereses)
+(cd build-tsan && ctest --output-on-failure --parallel "$(nproc)" -L qt_nelkul)

@@ -2,7 +2,8 @@
 // window's and the trace tool's sources into a copy of the file, and the
 // copy must come out as the committed file is, every message translated.
 //
-// Usage: forditas_ellenor LUPDATE SOURCE_DIR TS_FILE...
+// Usage: forditas_ellenor LUPDATE SOURCE_DIR FOLDERS TS_FILE...
+// FOLDERS: the translated source folders under SOURCE_DIR, comma-separated.
 // Fails (exit code 1) and lists what is wrong when
 // - a text of the sources is not in the file (lupdate adds it unfinished),
 // - a message of the file is no longer in the sources (vanished, obsolete),
@@ -78,7 +79,8 @@ bool Gyorsbillentyus(const QString& s) {
   return s.contains(kJel);
 }
 
-int Ellenoriz(const QString& lupdate, const QString& forrasok, const QString& ts) {
+int Ellenoriz(const QString& lupdate, const QString& forrasok, const QStringList& mappak,
+              const QString& ts) {
   int hibak = 0;
   const auto hiba = [&](const QString& s) {
     std::printf("FAIL %s: %s\n", qPrintable(QFileInfo(ts).fileName()), qPrintable(s));
@@ -93,8 +95,10 @@ int Ellenoriz(const QString& lupdate, const QString& forrasok, const QString& ts
   QProcess p;
   p.setWorkingDirectory(forrasok);
   p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(lupdate, {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("app"),
-                    QStringLiteral("tools/nyom"), QStringLiteral("-ts"), masolat});
+  p.start(lupdate, QStringList{QStringLiteral("-locations"), QStringLiteral("none"),
+                                   QStringLiteral("-I"), QStringLiteral("src")} +
+                       mappak +
+                       QStringList{QStringLiteral("-ts"), masolat});
   if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
     hiba(QStringLiteral("lupdate failed: ") + QString::fromLocal8Bit(p.readAll()));
     return hibak;
@@ -137,11 +141,12 @@ int Ellenoriz(const QString& lupdate, const QString& forrasok, const QString& ts
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() < 4) {
-    std::fprintf(stderr, "usage: forditas_ellenor LUPDATE SOURCE_DIR TS_FILE...\n");
+  if (args.size() < 5) {
+    std::fprintf(stderr, "usage: forditas_ellenor LUPDATE SOURCE_DIR FOLDERS TS_FILE...\n");
     return 2;
   }
+  const QStringList mappak = args[3].split(u',', Qt::SkipEmptyParts);
   int hibak = 0;
-  for (qsizetype i = 3; i < args.size(); ++i) hibak += Ellenoriz(args[1], args[2], args[i]);
+  for (qsizetype i = 4; i < args.size(); ++i) hibak += Ellenoriz(args[1], args[2], mappak, args[i]);
   return hibak == 0 ? 0 : 1;
 }

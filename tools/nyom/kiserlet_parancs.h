@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "kiserlet.h"
+#include "kiserlet/kiserlet.h"
 
 namespace szk {
 

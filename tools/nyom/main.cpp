@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "betoltes.h"
+#include "szovegbe/betoltes.h"
 #include "kiserlet_parancs.h"
-#include "kodlap.h"
-#include "nyelv.h"
-#include "nyomkovetes.h"
-#include "szoveg.h"
+#include "szovegbe/kodlap.h"
+#include "szovegbe/nyelv.h"
+#include "nyomkovetes/nyomkovetes.h"
+#include "kereses/szoveg.h"
 #include "uzenet.h"
 
 namespace {

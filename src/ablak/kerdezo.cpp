@@ -1,0 +1,265 @@
+#include "ablak/kerdezo.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <algorithm>
+#include <optional>
+
+#include "ablak/magyarazatszoveg.h"
+#include "ablak/memo.h"
+
+namespace szk {
+
+Kerdezo::Kerdezo(QWidget* szulo, std::function<Memo*(Panel)> panelje)
+    : QWidget(szulo), panelje_(std::move(panelje)) {
+  setObjectName(QStringLiteral("Kerdezo"));
+  setAccessibleName(tr("Kérdés"));
+  lbKerdes = new QLabel(this);
+  lbKerdes->setObjectName(QStringLiteral("lbKerdes"));
+  lbKerdes->setGeometry(10, 4, 250, 22);
+  edValasz = new QLineEdit(this);
+  edValasz->setObjectName(QStringLiteral("edValasz"));
+  edValasz->setGeometry(265, 4, 60, 22);
+  edValasz->setAccessibleName(tr("Válasz: a szöveg hányadik karaktere"));
+  edValasz->setToolTip(tr("Kattintson a szövegben a karakterre, vagy írja be a sorszámát"));
+  btValasz = new QPushButton(tr("Vál&asz"), this);
+  btValasz->setObjectName(QStringLiteral("btValasz"));
+  btValasz->setGeometry(330, 4, 70, 22);
+  btNemTudom = new QPushButton(tr("Nem tudom"), this);
+  btNemTudom->setObjectName(QStringLiteral("btNemTudom"));
+  btNemTudom->setGeometry(405, 4, 80, 22);
+  lbVisszajelzes = new QLabel(this);
+  lbVisszajelzes->setObjectName(QStringLiteral("lbVisszajelzes"));
+  lbVisszajelzes->setGeometry(10, 28, 475, 34);
+  lbVisszajelzes->setWordWrap(true);
+  lbVisszajelzes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbVisszajelzes->setAccessibleName(tr("Visszajelzés"));
+  lbPont = new QLabel(this);
+  lbPont->setObjectName(QStringLiteral("lbPont"));
+  lbPont->setGeometry(495, 2, 160, 36);
+  lbPont->setAccessibleName(tr("Pontszám"));
+  cbGyakorisag = new QComboBox(this);
+  cbGyakorisag->setObjectName(QStringLiteral("cbGyakorisag"));
+  cbGyakorisag->setGeometry(495, 40, 90, 22);
+  cbGyakorisag->addItems({tr("mindig"), tr("minden 2."), tr("minden 3.")});
+  cbGyakorisag->setToolTip(tr("Hányadik eltolásnál kérdezzen"));
+  cbGyakorisag->setAccessibleName(tr("Kérdések gyakorisága"));
+  btNullaz = new QPushButton(tr("Nullázás"), this);
+  btNullaz->setObjectName(QStringLiteral("btNullaz"));
+  btNullaz->setGeometry(590, 40, 65, 22);
+  btNullaz->setToolTip(tr("A pontszám újrakezdése"));
+  for (QWidget* w : std::initializer_list<QWidget*>{btValasz, btNemTudom, btNullaz})
+    w->setAccessibleName(static_cast<QPushButton*>(w)->text().remove(u'&'));
+  setTabOrder(edValasz, btValasz);
+  setTabOrder(btValasz, btNemTudom);
+  setTabOrder(btNemTudom, cbGyakorisag);
+  setTabOrder(cbGyakorisag, btNullaz);
+
+  connect(btValasz, &QPushButton::clicked, this, [this] {
+    if (kerdesek_.empty()) return;
+    Kerdes& k = *kerdesek_.back();
+    if (k.kesz) {  // the answer was shown: now the search goes on
+      if (k.hurok) k.hurok->quit();
+      return;
+    }
+    bool jo = false;
+    const qlonglong p = edValasz->text().trimmed().toLongLong(&jo);
+    if (jo) Valaszol(p);
+  });
+  connect(edValasz, &QLineEdit::returnPressed, btValasz, &QPushButton::click);
+  connect(btNemTudom, &QPushButton::clicked, this, &Kerdezo::NemTudom);
+  connect(btNullaz, &QPushButton::clicked, this, &Kerdezo::Nullaz);
+  connect(cbGyakorisag, &QComboBox::currentIndexChanged, this,
+          [this](int i) { gyakorisag_ = i + 1; });
+
+  for (Panel p : {Panel::KMP, Panel::BM}) {
+    Memo* m = panelje_(p);
+    m->installEventFilter(this);
+    m->viewport()->installEventFilter(this);
+  }
+  setVisible(false);
+  Mutat();
+  PontotMutat();
+}
+
+Kerdezo::~Kerdezo() { Befejez(); }
+
+void Kerdezo::Bekapcsol(bool be) {
+  be_ = be;
+  setVisible(be);
+  if (!be)
+    for (Kerdes* k : kerdesek_)
+      if (k->hurok) k->hurok->quit();
+}
+
+void Kerdezo::Gyakorisag(int n) { cbGyakorisag->setCurrentIndex(std::clamp(n, 1, 3) - 1); }
+
+void Kerdezo::Eltolas(Panel panel, const Magyarazat& eltol) {
+  if (!be_ || vege_) return;
+  const int i = panel == Panel::KMP ? 0 : 1;
+  if (++eltolasok_[i] % gyakorisag_ != 0) return;
+  Kerdes k{panel, eltol};
+  QEventLoop hurok;
+  k.hurok = &hurok;
+  kerdesek_.push_back(&k);
+  const QPointer<QWidget> fokusz = QApplication::focusWidget();  // may go meanwhile
+  lbVisszajelzes->clear();
+  edValasz->clear();
+  Mutat();
+  edValasz->setFocus(Qt::OtherFocusReason);
+  emit kerdesNyilt();
+  if (!vege_ && be_) hurok.exec();
+  kerdesek_.erase(std::find(kerdesek_.begin(), kerdesek_.end(), &k));
+  Mutat();
+  if (kerdesek_.empty() && fokusz && fokusz != edValasz && QApplication::focusWidget() == edValasz)
+    fokusz->setFocus(Qt::OtherFocusReason);
+}
+
+void Kerdezo::ParancsKezdodik() {
+  for (Kerdes* k : kerdesek_) k->megelozve = true;
+}
+
+void Kerdezo::Befejez() {
+  vege_ = true;
+  for (Kerdes* k : kerdesek_)
+    if (k->hurok) k->hurok->quit();
+}
+
+Panel Kerdezo::NyitottPanel() const { return kerdesek_.empty() ? Panel::KMP : kerdesek_.back()->panel; }
+
+std::pair<int, int> Kerdezo::Pont(Panel panel) const {
+  const int i = panel == Panel::KMP ? 0 : 1;
+  return {jo_[i], osszes_[i]};
+}
+
+void Kerdezo::Nullaz() {
+  jo_[0] = jo_[1] = osszes_[0] = osszes_[1] = 0;
+  PontotMutat();
+}
+
+void Kerdezo::Valaszol(std::int64_t pozicio) {
+  if (kerdesek_.empty() || kerdesek_.back()->kesz) return;
+  Lezar(*kerdesek_.back(), pozicio);
+}
+
+void Kerdezo::NemTudom() {
+  if (kerdesek_.empty() || kerdesek_.back()->kesz) return;
+  Lezar(*kerdesek_.back(), std::nullopt);
+}
+
+// Checks the answer against the shift the search is about to make. A right
+// one lets the search go on at once; otherwise the right place is shown
+// with its reason, and the search waits for "Tovább".
+void Kerdezo::Lezar(Kerdes& k, std::optional<std::int64_t> valasz) {
+  k.kesz = true;
+  const bool jo = valasz && *valasz == k.eltol.K;
+  const int i = k.panel == Panel::KMP ? 0 : 1;
+  if (!k.megelozve) {  // giving up counts as an answer that was not right
+    ++osszes_[i];
+    if (jo) ++jo_[i];
+  }
+  PontotMutat();
+  QString szoveg;
+  if (jo) {
+    szoveg = tr("Jó válasz!");
+  } else {
+    szoveg = (valasz ? tr("Nem jó: a helyes válasz a %1. karakter.")
+                     : tr("A helyes válasz a %1. karakter."))
+                 .arg(k.eltol.K) +
+             QLatin1Char(' ') + Mondat(k.panel, k.eltol, panelje_(k.panel)->Bajtok(), 0);
+    // The place itself, in the pane: the search's own next step shows it
+    // again as soon as it goes on.
+    if (Memo* m = panelje_(k.panel)) m->Kijelol(k.eltol.K, 1);
+  }
+  if (k.megelozve) szoveg += QLatin1Char(' ') + tr("(Nem számít: közben új keresés indult.)");
+  lbVisszajelzes->setText(szoveg);
+  Mutat();
+  if (jo) {
+    if (k.hurok) k.hurok->quit();
+  } else {
+    btValasz->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void Kerdezo::Mutat() {
+  const bool nyitva = !kerdesek_.empty();
+  const Kerdes* k = nyitva ? kerdesek_.back() : nullptr;
+  lbKerdes->setText(!k ? tr("Kérdés a következő eltolásnál.")
+                       : k->panel == Panel::KMP ? tr("KMP: Hová kerül a minta eleje?")
+                                                : tr("BM: Hol folytatódik a keresés?"));
+  btValasz->setText(k && k->kesz ? tr("T&ovább") : tr("Vál&asz"));
+  edValasz->setEnabled(nyitva && !k->kesz);
+  btValasz->setEnabled(nyitva);
+  btNemTudom->setEnabled(nyitva && !k->kesz);
+}
+
+void Kerdezo::PontotMutat() {
+  lbPont->setText(tr("KMP – Jó válasz: %1 / %2\nBM – Jó válasz: %3 / %4")
+                      .arg(jo_[0])
+                      .arg(osszes_[0])
+                      .arg(jo_[1])
+                      .arg(osszes_[1]));
+}
+
+bool Kerdezo::eventFilter(QObject* o, QEvent* e) {
+  // The release of a click that answered belongs to the answer too, even
+  // when the question has closed before it arrives.
+  if (elnyelt_ && (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseMove)) {
+    if (e->type() == QEvent::MouseButtonRelease) elnyelt_ = false;
+    return true;
+  }
+  if (kerdesek_.empty() || kerdesek_.back()->kesz) return QWidget::eventFilter(o, e);
+  const Panel panel = kerdesek_.back()->panel;
+  Memo* m = panelje_(panel);
+  Memo* masik = panelje_(panel == Panel::KMP ? Panel::BM : Panel::KMP);
+  const bool viewport = o == m->viewport() || o == masik->viewport();
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+      if (viewport) {
+        // A click on the question's pane answers; nothing of either pane
+        // (caret, selection, text) changes.
+        auto* me = static_cast<QMouseEvent*>(e);
+        elnyelt_ = true;
+        if (o == m->viewport() && me->button() == Qt::LeftButton) {
+          const std::int64_t p = m->KarakterHelyen(me->position().toPoint());
+          edValasz->setText(QString::number(p));
+          Valaszol(p);
+        }
+        return true;
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      if (viewport) return true;
+      break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      if (o == m || o == masik) {
+        // A number typed is the answer, wherever the focus was; any other
+        // key edits the pane as it would during a held pause.
+        const auto* ke = static_cast<QKeyEvent*>(e);
+        const bool valasz = (ke->key() >= Qt::Key_0 && ke->key() <= Qt::Key_9) ||
+                            ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+        if (valasz && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+          edValasz->setFocus(Qt::OtherFocusReason);
+          QCoreApplication::sendEvent(edValasz, e);
+          return true;
+        }
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+}  // namespace szk

@@ -1,0 +1,39 @@
+// The explanation panel's texts: each search's pseudocode, the line a step
+// or event runs on, its working variables and one Hungarian sentence about
+// it. Pure functions of the explained event, so tests can check every step.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+#include "kereses/kijelzo.h"
+#include "kereses/magyarazat.h"
+
+namespace szk {
+
+// The search's pseudocode, one entry a line, as kereses/kmp.cpp and
+// kereses/bm.cpp run it.
+QStringList Pszeudokod(Panel panel);
+
+// The 1-based pseudocode line that an event of the pane runs on; m is the
+// pattern length.
+int PszeudokodSor(Panel panel, const Magyarazat& x);
+
+// The working variables at the event: "k = 8, j = 5, h = 0" for the upper
+// search; the lower one adds e and c, the table entry the step reads
+// (`bejegyzes`, none: "–").
+QString Valtozok(Panel panel, const Magyarazat& x, std::optional<int> bejegyzes);
+
+// One sentence on what the event shows and why. `szoveg` is the pane's
+// text, for the characters the event does not carry; m the pattern length.
+QString Mondat(Panel panel, const Magyarazat& x, const std::string& szoveg, int m);
+
+// A character as the sentences name it: blank ␣, CR, LF by name.
+QString KarakterNeve(int c);
+
+// "4-gyel", "2-vel", "3-mal": the number with its instrumental ending.
+QString Szorral(long long n);
+
+}  // namespace szk

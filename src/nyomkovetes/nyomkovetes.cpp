@@ -1,0 +1,205 @@
+#include "nyomkovetes/nyomkovetes.h"
+
+#include <bit>
+#include <charconv>
+#include <cstring>
+#include <sstream>
+
+#include "kereses/kozvetlen.h"
+
+namespace szk {
+
+namespace {
+// Output is gathered and written in pieces this large: a trace has a line
+// for every step, and stream formatting per number would cost more than
+// the search. Past kPuffer there is always room for one more line.
+constexpr std::size_t kPuffer = 1 << 16;
+constexpr std::size_t kTartalek = 256;
+}  // namespace
+
+Nyomkovetes::Nyomkovetes(Panel panel, std::string minta, std::string szoveg, std::ostream& ki,
+                         NyomBeallitas beallitas)
+    : panel_(panel),
+      minta_(std::move(minta)),
+      szoveg_(std::make_shared<const std::string>(std::move(szoveg))),
+      ki_(ki),
+      beallitas_(beallitas) {
+  // The record knows this display's type, so its calls into it are direct.
+  if (beallitas_.naplozva) naplo_ = std::make_unique<KozvetlenNaplo<Nyomkovetes>>(*this);
+  puffer_.resize(kPuffer + kTartalek);
+}
+
+Nyomkovetes::~Nyomkovetes() { Kiir(); }
+
+void Nyomkovetes::Kiir() {
+  if (hely_ > 0) ki_.write(puffer_.data(), static_cast<std::streamsize>(hely_));
+  hely_ = 0;
+}
+
+namespace {
+
+constexpr char kKetJegy[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Decimal digits of v.
+inline int Jegyek(std::uint32_t v) {
+  constexpr std::uint32_t kHatvany[] = {0,      10,      100,      1000,      10000,
+                                        100000, 1000000, 10000000, 100000000, 1000000000};
+  // About log10 from the bit width, corrected by one comparison.
+  const int t = (std::bit_width(v | 1) * 1233) >> 12;
+  return t + 1 - (v < kHatvany[t]);
+}
+
+// The eight decimal digits of v < 10^8 as ASCII, most significant in the
+// lowest byte: each step splits every lane into quotient and remainder by a
+// multiplication, all lanes at once.
+inline std::uint64_t NyolcJegy(std::uint32_t v) {
+  const std::uint64_t x = (v / 10000) | (std::uint64_t{v % 10000} << 32);
+  const std::uint64_t y = ((x * 10486) >> 20) & 0x0000007F0000007F;  // lane / 100
+  const std::uint64_t w = y | ((x - y * 100) << 16);
+  const std::uint64_t u = ((w * 103) >> 10) & 0x000F000F000F000F;    // lane / 10
+  return (u | ((w - u * 10) << 8)) + 0x3030303030303030;
+}
+
+// v in decimal at p; returns the end. Writes up to 8 bytes past the end.
+inline char* Decimalis(char* p, std::uint32_t v) {
+  if constexpr (std::endian::native != std::endian::little)
+    return std::to_chars(p, p + 10, v).ptr;  // the lanes are laid out little-endian
+  if (v < 100000000) {
+    const int n = Jegyek(v);
+    const std::uint64_t jegyek = NyolcJegy(v) >> (8 * (8 - n));
+    std::memcpy(p, &jegyek, 8);
+    return p + n;
+  }
+  const std::uint32_t felso = v / 100000000;  // 1..42
+  if (felso >= 10) {
+    std::memcpy(p, kKetJegy + felso * 2, 2);
+    p += 2;
+  } else {
+    *p++ = static_cast<char>('0' + felso);
+  }
+  const std::uint64_t jegyek = NyolcJegy(v % 100000000);
+  std::memcpy(p, &jegyek, 8);
+  return p + 8;
+}
+
+inline char* Szam(char* p, std::int64_t v) {
+  if (v >= 0 && v <= 0xFFFFFFFF) return Decimalis(p, static_cast<std::uint32_t>(v));
+  return std::to_chars(p, p + 20, v).ptr;
+}
+
+}  // namespace
+
+// Written straight into the buffer: a trace of the upper search has a line
+// for nearly every text byte, and the formatting is most of the tool's time.
+template <std::size_t N, class... Szamok>
+void Nyomkovetes::Sor(const char (&szo)[N], Szamok... szamok) {
+  constexpr std::size_t n = N - 1;
+  constexpr std::size_t kSzam = 21;  // a blank and an int64 at most
+  constexpr std::size_t legfeljebb = n + sizeof...(szamok) * kSzam + 1 + 8;  // 8: Decimalis
+  static_assert(legfeljebb <= kTartalek);
+  char* p = puffer_.data() + hely_;
+  std::memcpy(p, szo, n);
+  p += n;
+  ((*p++ = ' ', p = Szam(p, static_cast<std::int64_t>(szamok))), ...);
+  *p++ = '\n';
+  hely_ = static_cast<std::size_t>(p - puffer_.data());
+  if (hely_ >= kPuffer) Kiir();
+}
+
+bool Nyomkovetes::Parancs(bool elso) {
+  if (elso)
+    Sor("keress");
+  else
+    Sor("tovabb");
+  fuggo_.reset();
+  fuggoMiert_.reset();
+  return naplo_ ? Keres(*naplo_, elso) : Keres(*this, elso);
+}
+
+template <class K>
+bool Nyomkovetes::Keres(K& k, bool elso) {
+  using namespace kozvetlen;
+  if (panel_ == Panel::KMP) return elso ? KeressKMP(allapot_, k) : TovabbKMP(allapot_, k);
+  return elso ? KeressBM(allapot_, k) : TovabbBM(allapot_, k);
+}
+
+void Nyomkovetes::Futtat(std::optional<std::int64_t> parancsok) {
+  if (parancsok) {
+    for (std::int64_t i = 0; i < *parancsok; ++i) Parancs(i == 0);
+  } else {
+    for (bool elso = true; Parancs(elso); elso = false) {
+    }
+  }
+  Kiir();
+}
+
+std::string Nyomkovetes::Minta() { return minta_; }
+Pillanatkep Nyomkovetes::Szoveg(Panel) { return szoveg_; }
+
+void Nyomkovetes::Kijelol(Panel, std::int32_t start, std::int32_t hossz) {
+  fuggo_ = Kijeloles{start, hossz, Db()};
+}
+
+void Nyomkovetes::Kesleltet(int) {
+  if (fuggo_) {
+    Sor("lepes", fuggo_->start, fuggo_->hossz, fuggo_->db);
+    fuggo_.reset();
+  }
+  if (fuggoMiert_) {
+    MiertSor(*fuggoMiert_);
+    fuggoMiert_.reset();
+  }
+}
+
+void Nyomkovetes::Felirat(Panel, std::int32_t db) {
+  // The closing caption follows the final highlight and the new position.
+  if (fuggo_) {
+    Sor("vege", fuggo_->start, fuggo_->hossz);
+    Sor("poz", Poz());
+    fuggo_.reset();
+  }
+  Sor("felirat", db);
+}
+
+void Nyomkovetes::Magyaraz(Panel, const Magyarazat& m) {
+  if (!beallitas_.miert) return;
+  if (LepesE(m.fajta))
+    fuggoMiert_ = m;  // written after its lepes line
+  else
+    MiertSor(m);
+}
+
+void Nyomkovetes::MiertSor(const Magyarazat& m) {
+  switch (m.fajta) {
+    case Esemeny::Illeszt: Sor("miert illeszt", m.K); break;
+    case Esemeny::Egyezik: Sor("miert egyezik", m.J, m.P); break;
+    case Esemeny::Elter: Sor("miert elter", m.J, m.P); break;
+    case Esemeny::Atlep: Sor("miert atlep", m.P, m.X, m.T); break;
+    case Esemeny::Athidal: Sor("athidal", m.P); break;
+    case Esemeny::Eltol:
+      if (panel_ == Panel::KMP)
+        Sor("eltol", m.J, m.P, m.T, m.K);
+      else
+        Sor("eltol", m.P, m.X, m.T, m.K);
+      break;
+  }
+}
+
+std::int32_t Nyomkovetes::Poz() const {
+  return panel_ == Panel::KMP ? allapot_.PozKMP : allapot_.PozBM;
+}
+std::int32_t Nyomkovetes::Db() const {
+  return panel_ == Panel::KMP ? allapot_.HasDbKMP : allapot_.HasDbBM;
+}
+
+std::string Nyom(Panel panel, const std::string& minta, const std::string& szoveg,
+                 std::optional<std::int64_t> parancsok, NyomBeallitas beallitas) {
+  std::ostringstream ki;
+  Nyomkovetes(panel, minta, szoveg, ki, beallitas).Futtat(parancsok);
+  return ki.str();
+}
+
+}  // namespace szk

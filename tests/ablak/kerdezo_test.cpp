@@ -1,0 +1,274 @@
+// The question mode: before each shift the search waits for the student's
+// answer, scores it, and goes on exactly as it would have.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "ablak/alkalmazas.h"
+#include "ablak/kerdezo.h"
+#include "ablak/memo.h"
+#include "ablak/talalo.h"
+
+using szk::Panel;
+using szk::TfmTalalo;
+
+namespace {
+
+// The window, noting every highlight its searches show.
+class Figyelt : public TfmTalalo {
+ public:
+  struct Kiemeles {
+    Panel panel;
+    std::int32_t start, hossz;
+    bool operator==(const Kiemeles&) const = default;
+  };
+  std::vector<Kiemeles> kiemelesek;
+  void Kijelol(Panel p, std::int32_t s, std::int32_t h) override {
+    kiemelesek.push_back({p, s, h});
+    TfmTalalo::Kijelol(p, s, h);
+  }
+};
+
+// The place in the pane's viewport where 1-based text character `p` is
+// drawn: the pane shows a CR LF as one break.
+QPoint Hely(szk::Memo* m, int p) {
+  const std::string& b = m->Bajtok();
+  int dok = p - 1;
+  for (int i = 0; i + 1 < p - 1; ++i)
+    if (b[std::size_t(i)] == '\r' && b[std::size_t(i) + 1] == '\n') --dok;
+  QTextCursor c(m->document());
+  c.setPosition(dok);
+  const QRect r = m->cursorRect(c);
+  return QPoint(r.x() + 3, r.center().y());
+}
+
+}  // namespace
+
+class KerdezTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    w = new Figyelt;
+    w->SzunetEgyseg(0);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+  }
+  void cleanup() { delete w; }
+
+  void buttonAndStrip() {
+    QCOMPARE(w->btKerdez->geometry(), QRect(360, 35, 80, 22));
+    QVERIFY(w->btKerdez->isCheckable());
+    QVERIFY(!w->kerdezo->isVisible());
+    QCOMPARE(w->size(), QSize(660, 580));
+    QTest::mouseClick(w->btKerdez, Qt::LeftButton);
+    QVERIFY(w->kerdezo->isVisible());
+    QCOMPARE(w->size(), QSize(660, 580 + szk::Kerdezo::kMagassag));
+    QCOMPARE(w->kerdezo->geometry().top(), 580);
+    QCOMPARE(w->mmBM->geometry(), QRect(70, 340, 570, 200));  // nothing else moves
+    QTest::mouseClick(w->btKerdez, Qt::LeftButton);
+    QCOMPARE(w->size(), QSize(660, 580));
+  }
+
+  // Each row: the search, its pattern and text, and for each question the
+  // answer given (a click on a character, typed, or "Nem tudom": 0) with
+  // whether it is right.
+  void answersAreCheckedAndTheTraceStays_data() {
+    QTest::addColumn<bool>("kmp");
+    QTest::addColumn<QString>("minta");
+    QTest::addColumn<QByteArray>("szoveg");
+    QTest::addColumn<QList<int>>("valaszok");    // > 0 click, < 0 typed, 0 gives up
+    QTest::addColumn<QList<bool>>("jok");
+    // Upper: the first alignment fails at once (start moves to 2), the
+    // second at pattern position 3 (entry 3: to 5), then the match.
+    QTest::newRow("kmp_click_right_then_wrong") << true << "abcab" << QByteArray("abcxabcab")
+                                               << QList<int>{2, 4} << QList<bool>{true, false};
+    QTest::newRow("kmp_typed_then_gives_up") << true << "abcab" << QByteArray("abcxabcab")
+                                            << QList<int>{-2, 0} << QList<bool>{true, false};
+    // Lower: s fails against the LF at 9 (entry 0): the search goes on at 10.
+    QTest::newRow("bm_click_right") << false << "keres" << QByteArray("egy ke-\r\nres\xe9s")
+                                    << QList<int>{10} << QList<bool>{true};
+    // b fails against x at 2 (entry 3 beats the 2 compared): end 5.
+    QTest::newRow("bm_click_wrong") << false << "aba" << QByteArray("xxabababxx")
+                                    << QList<int>{3} << QList<bool>{false};
+  }
+  void answersAreCheckedAndTheTraceStays() {
+    QFETCH(bool, kmp);
+    QFETCH(QString, minta);
+    QFETCH(QByteArray, szoveg);
+    QFETCH(QList<int>, valaszok);
+    QFETCH(QList<bool>, jok);
+    const Panel panel = kmp ? Panel::KMP : Panel::BM;
+    szk::Memo* m = kmp ? w->mmKMP : w->mmBM;
+    QPushButton* keress = kmp ? w->btKeressKMP : w->btKeressBM;
+    m->SzovegBeallit(szoveg.toStdString());
+    w->edMinta->setText(minta);
+
+    // Without questions first: the trace to keep.
+    keress->click();
+    const auto vart = w->kiemelesek;
+    const QString felirat = (kmp ? w->lbHasDbKMP : w->lbHasDbBM)->text();
+    w->kiemelesek.clear();
+
+    w->btKerdez->setChecked(true);
+    int kerdes = 0;
+    QStringList visszajelzesek;
+    std::vector<int> helyek;
+    connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
+      QTimer::singleShot(0, this, [&, i = kerdes++] {
+        QCOMPARE(w->kerdezo->NyitottPanel(), panel);
+        QVERIFY(w->kerdezo->lbKerdes->text().contains(
+            kmp ? QStringLiteral("Hová kerül a minta eleje?") : QStringLiteral("Hol folytatódik a keresés?")));
+        const QByteArray elotte = QByteArray::fromStdString(m->Bajtok());
+        const int kurzor = m->textCursor().position();
+        const int v = valaszok.value(i, 0);
+        if (v > 0) {
+          QTest::mouseClick(m->viewport(), Qt::LeftButton, {}, Hely(m, v));
+          // A click answers; it edits nothing and leaves the caret alone.
+          QCOMPARE(QByteArray::fromStdString(m->Bajtok()), elotte);
+          if (jok.value(i)) QCOMPARE(m->textCursor().position(), kurzor);
+        } else if (v < 0) {
+          QTest::keyClicks(w->kerdezo->edValasz, QString::number(-v));
+          QTest::keyClick(w->kerdezo->edValasz, Qt::Key_Return);
+        } else {
+          QTest::mouseClick(w->kerdezo->btNemTudom, Qt::LeftButton);
+        }
+        visszajelzesek << w->kerdezo->lbVisszajelzes->text();
+        if (w->kerdezo->Nyitva()) {  // a wrong answer waits for "Tovább"
+          const QPair<int, int> kijeloles{m->textCursor().selectionStart(), m->textCursor().selectionEnd()};
+          helyek.push_back(kijeloles.first + 1);
+          QTest::mouseClick(w->kerdezo->btValasz, Qt::LeftButton);
+        } else {
+          helyek.push_back(0);
+        }
+      });
+    });
+    keress->click();
+    QCOMPARE(kerdes, valaszok.size());
+    QCOMPARE(w->kiemelesek, vart);  // the questions changed no step
+    QCOMPARE((kmp ? w->lbHasDbKMP : w->lbHasDbBM)->text(), felirat);
+    int jo = 0;
+    for (int i = 0; i < jok.size(); ++i) {
+      jo += jok[i];
+      if (jok[i]) {
+        QCOMPARE(visszajelzesek[i], QStringLiteral("Jó válasz!"));
+      } else {
+        // The right place is shown in the pane, with the reason.
+        QVERIFY2(visszajelzesek[i].contains(QStringLiteral("helyes válasz")), qPrintable(visszajelzesek[i]));
+        QVERIFY(visszajelzesek[i].contains(kmp ? QStringLiteral("KMPTabla[") : QStringLiteral("BMTabla")));
+        QVERIFY(visszajelzesek[i].contains(QStringLiteral("%1.").arg(helyek[std::size_t(i)])));
+      }
+    }
+    QCOMPARE(w->kerdezo->Pont(panel), std::make_pair(jo, int(jok.size())));
+    QVERIFY(w->kerdezo->lbPont->text().contains(QStringLiteral("Jó válasz: %1 / %2").arg(jo).arg(jok.size())));
+    w->kerdezo->btNullaz->click();
+    QCOMPARE(w->kerdezo->Pont(panel), std::make_pair(0, 0));
+  }
+
+  void everyThirdShift() {
+    w->mmKMP->SzovegBeallit("xxxxxxxxxxab");
+    w->edMinta->setText(QStringLiteral("ab"));
+    w->btKerdez->setChecked(true);
+    w->kerdezo->Gyakorisag(3);
+    int kerdes = 0;
+    connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
+      ++kerdes;
+      QTimer::singleShot(0, w->kerdezo, &szk::Kerdezo::NemTudom);
+      QTimer::singleShot(0, w->kerdezo->btValasz, &QPushButton::click);
+    });
+    w->btKeressKMP->click();
+    QCOMPARE(kerdes, 3);  // 10 shifts, every 3rd asked
+  }
+
+  // A start nested in a question: its own questions are asked and counted;
+  // the outer question, overtaken, is answered but not counted, and the
+  // outer search's later shift is asked again.
+  void questionOvertakenByANestedStart() {
+    w->mmKMP->SzovegBeallit("abcxabcab");
+    w->edMinta->setText(QStringLiteral("abcab"));
+    w->btKerdez->setChecked(true);
+    int kerdes = 0;
+    QString megelozott;
+    connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
+      QTimer::singleShot(0, this, [&, i = kerdes++] {
+        if (i == 0) {
+          QTest::mouseClick(w->btKeressKMP, Qt::LeftButton);  // nested start
+          w->kerdezo->Valaszol(2);                            // right, but overtaken
+          megelozott = w->kerdezo->lbVisszajelzes->text();
+          return;
+        }
+        // The nested command shifts to 2, then 5; the outer one then to 5.
+        w->kerdezo->Valaszol(i == 1 ? 2 : 5);
+      });
+    });
+    w->btKeressKMP->click();
+    QCOMPARE(kerdes, 4);
+    QCOMPARE(w->kerdezo->Pont(Panel::KMP), std::make_pair(3, 3));
+    QVERIFY2(megelozott.contains(QStringLiteral("Nem számít")), qPrintable(megelozott));
+    // As a start nested in a pause leaves it: the nested one reset the
+    // counter and counted 10, the outer one then 3 and 6.
+    QCOMPARE(w->Allapot().HasDbKMP, 10 + 3 + 6);
+  }
+
+  void closingDuringAQuestion() {
+    w->mmBM->SzovegBeallit("xxabababxx");
+    w->edMinta->setText(QStringLiteral("aba"));
+    w->btKerdez->setChecked(true);
+    bool volt = false;
+    connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
+      volt = true;
+      QTimer::singleShot(0, w->bbVege, &QPushButton::click);
+    });
+    w->btKeressBM->click();  // returns: the question ended with the window
+    QVERIFY(volt);
+    QVERIFY(w->Kilepes());
+    QVERIFY(!w->kerdezo->Nyitva());
+  }
+
+  // A number typed in a pane while a question is open is the answer; other
+  // keys edit the pane as during a held pause.
+  void typingDuringAQuestionDoesNotReachThePane() {
+    w->mmKMP->SzovegBeallit("abcxabcab");
+    w->edMinta->setText(QStringLiteral("abcab"));
+    w->btKerdez->setChecked(true);
+    int kerdes = 0;
+    QString valasz;
+    QByteArray masik;
+    connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
+      QTimer::singleShot(0, this, [&, i = kerdes++] {
+        if (i == 0) {
+          w->mmKMP->setFocus();
+          QTest::keyClicks(w->mmKMP, "2");
+          valasz = w->kerdezo->edValasz->text();
+          w->mmBM->setFocus();
+          QTest::keyClicks(w->mmBM, "xy");  // an edit of the other pane
+          masik = QByteArray::fromStdString(w->mmBM->Bajtok());
+          QTest::keyClick(w->kerdezo->edValasz, Qt::Key_Return);
+        } else {
+          w->kerdezo->NemTudom();
+        }
+        if (w->kerdezo->Nyitva()) w->kerdezo->btValasz->click();
+      });
+    });
+    w->btKeressKMP->click();
+    QCOMPARE(valasz, QStringLiteral("2"));
+    QCOMPARE(masik, QByteArray("xy"));
+    QCOMPARE(QByteArray::fromStdString(w->mmKMP->Bajtok()), QByteArray("abcxabcab"));
+    QCOMPARE(w->kerdezo->Pont(Panel::KMP), std::make_pair(1, 2));
+  }
+
+ private:
+  Figyelt* w = nullptr;
+};
+
+int main(int argc, char** argv) {
+  szk::Alkalmazas app(argc, argv);
+  KerdezTest t;
+  return QTest::qExec(&t, argc, argv);
+}
+#include "kerdezo_test.moc"
