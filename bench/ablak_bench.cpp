@@ -210,7 +210,7 @@ SzunetKor SzunetMeres() {
   // The first search lays out what it shows; that is not the pause's cost.
   w.SzunetEgyseg(0);
   w.btKeressKMP->click();
-  w.SzunetEgyseg(w.tbTempo->value());
+  w.SzunetEgyseg(w.Leptetes().tbTempo->value());
   const std::int64_t c0 = Ns(CLOCK_PROCESS_CPUTIME_ID), t0 = Ns(CLOCK_MONOTONIC);
   w.btKeressKMP->click();
   const double cpu = double(Ns(CLOCK_PROCESS_CPUTIME_ID) - c0) / 1e6;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,9 +17,18 @@
 
 namespace szk {
 
-Kerdezo::Kerdezo(QWidget* szulo, std::function<Memo*(Panel)> panelje)
-    : QWidget(szulo), panelje_(std::move(panelje)) {
+Kerdezo::Kerdezo(QWidget* szulo, Lepteto& lepteto, std::function<Memo*(Panel)> panelje)
+    : QWidget(szulo), lepteto_(lepteto), panelje_(std::move(panelje)) {
   setObjectName(QStringLiteral("Kerdezo"));
+  // In the pattern row's free part; the window grows by the strip while it
+  // is down.
+  btKerdez = new QPushButton(QCoreApplication::translate("szk::TfmTalalo", "&Kérdez"), szulo);
+  btKerdez->setObjectName(QStringLiteral("btKerdez"));
+  btKerdez->setGeometry(360, 35, 80, 22);
+  btKerdez->setCheckable(true);
+  btKerdez->setToolTip(QCoreApplication::translate(
+      "szk::TfmTalalo", "Minden eltolás előtt megkérdezi, hová lép a keresés"));
+  connect(btKerdez, &QPushButton::toggled, this, &Kerdezo::Bekapcsol);
   setAccessibleName(tr("Kérdés"));
   lbKerdes = new QLabel(this);
   lbKerdes->setObjectName(QStringLiteral("lbKerdes"));
@@ -67,7 +75,7 @@ Kerdezo::Kerdezo(QWidget* szulo, std::function<Memo*(Panel)> panelje)
     if (kerdesek_.empty()) return;
     Kerdes& k = *kerdesek_.back();
     if (k.kesz) {  // the answer was shown: now the search goes on
-      if (k.hurok) k.hurok->quit();
+      k.varas.Enged();
       return;
     }
     bool jo = false;
@@ -96,8 +104,7 @@ void Kerdezo::Bekapcsol(bool be) {
   be_ = be;
   setVisible(be);
   if (!be)
-    for (Kerdes* k : kerdesek_)
-      if (k->hurok) k->hurok->quit();
+    for (Kerdes* k : kerdesek_) k->varas.Enged();
 }
 
 void Kerdezo::Gyakorisag(int n) { cbGyakorisag->setCurrentIndex(std::clamp(n, 1, 3) - 1); }
@@ -106,9 +113,7 @@ void Kerdezo::Eltolas(Panel panel, const Magyarazat& eltol) {
   if (!be_ || vege_) return;
   const int i = panel == Panel::KMP ? 0 : 1;
   if (++eltolasok_[i] % gyakorisag_ != 0) return;
-  Kerdes k{panel, eltol};
-  QEventLoop hurok;
-  k.hurok = &hurok;
+  Kerdes k{panel, eltol, {}};
   kerdesek_.push_back(&k);
   const QPointer<QWidget> fokusz = QApplication::focusWidget();  // may go meanwhile
   lbVisszajelzes->clear();
@@ -116,7 +121,7 @@ void Kerdezo::Eltolas(Panel panel, const Magyarazat& eltol) {
   Mutat();
   edValasz->setFocus(Qt::OtherFocusReason);
   emit kerdesNyilt();
-  if (!vege_ && be_) hurok.exec();
+  if (!vege_ && be_) lepteto_.Var(k.varas);
   kerdesek_.erase(std::find(kerdesek_.begin(), kerdesek_.end(), &k));
   Mutat();
   if (kerdesek_.empty() && fokusz && fokusz != edValasz && QApplication::focusWidget() == edValasz)
@@ -129,8 +134,7 @@ void Kerdezo::ParancsKezdodik() {
 
 void Kerdezo::Befejez() {
   vege_ = true;
-  for (Kerdes* k : kerdesek_)
-    if (k->hurok) k->hurok->quit();
+  for (Kerdes* k : kerdesek_) k->varas.Enged();
 }
 
 Panel Kerdezo::NyitottPanel() const { return kerdesek_.empty() ? Panel::KMP : kerdesek_.back()->panel; }
@@ -183,7 +187,7 @@ void Kerdezo::Lezar(Kerdes& k, std::optional<std::int64_t> valasz) {
   lbVisszajelzes->setText(szoveg);
   Mutat();
   if (jo) {
-    if (k.hurok) k.hurok->quit();
+    k.varas.Enged();
   } else {
     btValasz->setFocus(Qt::OtherFocusReason);
   }

@@ -19,11 +19,11 @@
 #include <optional>
 #include <vector>
 
+#include "ablak/lepteto.h"
 #include "kereses/magyarazat.h"
 #include "kereses/kijelzo.h"
 
 class QComboBox;
-class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,9 +36,10 @@ class Kerdezo : public QWidget {
   Q_OBJECT
 
  public:
-  // The strip sits under the window's seed area; `panelje(p)` gives the
-  // pane a search runs in.
-  Kerdezo(QWidget* szulo, std::function<Memo*(Panel)> panelje);
+  // The strip sits under the window's seed area, and "Kérdez", which turns
+  // the mode on and off, in the window's pattern row; `panelje(p)` gives the
+  // pane a search runs in. A question waits in `lepteto`.
+  Kerdezo(QWidget* szulo, Lepteto& lepteto, std::function<Memo*(Panel)> panelje);
   ~Kerdezo() override;
 
   // The strip's height; the window grows by it while the mode is on.
@@ -74,7 +75,9 @@ class Kerdezo : public QWidget {
   void Valaszol(std::int64_t pozicio);
   void NemTudom();
 
-  // The components, for the window's tab order and for tests.
+  // The components, for the window's tab order and for tests; "Kérdez" is
+  // the window's child.
+  QPushButton* btKerdez;
   QLabel* lbKerdes;
   QLineEdit* edValasz;
   QPushButton* btValasz;
@@ -95,7 +98,7 @@ class Kerdezo : public QWidget {
   struct Kerdes {
     Panel panel;
     Magyarazat eltol;
-    QEventLoop* hurok = nullptr;
+    Lepteto::Varas varas;
     bool megelozve = false;  // a command started while it was open
     bool kesz = false;
   };
@@ -103,6 +106,7 @@ class Kerdezo : public QWidget {
   void PontotMutat();
   void Lezar(Kerdes& k, std::optional<std::int64_t> valasz);
 
+  Lepteto& lepteto_;
   std::function<Memo*(Panel)> panelje_;
   bool be_ = false;
   bool vege_ = false;

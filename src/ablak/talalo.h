@@ -4,14 +4,27 @@
 // the window only through the Kijelzo interface, which this window
 // implements: the pattern field's bytes, a pane's text (a shared snapshot of
 // its byte model, see memo.h), a highlight in a pane, a pause and a counter
-// caption. A pause runs a local event loop, so clicks, typing, loading and
-// closing are handled inside it, nested in the search that is running; the
-// search keeps its own pattern and text and goes on with the shared tables
-// and counters as the nested handler left them. Everything runs on the one
-// GUI thread.
+// caption. Every command goes through the step record (naplo/naplo.h),
+// which tells the replay (visszajatszas.h), which tells this window.
 //
-// The components and their positions are fixed (no layout manager); only
-// the title follows the window's width.
+// The window keeps the layout and the wiring; its parts each do one job:
+// - PanelSor (panelsor.h), made twice: a pane row with its pane (Memo,
+//   memo.h), its "Keress!" and "Tovább!", its counter and its shift table's
+//   label. The handlers named after the rows' components are thin slots
+//   that call their row.
+// - Lepteto (lepteto.h): the pause itself, the tempo, "Szünet" and "Lépés"
+//   and the quit flag. A pause runs a local event loop, so clicks, typing,
+//   loading and closing are handled inside it, nested in the search that is
+//   running; the search keeps its own pattern and text and goes on with the
+//   shared tables and counters as the nested handler left them. The replay
+//   and the question mode (kerdezo.h) wait and hold through it too.
+// - Betolto (betolto.h): "Fájlbetöltés", its dialog odBe, the progress and
+//   the UTF-8 note.
+// - MagyarazatGomb (magyarazatgomb.h) and KiserletGomb (kiserletgomb.h):
+//   the explanation panel and the experiment window, each behind its
+//   button.
+// Everything runs on the one GUI thread. The components and their positions
+// are fixed (no layout manager); only the title follows the window's width.
 #pragma once
 
 #include <QWidget>
@@ -21,35 +34,37 @@
 #include <optional>
 #include <string>
 
+#include "ablak/betolto.h"
+#include "ablak/kerdezo.h"
+#include "ablak/lepteto.h"
+#include "ablak/panelsor.h"
+#include "ablak/visszajatszas.h"
 #include "kereses/allapot.h"
 #include "kereses/kijelzo.h"
-#include "kiserlet_ablak/forras.h"
 #include "naplo/naplo.h"
-#include "ablak/tablacimke.h"
-#include "ablak/visszajatszas.h"
 
-class QEventLoop;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSlider;
 class QTimer;
 
 namespace szk {
 
-class Kerdezo;
+class KiserletGomb;
+class MagyarazatGomb;
 class MagyarazoPanel;
 class Memo;
 
-class TfmTalalo : public QWidget, public Kijelzo, public KiserletForras {
+class TfmTalalo : public QWidget, public Kijelzo {
   Q_OBJECT
 
  public:
   explicit TfmTalalo(QWidget* parent = nullptr);
   ~TfmTalalo() override;
 
-  // The components, named as in the window's description.
+  // The components, named as in the window's description; the pane rows'
+  // are their rows' (Sor()).
   QPushButton* bbVege;
   QPushButton* btTovabbBM;
   QPushButton* btKeressKMP;
@@ -65,67 +80,41 @@ class TfmTalalo : public QWidget, public Kijelzo, public KiserletForras {
   QLabel* lbMinta;
   Memo* mmKMP;
   Memo* mmBM;
-  QFileDialog* odBe = nullptr;  // made by Dialogus() when first needed
+  QFileDialog* odBe = nullptr;  // made by the loader (Dialogus()) when first needed
   QTimer* tmVarakozas;
 
-  // Watching at one's own pace: the tempo, the hold and the single step,
-  // and the shift table each search reads.
-  QLabel* lbTempo;
-  QSlider* tbTempo;
-  QPushButton* btSzunet;
-  QPushButton* btLepes;
-  QLabel* lbTablaKMP;
-  QLabel* lbTablaBM;
-  // Opens the experiment window (kiserlet_ablak.h), from its module.
-  QPushButton* btKiserlet;
-
   // The question mode: a question before every shift.
-  QPushButton* btKerdez;
   Kerdezo* kerdezo;
 
-  // Shown after a load that converted the file from UTF-8, with the way
-  // back to its bytes as they are.
-  QLabel* lbAtalakitva;
-  QPushButton* btBajtra;
+  // The window's parts.
+  PanelSor& Sor(Panel p) { return *sorok_[p == Panel::KMP ? 0 : 1]; }
+  Lepteto& Leptetes() { return *lepteto_; }
+  Betolto& Betoltes() { return *betolto_; }
+  MagyarazatGomb& Magyarazas() { return *magyarazat_; }
+  KiserletGomb& Kiserlet() { return *kiserlet_; }
 
-  // The explanation panel, shown beside the window while "Magyarázat" is
-  // down, and the replay of recorded steps it drives.
-  QPushButton* btMagyarazat;
-  // The panel, made on first use: most sessions never open it, and building
-  // it costs a good part of the start-up.
+  // The explanation panel, made on first use.
   MagyarazoPanel* Magyarazo();
   Visszajatszo& Visszajatszas() { return *vissza_; }
-  const Lepesnaplo& Naplo() const { return naplo_; }
+  const Lepesnaplo& Naplo() const { return *naplo_; }
 
   // Milliseconds a pause unit lasts (a search step pauses 100 units). The
   // tempo slider sets it; tests may set finer values.
-  void SzunetEgyseg(double ms) { egysegMs_ = ms; }
+  void SzunetEgyseg(double ms) { lepteto_->Egyseg(ms); }
   // Whether the program has been told to end; every display hook then
   // throws Befejezes, so that running commands end at their next step.
-  bool Kilepes() const { return kilepes_; }
+  bool Kilepes() const { return lepteto_->Kilepes(); }
 
   // The program's search state, shared by every command the window runs,
   // nested ones included.
   KeresesiAllapot& Allapot() { return allapot_; }
 
-  // Loads the file at `ut` into both panes and disables both continue
-  // buttons; throws BetoltesiHiba, changing nothing, when it cannot. A load
-  // that takes longer than half a second shows its progress and can be
-  // cancelled, which changes nothing either. With `atalakit` off the file
-  // loads byte for byte even when it is UTF-8.
-  void Betolt(const QString& ut, bool atalakit = true);
-
-  // The open-file dialog, made on first use.
-  QFileDialog* Dialogus();
-
-  // When set, "Fájlbetöltés" asks this instead of showing odBe: the name
-  // the user confirmed, or nothing for a cancel. For tests.
-  std::function<std::optional<QString>()> dialogusHelyett;
-
-  // When set, called by a load after every piece read (bytes so far, the
-  // file's size), before the progress is shown. For tests: to slow a load,
-  // cancel it, or change the file meanwhile.
-  std::function<void(qint64 olvasott, qint64 osszes)> betoltesKozben;
+  // Loading (betolto.h): the file at `ut` into both panes, the dialog, and
+  // the test hooks that stand in for the dialog and watch a load.
+  void Betolt(const QString& ut, bool atalakit = true) { betolto_->Betolt(ut, atalakit); }
+  QFileDialog* Dialogus() { return betolto_->Dialogus(); }
+  Betolto::DialogusHelyett dialogusHelyett;
+  Betolto::BetoltesKozben betoltesKozben;
 
   // Kijelzo.
   std::string Minta() override;
@@ -137,13 +126,6 @@ class TfmTalalo : public QWidget, public Kijelzo, public KiserletForras {
   void Eltolas(Panel panel, int bejegyzes) override;
   void Magyaraz(Panel panel, const Magyarazat& m) override;
 
-  // KiserletForras: what the experiment window reads of this one.
-  QWidget* KiserletSzulo() override { return this; }
-  Pillanatkep FelsoSzoveg() override;
-  void KilepeskorBezar(QWidget* ablak) override;
-  QLocale Szamai() override;
-  QString KeresesiUzenet(const char* uzenet) override;
-
  public slots:
   void btBeClick();
   void btKeressBMClick();
@@ -154,48 +136,31 @@ class TfmTalalo : public QWidget, public Kijelzo, public KiserletForras {
   void mmBMChange();
   void mmKMPChange();
   void tmVarakozasTimer();
-  void btKiserletClick();
 
  signals:
   // Emitted once, when the window closes: a waiting pause ends.
   void kilepesKert();
 
  protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  Memo* Panelje(Panel p) const;
-  QLabel* Szamlaloja(Panel p) const;
-  void TablatMutat(Panel p, int kiemelt);
-  void TempoValtozott(int ertek);
-  void HaZarul() const;
+  void PanelValtozott(Panel p);
+  void Panelekbe(std::string bajtok);
 
   KeresesiAllapot allapot_;
-  Tabla kmpTabla_, bmTabla_;
-  // The entry each table label shows emphasised; kNincsMutatva before the
-  // label shows its table.
-  static constexpr int kNincsMutatva = -1000;
-  int mutatottKiemeles_[2] = {kNincsMutatva, kNincsMutatva};
-  struct Tartas {
-    QEventLoop* hurok;
-    bool lepes;  // "Lépés" let this one go
-  };
-  std::vector<Tartas*> tartasok_;  // pauses held by "Szünet", innermost last
-  double egysegMs_ = 2.0;
-  bool kilepes_ = false;
-  QString betoltott_;  // the file the panes were last loaded from
+  Lepteto* lepteto_;
+  Betolto* betolto_;
+  PanelSor* sorok_[2];
+  MagyarazatGomb* magyarazat_;
+  KiserletGomb* kiserlet_;
   bool kozepre_ = true;
   bool ikonVar_ = true;  // the close button's glyph is still to come
-  // Every command goes through the step record, which tells the replay,
-  // which tells this window.
-  std::unique_ptr<Visszajatszo> vissza_ = std::make_unique<Visszajatszo>(*this);
-  MagyarazoPanel* pnMagyarazat = nullptr;  // see Magyarazo()
-  Panel lepett_ = Panel::KMP;              // the pane that showed a step last
-  Lepesnaplo naplo_{*vissza_};
+  std::unique_ptr<Visszajatszo> vissza_;
+  std::unique_ptr<Lepesnaplo> naplo_;
 };
 
 // The program's one window, set when start-up creates it.

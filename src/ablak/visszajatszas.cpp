@@ -2,28 +2,23 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QPushButton>
+#include <QWidget>
 #include <algorithm>
 
-#include "ablak/talalo.h"
+#include "ablak/lepteto.h"
 
 namespace szk {
 
-Visszajatszo::Visszajatszo(TfmTalalo& ablak) : ablak_(ablak) {}
-
-void Visszajatszo::Indit(Lepesnaplo& naplo) {
-  naplo_ = &naplo;
+Visszajatszo::Visszajatszo(Kijelzo& ablak, Lepteto& lepteto, const KeresesiAllapot& allapot)
+    : ablak_(ablak), lepteto_(lepteto), allapot_(allapot) {
   // The live search goes on: what it shows is shown again.
-  connect(ablak_.btLepes, &QPushButton::clicked, this, [this] {
-    Visszater(Panel::KMP);
-    Visszater(Panel::BM);
-  });
-  connect(ablak_.btSzunet, &QPushButton::toggled, this, [this](bool le) {
-    if (le) return;
+  connect(&lepteto_, &Lepteto::tovabbEngedve, this, [this] {
     Visszater(Panel::KMP);
     Visszater(Panel::BM);
   });
 }
+
+void Visszajatszo::Indit(Lepesnaplo& naplo) { naplo_ = &naplo; }
 
 std::size_t Visszajatszo::Meret(Panel p) const { return naplo_ ? naplo_->Meret(p) : 0; }
 
@@ -45,7 +40,7 @@ void Visszajatszo::Ugrik(Panel p, std::size_t i) {
     return;
   }
   // Away from what the search shows: hold it first, as "Szünet" does.
-  if (szunetek_ > 0 && !ablak_.btSzunet->isChecked()) ablak_.btSzunet->setChecked(true);
+  if (szunetek_ > 0) lepteto_.Tart();
   Sav& s = Sav_(p);
   s.kovet = false;
   s.mutatott = i;
@@ -184,7 +179,7 @@ std::optional<int> Visszajatszo::Bejegyzes(Panel p, const RogzitettLepes& l) con
   if (l.eltol) return l.eltol->T;
   // Not shifted yet: the entry the shift will read.
   if (l.lepes.X < 0) return int(Sav_(p).minta.size());
-  return ablak_.Allapot().BMTabla[std::size_t(l.lepes.X)];
+  return allapot_.BMTabla[std::size_t(l.lepes.X)];
 }
 
 // --- Kijelzo -----------------------------------------------------------------
@@ -229,7 +224,7 @@ void Visszajatszo::Felirat(Panel panel, std::int32_t db) {
     nyito_ = false;
     Visszater(panel);
   } else {
-    s.eloKiemelt = Nincs(panel);  // a command ends with nothing emphasised
+    s.eloKiemelt = kNincsKiemeles;  // a command ends with nothing emphasised
   }
   s.eloFelirat = db;
   if (s.kovet) ablak_.Felirat(panel, db);
@@ -241,7 +236,7 @@ void Visszajatszo::TablaEpult(Panel panel, const std::string& minta) {
   s.minta = minta;
   s.sorok.clear();
   s.feldolgozott = 0;
-  s.eloKiemelt = Nincs(panel);
+  s.eloKiemelt = kNincsKiemeles;
   ablak_.TablaEpult(panel, minta);
   emit valtozott(panel);
 }

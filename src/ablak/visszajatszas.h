@@ -8,6 +8,8 @@
 // command on the pane, or stepping forward to the live step). Showing a
 // recorded step goes through the window's own Kijelol, Felirat and Eltolas,
 // so nothing of the pane's text, byte model or the search state changes.
+// Going away from the live step holds the running searches through the
+// window's stepping (lepteto.h).
 #pragma once
 
 #include <QObject>
@@ -17,12 +19,13 @@
 #include <utility>
 #include <vector>
 
+#include "kereses/allapot.h"
 #include "kereses/kijelzo.h"
 #include "naplo/naplo.h"
 
 namespace szk {
 
-class TfmTalalo;
+class Lepteto;
 
 // One alignment of a pane's record, a row of the trace table.
 struct IllesztesSor {
@@ -38,9 +41,11 @@ class Visszajatszo : public QObject, public Kijelzo {
   Q_OBJECT
 
  public:
-  explicit Visszajatszo(TfmTalalo& ablak);
+  // Forwards to `ablak`, holds and follows the searches through `lepteto`,
+  // and reads the lower table from `allapot`.
+  Visszajatszo(Kijelzo& ablak, Lepteto& lepteto, const KeresesiAllapot& allapot);
 
-  // Called once the window's components exist.
+  // Called once the record exists.
   void Indit(Lepesnaplo& naplo);
 
   // Steps recorded for the pane, and the one it shows (the latest while it
@@ -103,7 +108,7 @@ class Visszajatszo : public QObject, public Kijelzo {
     std::size_t mutatott = 0;
     std::optional<std::pair<std::int32_t, std::int32_t>> eloKijeloles;
     std::optional<std::int32_t> eloFelirat;
-    int eloKiemelt = kNincsKiemeles;
+    int eloKiemelt = kNincsKiemeles;  // a command ends with nothing emphasised
     std::string minta;
     int szunetek = 0;  // pauses of its commands now waiting
     std::vector<IllesztesSor> sorok;
@@ -111,11 +116,12 @@ class Visszajatszo : public QObject, public Kijelzo {
   };
   Sav& Sav_(Panel p) { return p == Panel::KMP ? kmp_ : bm_; }
   const Sav& Sav_(Panel p) const { return p == Panel::KMP ? kmp_ : bm_; }
-  int Nincs(Panel p) const { return p == Panel::KMP ? 0 : kNincsKiemeles; }
   // Follows the live search again, showing what it showed last.
   void Visszater(Panel p, bool kijelolessel = true);
 
-  TfmTalalo& ablak_;
+  Kijelzo& ablak_;
+  Lepteto& lepteto_;
+  const KeresesiAllapot& allapot_;
   Lepesnaplo* naplo_ = nullptr;
   Sav kmp_, bm_;
   bool nyito_ = false;  // Minta() seen: the next caption opens a command

@@ -432,38 +432,38 @@ class BetoltesTest : public QObject {
   void utf8NoteAndByteExactReload() {
     const QString ut = Ir("oo.txt", "\xc5\x91\xc5\x91");
     w->dialogusHelyett = [&] { return std::optional<QString>(ut); };
-    QVERIFY(!w->lbAtalakitva->isVisible());
-    QVERIFY(!w->btBajtra->isVisible());
+    QVERIFY(!w->Betoltes().lbAtalakitva->isVisible());
+    QVERIFY(!w->Betoltes().btBajtra->isVisible());
     QTest::mouseClick(w->btBe, Qt::LeftButton);
     QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("\xf5\xf5"));
-    QVERIFY(w->lbAtalakitva->isVisible());
-    QVERIFY(w->btBajtra->isVisible());
-    QCOMPARE(w->lbAtalakitva->text(), QStringLiteral("UTF-8: átalakítva"));
-    QCOMPARE(w->btBajtra->text(), QStringLiteral("Bájtra pontosan"));
+    QVERIFY(w->Betoltes().lbAtalakitva->isVisible());
+    QVERIFY(w->Betoltes().btBajtra->isVisible());
+    QCOMPARE(w->Betoltes().lbAtalakitva->text(), QStringLiteral("UTF-8: átalakítva"));
+    QCOMPARE(w->Betoltes().btBajtra->text(), QStringLiteral("Bájtra pontosan"));
     // In the window, clear of every other component, its text whole.
-    for (QWidget* uj : {static_cast<QWidget*>(w->lbAtalakitva), static_cast<QWidget*>(w->btBajtra)}) {
+    for (QWidget* uj : {static_cast<QWidget*>(w->Betoltes().lbAtalakitva), static_cast<QWidget*>(w->Betoltes().btBajtra)}) {
       QVERIFY(w->rect().contains(uj->geometry()));
       for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (c == w->lbAtalakitva || c == w->btBajtra || c == w->lbCim || !c->isVisible()) continue;
+        if (c == w->Betoltes().lbAtalakitva || c == w->Betoltes().btBajtra || c == w->lbCim || !c->isVisible()) continue;
         QVERIFY2(!c->geometry().intersects(uj->geometry()), qPrintable(c->objectName()));
       }
       QVERIFY2(uj->sizeHint().width() <= uj->width(),
                qPrintable(QStringLiteral("%1: %2 > %3").arg(uj->objectName()).arg(uj->sizeHint().width()).arg(uj->width())));
     }
-    QVERIFY(!w->lbAtalakitva->geometry().intersects(w->btBajtra->geometry()));
-    QTest::mouseClick(w->btBajtra, Qt::LeftButton);
+    QVERIFY(!w->Betoltes().lbAtalakitva->geometry().intersects(w->Betoltes().btBajtra->geometry()));
+    QTest::mouseClick(w->Betoltes().btBajtra, Qt::LeftButton);
     QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("\xc5\x91\xc5\x91"));
     QCOMPARE(B(w->mmBM->Bajtok()), QByteArray("\xc5\x91\xc5\x91"));
-    QVERIFY(!w->lbAtalakitva->isVisible());
-    QVERIFY(!w->btBajtra->isVisible());
+    QVERIFY(!w->Betoltes().lbAtalakitva->isVisible());
+    QVERIFY(!w->Betoltes().btBajtra->isVisible());
     // Converted again, then a file that needs no conversion: the note goes.
     QTest::mouseClick(w->btBe, Qt::LeftButton);
-    QVERIFY(w->lbAtalakitva->isVisible());
+    QVERIFY(w->Betoltes().lbAtalakitva->isVisible());
     const QString ut2 = Ir("sima.txt", "\xf5 sima");
     w->dialogusHelyett = [&] { return std::optional<QString>(ut2); };
     QTest::mouseClick(w->btBe, Qt::LeftButton);
-    QVERIFY(!w->lbAtalakitva->isVisible());
-    QVERIFY(!w->btBajtra->isVisible());
+    QVERIFY(!w->Betoltes().lbAtalakitva->isVisible());
+    QVERIFY(!w->Betoltes().btBajtra->isVisible());
   }
 
   // Decoding through the table gives what the code page converter gives,

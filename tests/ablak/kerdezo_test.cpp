@@ -62,16 +62,16 @@ class KerdezTest : public QObject {
   void cleanup() { delete w; }
 
   void buttonAndStrip() {
-    QCOMPARE(w->btKerdez->geometry(), QRect(360, 35, 80, 22));
-    QVERIFY(w->btKerdez->isCheckable());
+    QCOMPARE(w->kerdezo->btKerdez->geometry(), QRect(360, 35, 80, 22));
+    QVERIFY(w->kerdezo->btKerdez->isCheckable());
     QVERIFY(!w->kerdezo->isVisible());
     QCOMPARE(w->size(), QSize(660, 580));
-    QTest::mouseClick(w->btKerdez, Qt::LeftButton);
+    QTest::mouseClick(w->kerdezo->btKerdez, Qt::LeftButton);
     QVERIFY(w->kerdezo->isVisible());
     QCOMPARE(w->size(), QSize(660, 580 + szk::Kerdezo::kMagassag));
     QCOMPARE(w->kerdezo->geometry().top(), 580);
     QCOMPARE(w->mmBM->geometry(), QRect(70, 340, 570, 200));  // nothing else moves
-    QTest::mouseClick(w->btKerdez, Qt::LeftButton);
+    QTest::mouseClick(w->kerdezo->btKerdez, Qt::LeftButton);
     QCOMPARE(w->size(), QSize(660, 580));
   }
 
@@ -115,7 +115,7 @@ class KerdezTest : public QObject {
     const QString felirat = (kmp ? w->lbHasDbKMP : w->lbHasDbBM)->text();
     w->kiemelesek.clear();
 
-    w->btKerdez->setChecked(true);
+    w->kerdezo->btKerdez->setChecked(true);
     int kerdes = 0;
     QStringList visszajelzesek;
     std::vector<int> helyek;
@@ -173,7 +173,7 @@ class KerdezTest : public QObject {
   void everyThirdShift() {
     w->mmKMP->SzovegBeallit("xxxxxxxxxxab");
     w->edMinta->setText(QStringLiteral("ab"));
-    w->btKerdez->setChecked(true);
+    w->kerdezo->btKerdez->setChecked(true);
     w->kerdezo->Gyakorisag(3);
     int kerdes = 0;
     connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
@@ -191,7 +191,7 @@ class KerdezTest : public QObject {
   void questionOvertakenByANestedStart() {
     w->mmKMP->SzovegBeallit("abcxabcab");
     w->edMinta->setText(QStringLiteral("abcab"));
-    w->btKerdez->setChecked(true);
+    w->kerdezo->btKerdez->setChecked(true);
     int kerdes = 0;
     QString megelozott;
     connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
@@ -218,7 +218,7 @@ class KerdezTest : public QObject {
   void closingDuringAQuestion() {
     w->mmBM->SzovegBeallit("xxabababxx");
     w->edMinta->setText(QStringLiteral("aba"));
-    w->btKerdez->setChecked(true);
+    w->kerdezo->btKerdez->setChecked(true);
     bool volt = false;
     connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
       volt = true;
@@ -235,7 +235,7 @@ class KerdezTest : public QObject {
   void typingDuringAQuestionDoesNotReachThePane() {
     w->mmKMP->SzovegBeallit("abcxabcab");
     w->edMinta->setText(QStringLiteral("abcab"));
-    w->btKerdez->setChecked(true);
+    w->kerdezo->btKerdez->setChecked(true);
     int kerdes = 0;
     QString valasz;
     QByteArray masik;

@@ -23,6 +23,7 @@
 #include "ablak/memo.h"
 #include "szeles_kepernyo.h"
 #include "ablak/talalo.h"
+#include "ablak/magyarazatgomb.h"
 
 using szk::Panel;
 using szk::TfmTalalo;
@@ -44,7 +45,7 @@ Kep Mostani(TfmTalalo* w, Panel p) {
   const szk::Memo* m = p == Panel::KMP ? w->mmKMP : w->mmBM;
   return {m->textCursor().selectionStart(), m->textCursor().selectionEnd(),
           (p == Panel::KMP ? w->lbHasDbKMP : w->lbHasDbBM)->text(),
-          (p == Panel::KMP ? w->lbTablaKMP : w->lbTablaBM)->text()};
+          w->Sor(p).lbTabla->text()};
 }
 
 char* Szoveg(const Kep& k) {
@@ -84,9 +85,9 @@ class MagyarazatTest : public QObject {
   // The button, the window's size with the panel up and down, and every
   // component of the window where it was.
   void panelOpensBesideTheWindow() {
-    QCOMPARE(w->btMagyarazat->geometry(), QRect(250, 35, 100, 22));
-    QCOMPARE(w->btMagyarazat->text(), QStringLiteral("&Magyarázat"));
-    QVERIFY(w->btMagyarazat->isCheckable());
+    QCOMPARE(w->Magyarazas().btMagyarazat->geometry(), QRect(250, 35, 100, 22));
+    QCOMPARE(w->Magyarazas().btMagyarazat->text(), QStringLiteral("&Magyarázat"));
+    QVERIFY(w->Magyarazas().btMagyarazat->isCheckable());
     QVERIFY(!w->Magyarazo()->isVisible());
     QCOMPARE(w->size(), QSize(660, 580));
     QMap<QString, QRect> elotte;
@@ -94,8 +95,8 @@ class MagyarazatTest : public QObject {
       if (c != w->Magyarazo() && c != w->lbCim) elotte[c->objectName()] = c->geometry();
     QVERIFY(elotte.size() >= 21);  // the seed's 15 widgets, pace and table controls, the button
 
-    Kattint(w->btMagyarazat);
-    QVERIFY(w->btMagyarazat->isChecked());
+    Kattint(w->Magyarazas().btMagyarazat);
+    QVERIFY(w->Magyarazas().btMagyarazat->isChecked());
     QVERIFY(w->Magyarazo()->isVisible());
     const int keret = w->frameGeometry().width() - w->width();
     const int vart = std::min(400, w->screen()->availableGeometry().width() - keret - 660);
@@ -106,7 +107,7 @@ class MagyarazatTest : public QObject {
     for (auto it = elotte.cbegin(); it != elotte.cend(); ++it)
       QCOMPARE(w->findChild<QWidget*>(it.key())->geometry(), it.value());
 
-    Kattint(w->btMagyarazat);
+    Kattint(w->Magyarazas().btMagyarazat);
     QVERIFY(!w->Magyarazo()->isVisible());
     QCOMPARE(w->size(), QSize(660, 580));
     QTRY_COMPARE(w->lbCim->width(), 660);
@@ -170,7 +171,7 @@ class MagyarazatTest : public QObject {
     QFETCH(QString, mondat);
     QFETCH(QString, utana);
     szk::MagyarazoPanel* pn = w->Magyarazo();
-    Kattint(w->btMagyarazat);
+    Kattint(w->Magyarazas().btMagyarazat);
     std::vector<Magyarazas> elo;
     connect(&w->Visszajatszas(), &szk::Visszajatszo::lepesMutatva, this, [&](Panel p) {
       QCOMPARE(pn->Mutatott(), p);  // the panel follows the pane that shows a step
@@ -203,7 +204,7 @@ class MagyarazatTest : public QObject {
   }
   void goingBackShowsEachStepAsItWas() {
     QFETCH(Panel, panel);
-    Kattint(w->btMagyarazat);
+    Kattint(w->Magyarazas().btMagyarazat);
     std::vector<Kep> elo;
     connect(&w->Visszajatszas(), &szk::Visszajatszo::lepesMutatva, this,
             [&](Panel p) { if (p == panel) elo.push_back(Mostani(w, p)); });
@@ -222,17 +223,17 @@ class MagyarazatTest : public QObject {
       QCOMPARE(Mostani(w, panel), elo[i]);
     }
     QVERIFY(vegen != elo.back());
-    Kattint(w->btMagyarazat);  // closed, the panel leaves the pane as the search left it
+    Kattint(w->Magyarazas().btMagyarazat);  // closed, the panel leaves the pane as the search left it
     QCOMPARE(Mostani(w, panel), vegen);
     QCOMPARE((panel == Panel::KMP ? w->mmKMP : w->mmBM)->Bajtok(), bajtok);
     QVERIFY(std::memcmp(&allapot, &w->Allapot(), sizeof allapot) == 0);
-    QVERIFY(!w->btSzunet->isChecked());  // no search ran, so nothing was held
+    QVERIFY(!w->Leptetes().btSzunet->isChecked());  // no search ran, so nothing was held
   }
 
   // The buttons, the slider, the keys and a click on the trace table all go
   // to steps; the buttons stop at the ends.
   void buttonsKeysSliderAndTable() {
-    Kattint(w->btMagyarazat);
+    Kattint(w->Magyarazas().btMagyarazat);
     Kereses(Panel::BM);
     szk::MagyarazoPanel* pn = w->Magyarazo();
     auto& v = w->Visszajatszas();
@@ -309,12 +310,12 @@ class MagyarazatTest : public QObject {
     elejetol.SzunetEgyseg(0);
     elejetol.show();
     QVERIFY(QTest::qWaitForWindowExposed(&elejetol));
-    Kattint(elejetol.btMagyarazat);
+    Kattint(elejetol.Magyarazas().btMagyarazat);
     for (TfmTalalo* a : {&elejetol, w}) {
       Beir(a);
       for (QPushButton* b : {a->btKeressKMP, a->btKeressBM}) Kattint(b);
     }
-    Kattint(w->btMagyarazat);
+    Kattint(w->Magyarazas().btMagyarazat);
     szk::MagyarazoPanel* pn = w->Magyarazo();
     QVERIFY(pn->isVisible());
     QCOMPARE(pn->Mutatott(), Panel::BM);
@@ -329,7 +330,7 @@ class MagyarazatTest : public QObject {
   // Editing a pane forgets its steps, loading forgets both; the panel says
   // there is nothing to show.
   void editingAndLoadingClearTheRecord() {
-    Kattint(w->btMagyarazat);
+    Kattint(w->Magyarazas().btMagyarazat);
     Kereses(Panel::KMP);
     Kereses(Panel::BM);
     auto& v = w->Visszajatszas();
@@ -359,7 +360,7 @@ class MagyarazatTest : public QObject {
   // the commands do and count exactly what they do without the panel.
   void heldReplayAndANestedSearch() {
     szk::MagyarazoPanel* pn = w->Magyarazo();
-    Kattint(w->btMagyarazat);
+    Kattint(w->Magyarazas().btMagyarazat);
     Beir(w);
     auto& v = w->Visszajatszas();
     std::vector<QString> lepesek;
@@ -372,7 +373,7 @@ class MagyarazatTest : public QObject {
         // At the third step, with no hold: going back holds the search.
         QTimer::singleShot(0, this, [&] {
           Kattint(pn->btElozo);
-          QVERIFY(w->btSzunet->isChecked());
+          QVERIFY(w->Leptetes().btSzunet->isChecked());
           QVERIFY(!v.Kovet(Panel::BM));
           hatra.push_back(Mostani(w, Panel::BM));
           Kattint(pn->btElozo);
@@ -382,7 +383,7 @@ class MagyarazatTest : public QObject {
           Kattint(pn->btKovetkezo);
           QVERIFY(v.Kovet(Panel::BM));
           hatra.push_back(Mostani(w, Panel::BM));
-          Kattint(w->btLepes);
+          Kattint(w->Leptetes().btLepes);
         });
       }
       if (ut == 4) {
@@ -396,7 +397,7 @@ class MagyarazatTest : public QObject {
         QTimer::singleShot(0, this, [&] {
           QCOMPARE(v.Meret(Panel::BM), std::size_t(1));  // the nested start's record
           QVERIFY(v.Kovet(Panel::BM));
-          w->btSzunet->setChecked(false);  // everything runs to its end
+          w->Leptetes().btSzunet->setChecked(false);  // everything runs to its end
         });
       }
     });
@@ -417,11 +418,11 @@ class MagyarazatTest : public QObject {
     connect(&w->Visszajatszas(), &szk::Visszajatszo::lepesMutatva, this, [&](Panel) {
       ++ut2;
       if (ut2 == 3) QTimer::singleShot(0, this, [&] {
-        w->btSzunet->setChecked(true);
-        Kattint(w->btLepes);
+        w->Leptetes().btSzunet->setChecked(true);
+        Kattint(w->Leptetes().btLepes);
       });
       if (ut2 == 4) QTimer::singleShot(0, this, [&] { Kattint(w->btKeressBM); });
-      if (ut2 == 5) QTimer::singleShot(0, this, [&] { w->btSzunet->setChecked(false); });
+      if (ut2 == 5) QTimer::singleShot(0, this, [&] { w->Leptetes().btSzunet->setChecked(false); });
     });
     Kattint(w->btKeressBM);
     QVERIFY(std::memcmp(&allapot, &w->Allapot(), sizeof allapot) == 0);
@@ -443,7 +444,7 @@ class MagyarazatTest : public QObject {
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QTest::keyClick(w->windowHandle(), Qt::Key_M, Qt::AltModifier);  // &Magyarázat
-    QTRY_VERIFY(w->btMagyarazat->isChecked());
+    QTRY_VERIFY(w->Magyarazas().btMagyarazat->isChecked());
     QVERIFY(w->Magyarazo()->isVisible());
     for (QWidget* c : w->Magyarazo()->findChildren<QWidget*>()) {
       if (!c->isVisible() || c->focusPolicy() == Qt::NoFocus || c->objectName().isEmpty()) continue;
@@ -451,9 +452,9 @@ class MagyarazatTest : public QObject {
       QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(c->objectName()));
     }
     // Tab from "Lépés" reaches the button, then the panel's controls.
-    QWidget* x = w->btLepes->nextInFocusChain();
+    QWidget* x = w->Leptetes().btLepes->nextInFocusChain();
     while (!(x->focusPolicy() & Qt::TabFocus)) x = x->nextInFocusChain();
-    QCOMPARE(x, static_cast<QWidget*>(w->btMagyarazat));
+    QCOMPARE(x, static_cast<QWidget*>(w->Magyarazas().btMagyarazat));
     QStringList bejart;
     for (int i = 0; i < 30 && x != w->edMinta; ++i, x = x->nextInFocusChain())
       if (w->Magyarazo()->isAncestorOf(x) && x->focusPolicy() & Qt::TabFocus) bejart << x->objectName();

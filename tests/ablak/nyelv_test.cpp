@@ -42,6 +42,8 @@
 #include "szovegbe/nyelv.h"
 #include "szeles_kepernyo.h"
 #include "ablak/talalo.h"
+#include "ablak/magyarazatgomb.h"
+#include "ablak/kiserletgomb.h"
 
 using szk::TfmTalalo;
 
@@ -302,12 +304,12 @@ class NyelvTest : public QObject {
     w->mmKMP->SzovegBeallit("aa");
     Kattint(w->btKeressKMP);
     QCOMPARE(w->lbHasDbKMP->text(), QStringLiteral("Comparisons: 2"));
-    QVERIFY(w->lbTablaKMP->text().contains(QStringLiteral("KMPTabla:")));
+    QVERIFY(w->Sor(szk::Panel::KMP).lbTabla->text().contains(QStringLiteral("KMPTabla:")));
     w->mmBM->SzovegBeallit("aa");  // the BM table: its entry for every other byte
     Kattint(w->btKeressBM);
-    QVERIFY2(w->lbTablaBM->text().contains(QStringLiteral("other:1")), qPrintable(w->lbTablaBM->text()));
-    w->tbTempo->setValue(0);
-    QCOMPARE(w->tbTempo->toolTip(), QStringLiteral("One step: no waiting"));
+    QVERIFY2(w->Sor(szk::Panel::BM).lbTabla->text().contains(QStringLiteral("other:1")), qPrintable(w->Sor(szk::Panel::BM).lbTabla->text()));
+    w->Leptetes().tbTempo->setValue(0);
+    QCOMPARE(w->Leptetes().tbTempo->toolTip(), QStringLiteral("One step: no waiting"));
     QCOMPARE(w->Dialogus()->windowTitle(), QStringLiteral("Open existing file"));
     QCOMPARE(w->Dialogus()->nameFilters(), QStringList{QStringLiteral("Text (*.txt)")});
 
@@ -390,7 +392,7 @@ class NyelvTest : public QObject {
   // The explanation panel in English: its pseudocode, its sentence (no
   // Hungarian ending left on a number) and its labels.
   void englishExplanation() {
-    Kattint(w->btMagyarazat);
+    Kattint(w->Magyarazas().btMagyarazat);
     auto* p = w->findChild<szk::MagyarazoPanel*>();
     QVERIFY(p && p->isVisible());
     QCOMPARE(p->Mondat(), QStringLiteral("No step to show: no search has run in this pane yet, "
@@ -476,7 +478,7 @@ class NyelvTest : public QObject {
 
   // The experiment window in English.
   void englishExperiment() {
-    Kattint(w->btKiserlet);
+    Kattint(w->Kiserlet().btKiserlet);
     auto* k = w->findChild<szk::KiserletAblak*>();
     QVERIFY(k && k->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(k));
@@ -506,7 +508,7 @@ class NyelvTest : public QObject {
     QString jelentes;
     szk::HibaJelentoCsere([&](const QString& s) { jelentes = s; });
     szk::KiserletModulHelyekCsere({QStringLiteral("/nincs/ilyen/kiserlet.so")});
-    Kattint(w->btKiserlet);
+    Kattint(w->Kiserlet().btKiserlet);
     QCOMPARE(jelentes, QStringLiteral("The experiment window cannot be opened: its module is missing "
                                       "(/nincs/ilyen/kiserlet.so).\n\n"
                                       "Press Ok to ignore.\nPress Cancel to stop the program."));
@@ -541,7 +543,7 @@ class NyelvTest : public QObject {
     QCOMPARE(NemFer(w), QString());
     // Each access key once a window, in either language.
     QCOMPARE(KozosBillentyu(w), QString());
-    Kattint(w->btKiserlet);
+    Kattint(w->Kiserlet().btKiserlet);
     auto* k = w->findChild<szk::KiserletAblak*>();
     QVERIFY(QTest::qWaitForWindowExposed(k));
     QCOMPARE(NemFer(k), QString());

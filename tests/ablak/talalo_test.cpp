@@ -29,6 +29,7 @@
 #include "kereses/kmp.h"
 #include "ablak/memo.h"
 #include "ablak/talalo.h"
+#include "ablak/kiserletgomb.h"
 
 using szk::Memo;
 using szk::TfmTalalo;
@@ -437,15 +438,15 @@ class AblakTest : public QObject {
     w->mmKMP->SzovegBeallit(NagySzoveg(std::size_t(hossz)));
     w->mmBM->SzovegBeallit(std::string(50, 'x'));
     w->edMinta->setText(QStringLiteral("zq"));
-    w->btSzunet->setChecked(tartva);
+    w->Leptetes().btSzunet->setChecked(tartva);
     struct Kep {
       QString kmp, bm, tablaKMP, tablaBM;
       QPair<int, int> kijKMP, kijBM;
       bool operator==(const Kep&) const = default;
     };
     const auto kep = [this] {
-      return Kep{w->lbHasDbKMP->text(), w->lbHasDbBM->text(), w->lbTablaKMP->text(),
-                 w->lbTablaBM->text(), Kijeloles(w->mmKMP), Kijeloles(w->mmBM)};
+      return Kep{w->lbHasDbKMP->text(), w->lbHasDbBM->text(), w->Sor(szk::Panel::KMP).lbTabla->text(),
+                 w->Sor(szk::Panel::BM).lbTabla->text(), Kijeloles(w->mmKMP), Kijeloles(w->mmBM)};
     };
     Kep bezaraskor;
     bool bmIndult = false;
@@ -455,8 +456,8 @@ class AblakTest : public QObject {
     if (beagyazott) {
       QTimer::singleShot(100, w, [&] {
         bmIndult = true;
-        if (tartva) w->btSzunet->setChecked(false);  // lets the upper search's hold go...
-        w->btSzunet->setChecked(tartva);             // ...and holds the nested one
+        if (tartva) w->Leptetes().btSzunet->setChecked(false);  // lets the upper search's hold go...
+        w->Leptetes().btSzunet->setChecked(tartva);             // ...and holds the nested one
         w->btKeressBM->click();
       });
     }
@@ -527,7 +528,7 @@ class AblakTest : public QObject {
     Kattint(w->btKeressBM);
     QVERIFY(w->btTovabbBM->isEnabled());
     w->SzunetEgyseg(0.5);  // 50 ms a step
-    w->btSzunet->setChecked(tartva);
+    w->Leptetes().btSzunet->setChecked(tartva);
     const auto lepes = [this] { QTest::keyClick(w->windowHandle(), Qt::Key_L, Qt::AltModifier); };
     Utemez(w, 200, {  // "Lépés"'s access key clicks after 100 ms
         [&] {
@@ -542,7 +543,7 @@ class AblakTest : public QObject {
           Billentyuz(QStringLiteral("e"));
           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         },
-        [&] { w->btSzunet->setChecked(false); },
+        [&] { w->Leptetes().btSzunet->setChecked(false); },
     });
     Kattint(w->btKeressKMP);
     QCOMPARE(w->edMinta->text(), QStringLiteral("abcd"));
@@ -586,7 +587,7 @@ class AblakTest : public QObject {
         QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kiserlet.so")))
             .canonicalFilePath();
     QVERIFY2(!modul.isEmpty(), "no module beside the test program");
-    Kattint(w->btKiserlet);
+    Kattint(w->Kiserlet().btKiserlet);
     auto* k = w->findChild<QWidget*>(QStringLiteral("fmKiserlet"), Qt::FindDirectChildrenOnly);
     QVERIFY(k);
     QCOMPARE(k->metaObject()->className(), "szk::KiserletAblak");
@@ -608,7 +609,7 @@ class AblakTest : public QObject {
     // The numbers as the interface language writes them, which the
     // module asks the program for.
     QVERIFY2(tabla->item(0, 2)->text().contains(u','), qPrintable(tabla->item(0, 2)->text()));
-    Kattint(w->btKiserlet);
+    Kattint(w->Kiserlet().btKiserlet);
     QCOMPARE(w->findChildren<QWidget*>(QStringLiteral("fmKiserlet")).size(), 1);
     w->close();
     QVERIFY(!k->isVisible());
@@ -640,7 +641,7 @@ class AblakTest : public QObject {
     szk::KiserletModulHelyekCsere({ut});
     QString jelentes;
     szk::HibaJelentoCsere([&](const QString& s) { jelentes = s; });
-    Kattint(w->btKiserlet);
+    Kattint(w->Kiserlet().btKiserlet);
     const QString sorok = QStringLiteral("\n\nNyomja meg az OK gombot a hiba figyelmen kívül hagyásához."
                                          "\nNyomja meg a Mégse gombot a program leállításához.");
     const QString eleje = QStringLiteral("A kísérlet ablaka nem nyitható meg: ");
@@ -664,7 +665,7 @@ class AblakTest : public QObject {
     // Where the module is, it opens.
     szk::KiserletModulHelyekCsere({});
     jelentes.clear();
-    Kattint(w->btKiserlet);
+    Kattint(w->Kiserlet().btKiserlet);
     QCOMPARE(jelentes, QString());
     auto* k = w->findChild<QWidget*>(QStringLiteral("fmKiserlet"));
     QVERIFY(k && k->isVisible());

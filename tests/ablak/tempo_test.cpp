@@ -59,34 +59,34 @@ class TempoTest : public QObject {
   void cleanup() { delete w; }
 
   void controlsAndDefaults() {
-    QCOMPARE(w->lbTempo->text(), QStringLiteral("Tempó:"));
-    QCOMPARE(w->lbTempo->pos(), QPoint(150, 553));
-    QCOMPARE(w->tbTempo->geometry(), QRect(200, 550, 170, 25));
-    QCOMPARE(w->tbTempo->minimum(), 0);
-    QCOMPARE(w->tbTempo->maximum(), 10);
-    QCOMPARE(w->tbTempo->singleStep(), 1);
-    QCOMPARE(w->tbTempo->value(), 2);
-    QCOMPARE(w->tbTempo->toolTip(), QStringLiteral("Egy lépés: 200 ms"));
-    w->tbTempo->setValue(7);
-    QCOMPARE(w->tbTempo->toolTip(), QStringLiteral("Egy lépés: 700 ms"));
-    w->tbTempo->setValue(0);
-    QCOMPARE(w->tbTempo->toolTip(), QStringLiteral("Egy lépés: várakozás nélkül"));
-    QCOMPARE(w->btSzunet->geometry(), QRect(380, 550, 80, 25));
-    QCOMPARE(w->btSzunet->text(), QStringLiteral("&Szünet"));
-    QVERIFY(w->btSzunet->isCheckable());
-    QVERIFY(!w->btSzunet->isChecked());
-    QCOMPARE(w->btLepes->geometry(), QRect(470, 550, 80, 25));
-    QCOMPARE(w->btLepes->text(), QStringLiteral("&Lépés"));
-    QVERIFY(!w->btLepes->isEnabled());
-    QTest::mouseClick(w->btSzunet, Qt::LeftButton);
-    QVERIFY(w->btSzunet->isChecked());
-    QVERIFY(w->btLepes->isEnabled());
-    QTest::mouseClick(w->btSzunet, Qt::LeftButton);
-    QVERIFY(!w->btLepes->isEnabled());
-    QCOMPARE(w->lbTablaKMP->geometry(), QRect(290, 70, 350, 20));
-    QCOMPARE(w->lbTablaBM->geometry(), QRect(290, 310, 350, 20));
-    QCOMPARE(w->lbTablaKMP->font(), w->lbHasDbKMP->font());
-    QVERIFY(w->lbTablaKMP->text().isEmpty());
+    QCOMPARE(w->Leptetes().lbTempo->text(), QStringLiteral("Tempó:"));
+    QCOMPARE(w->Leptetes().lbTempo->pos(), QPoint(150, 553));
+    QCOMPARE(w->Leptetes().tbTempo->geometry(), QRect(200, 550, 170, 25));
+    QCOMPARE(w->Leptetes().tbTempo->minimum(), 0);
+    QCOMPARE(w->Leptetes().tbTempo->maximum(), 10);
+    QCOMPARE(w->Leptetes().tbTempo->singleStep(), 1);
+    QCOMPARE(w->Leptetes().tbTempo->value(), 2);
+    QCOMPARE(w->Leptetes().tbTempo->toolTip(), QStringLiteral("Egy lépés: 200 ms"));
+    w->Leptetes().tbTempo->setValue(7);
+    QCOMPARE(w->Leptetes().tbTempo->toolTip(), QStringLiteral("Egy lépés: 700 ms"));
+    w->Leptetes().tbTempo->setValue(0);
+    QCOMPARE(w->Leptetes().tbTempo->toolTip(), QStringLiteral("Egy lépés: várakozás nélkül"));
+    QCOMPARE(w->Leptetes().btSzunet->geometry(), QRect(380, 550, 80, 25));
+    QCOMPARE(w->Leptetes().btSzunet->text(), QStringLiteral("&Szünet"));
+    QVERIFY(w->Leptetes().btSzunet->isCheckable());
+    QVERIFY(!w->Leptetes().btSzunet->isChecked());
+    QCOMPARE(w->Leptetes().btLepes->geometry(), QRect(470, 550, 80, 25));
+    QCOMPARE(w->Leptetes().btLepes->text(), QStringLiteral("&Lépés"));
+    QVERIFY(!w->Leptetes().btLepes->isEnabled());
+    QTest::mouseClick(w->Leptetes().btSzunet, Qt::LeftButton);
+    QVERIFY(w->Leptetes().btSzunet->isChecked());
+    QVERIFY(w->Leptetes().btLepes->isEnabled());
+    QTest::mouseClick(w->Leptetes().btSzunet, Qt::LeftButton);
+    QVERIFY(!w->Leptetes().btLepes->isEnabled());
+    QCOMPARE(w->Sor(szk::Panel::KMP).lbTabla->geometry(), QRect(290, 70, 350, 20));
+    QCOMPARE(w->Sor(szk::Panel::BM).lbTabla->geometry(), QRect(290, 310, 350, 20));
+    QCOMPARE(w->Sor(szk::Panel::KMP).lbTabla->font(), w->lbHasDbKMP->font());
+    QVERIFY(w->Sor(szk::Panel::KMP).lbTabla->text().isEmpty());
   }
 
   // Held by "Szünet": no step until "Lépés", then exactly one; releasing
@@ -95,13 +95,13 @@ class TempoTest : public QObject {
     w->SzunetEgyseg(0);
     w->mmKMP->SzovegBeallit("abcabc");
     w->edMinta->setText(QStringLiteral("xyz"));  // steps (3,1) (4,1) (5,1) (6,1)
-    QTest::mouseClick(w->btSzunet, Qt::LeftButton);
+    QTest::mouseClick(w->Leptetes().btSzunet, Qt::LeftButton);
     QList<QPair<int, int>> latott;
     Utemez(w, 100, {
         [&] { latott << Kijeloles(w->mmKMP); },  // held at the first step
-        [&] { latott << Kijeloles(w->mmKMP); QTest::mouseClick(w->btLepes, Qt::LeftButton); },
+        [&] { latott << Kijeloles(w->mmKMP); QTest::mouseClick(w->Leptetes().btLepes, Qt::LeftButton); },
         [&] { latott << Kijeloles(w->mmKMP); },  // exactly one step on
-        [&] { latott << Kijeloles(w->mmKMP); QTest::mouseClick(w->btSzunet, Qt::LeftButton); },
+        [&] { latott << Kijeloles(w->mmKMP); QTest::mouseClick(w->Leptetes().btSzunet, Qt::LeftButton); },
     });
     QTest::mouseClick(w->btKeressKMP, Qt::LeftButton);
     QCOMPARE(latott, (QList<QPair<int, int>>{{2, 3}, {2, 3}, {3, 4}, {3, 4}}));
@@ -116,18 +116,18 @@ class TempoTest : public QObject {
     w->mmKMP->SzovegBeallit("abcabc");
     w->mmBM->SzovegBeallit("abcabc");
     w->edMinta->setText(QStringLiteral("xyz"));
-    w->btSzunet->setChecked(true);
+    w->Leptetes().btSzunet->setChecked(true);
     QPair<int, int> elotte, utana;
     QTimer::singleShot(100, w, [&] {
       elotte = Kijeloles(w->mmKMP);
       QTest::mouseClick(w->btKeressBM, Qt::LeftButton);  // nested, held too
     });
-    QTimer::singleShot(200, w, [&] { w->btSzunet->setChecked(false); });
-    QTimer::singleShot(250, w, [&] { w->btSzunet->setChecked(true); });
-    QTimer::singleShot(450, w, [&] { QTest::mouseClick(w->btLepes, Qt::LeftButton); });
+    QTimer::singleShot(200, w, [&] { w->Leptetes().btSzunet->setChecked(false); });
+    QTimer::singleShot(250, w, [&] { w->Leptetes().btSzunet->setChecked(true); });
+    QTimer::singleShot(450, w, [&] { QTest::mouseClick(w->Leptetes().btLepes, Qt::LeftButton); });
     QTimer::singleShot(800, w, [&] {
       utana = Kijeloles(w->mmKMP);
-      w->btSzunet->setChecked(false);
+      w->Leptetes().btSzunet->setChecked(false);
     });
     QTest::mouseClick(w->btKeressKMP, Qt::LeftButton);
     QCOMPARE(elotte, qMakePair(2, 3));
@@ -140,7 +140,7 @@ class TempoTest : public QObject {
   void closingEndsTheHold() {
     w->mmBM->SzovegBeallit("abcdefgh");
     w->edMinta->setText(QStringLiteral("xyz"));
-    w->btSzunet->setChecked(true);
+    w->Leptetes().btSzunet->setChecked(true);
     QTimer::singleShot(100, w, [this] { w->close(); });
     QTest::mouseClick(w->btKeressBM, Qt::LeftButton);
     QVERIFY(w->Kilepes());
@@ -151,7 +151,7 @@ class TempoTest : public QObject {
   // Tempo 0 waits not at all: 1999 steps take far less than the 400 s that
   // the default tempo would.
   void tempoZeroRunsWithoutWaiting() {
-    w->tbTempo->setValue(0);
+    w->Leptetes().tbTempo->setValue(0);
     w->mmKMP->SzovegBeallit(std::string(2000, 'x'));
     w->edMinta->setText(QStringLiteral("ab"));
     QElapsedTimer t;
@@ -179,9 +179,9 @@ class TempoTest : public QObject {
     w->edMinta->setText(minta);
     QTest::mouseClick(w->btKeressKMP, Qt::LeftButton);
     QTest::mouseClick(w->btKeressBM, Qt::LeftButton);
-    QCOMPARE(Sima(w->lbTablaKMP), kmp);
-    QCOMPARE(Sima(w->lbTablaBM), bm);
-    QCOMPARE(Kiemelt(w->lbTablaKMP), kmp);  // nothing emphasised after the command
+    QCOMPARE(Sima(w->Sor(szk::Panel::KMP).lbTabla), kmp);
+    QCOMPARE(Sima(w->Sor(szk::Panel::BM).lbTabla), bm);
+    QCOMPARE(Kiemelt(w->Sor(szk::Panel::KMP).lbTabla), kmp);  // nothing emphasised after the command
   }
 
   // The emphasised entry at each held pause of short searches.
@@ -219,17 +219,17 @@ class TempoTest : public QObject {
     w->SzunetEgyseg(0);
     (kmp ? w->mmKMP : w->mmBM)->SzovegBeallit(szoveg.toStdString());
     w->edMinta->setText(minta);
-    w->btSzunet->setChecked(true);
-    QLabel* cimke = kmp ? w->lbTablaKMP : w->lbTablaBM;
+    w->Leptetes().btSzunet->setChecked(true);
+    QLabel* cimke = kmp ? w->Sor(szk::Panel::KMP).lbTabla : w->Sor(szk::Panel::BM).lbTabla;
     QStringList kapott;
     std::vector<std::function<void()>> lepesek;
     for (qsizetype i = 0; i < latott.size(); ++i)
       lepesek.push_back([&, utolso = i + 1 == latott.size()] {
         kapott << Kiemelt(cimke);
         if (utolso)
-          w->btSzunet->setChecked(false);
+          w->Leptetes().btSzunet->setChecked(false);
         else
-          QTest::mouseClick(w->btLepes, Qt::LeftButton);
+          QTest::mouseClick(w->Leptetes().btLepes, Qt::LeftButton);
       });
     Utemez(w, 30, std::move(lepesek));
     QTest::mouseClick(kmp ? w->btKeressKMP : w->btKeressBM, Qt::LeftButton);
@@ -242,10 +242,10 @@ class TempoTest : public QObject {
     for (int i = 0; i < 300; ++i) minta += QChar(u'a' + i % 26);
     w->edMinta->setText(minta);
     QTest::mouseClick(w->btKeressKMP, Qt::LeftButton);
-    const QString t = Sima(w->lbTablaKMP);
+    const QString t = Sima(w->Sor(szk::Panel::KMP).lbTabla);
     QVERIFY(t.startsWith(QStringLiteral("KMPTabla: 26 26")));
     QVERIFY(t.endsWith(QStringLiteral("…")));
-    QVERIFY(QFontMetrics(w->lbTablaKMP->font()).horizontalAdvance(t) <= 350);
+    QVERIFY(QFontMetrics(w->Sor(szk::Panel::KMP).lbTabla->font()).horizontalAdvance(t) <= 350);
   }
 
   // A continue reuses the table; a start nested in a pause shows its own.
@@ -254,15 +254,15 @@ class TempoTest : public QObject {
     w->mmKMP->SzovegBeallit("abab");
     w->edMinta->setText(QStringLiteral("ab"));
     QTest::mouseClick(w->btKeressKMP, Qt::LeftButton);
-    const QString tabla = Sima(w->lbTablaKMP);
+    const QString tabla = Sima(w->Sor(szk::Panel::KMP).lbTabla);
     QTest::mouseClick(w->btTovabbKMP, Qt::LeftButton);
-    QCOMPARE(Sima(w->lbTablaKMP), tabla);
+    QCOMPARE(Sima(w->Sor(szk::Panel::KMP).lbTabla), tabla);
     QTimer::singleShot(60, w, [this] {
       w->edMinta->setText(QStringLiteral("abc"));
       QTest::mouseClick(w->btKeressKMP, Qt::LeftButton);
     });
     QTest::mouseClick(w->btKeressKMP, Qt::LeftButton);
-    QCOMPARE(Sima(w->lbTablaKMP), QStringLiteral("KMPTabla: 3 2 1"));
+    QCOMPARE(Sima(w->Sor(szk::Panel::KMP).lbTabla), QStringLiteral("KMPTabla: 3 2 1"));
   }
 
  private:

@@ -28,6 +28,7 @@
 #include "kiserlet_ablak/kiserlet_ablak.h"
 #include "ablak/memo.h"
 #include "ablak/talalo.h"
+#include "ablak/kiserletgomb.h"
 
 using szk::KiserletAblak;
 using szk::TfmTalalo;
@@ -106,7 +107,7 @@ class KiserletAblakTest : public QObject {
   void theButtonInTheMainWindow() {
     QPushButton* b = w->findChild<QPushButton*>(QStringLiteral("btKiserlet"));
     QVERIFY(b);
-    QCOMPARE(b, w->btKiserlet);
+    QCOMPARE(b, w->Kiserlet().btKiserlet);
     QCOMPARE(b->geometry(), QRect(450, 35, 90, 22));
     QCOMPARE(b->geometry().top(), w->edMinta->geometry().top());
     QCOMPARE(b->height(), w->edMinta->height());
@@ -117,7 +118,7 @@ class KiserletAblakTest : public QObject {
     QCOMPARE(a->text(QAccessible::Description), b->toolTip());
     // In the tab order along the pattern row: after "Kérdez" (and its
     // strip's controls, hidden while the question mode is off).
-    QWidget* utana = w->btKerdez->nextInFocusChain();
+    QWidget* utana = w->kerdezo->btKerdez->nextInFocusChain();
     while (!(utana->focusPolicy() & Qt::TabFocus) || !utana->isVisibleTo(w))
       utana = utana->nextInFocusChain();
     QCOMPARE(utana, b);
@@ -132,7 +133,7 @@ class KiserletAblakTest : public QObject {
   // The button opens one window of its own, not modal, over the main one;
   // a second click brings back the same window.
   void opensOneWindowOfItsOwn() {
-    QTest::mouseClick(w->btKiserlet, Qt::LeftButton);
+    QTest::mouseClick(w->Kiserlet().btKiserlet, Qt::LeftButton);
     auto* k = w->findChild<KiserletAblak*>();
     QVERIFY(k);
     QVERIFY(k->isVisible());
@@ -141,7 +142,7 @@ class KiserletAblakTest : public QObject {
     QCOMPARE(k->parentWidget(), w);
     QVERIFY(k->windowTitle().startsWith(QStringLiteral("Kísérlet")));
     k->close();
-    QTest::mouseClick(w->btKiserlet, Qt::LeftButton);
+    QTest::mouseClick(w->Kiserlet().btKiserlet, Qt::LeftButton);
     QCOMPARE(w->findChildren<KiserletAblak*>().size(), 1);
     QVERIFY(k->isVisible());
     // The main window stays usable meanwhile.
@@ -152,7 +153,7 @@ class KiserletAblakTest : public QObject {
   }
 
   void defaults() {
-    KiserletAblak k(w);
+    KiserletAblak k(&w->Kiserlet());
     QCOMPARE(k.sbTol->value(), 1);
     QCOMPARE(k.sbIg->value(), 30);
     QCOMPARE(k.sbIg->maximum(), 100);
@@ -195,7 +196,7 @@ class KiserletAblakTest : public QObject {
     QFETCH(QString, kimaradt);
     w->mmKMP->SzovegBeallit(szoveg.toStdString());
     w->mmBM->SzovegBeallit("egészen más szöveg");
-    KiserletAblak k(w);
+    KiserletAblak k(&w->Kiserlet());
     k.show();
     QVERIFY(QTest::qWaitForWindowExposed(&k));
     k.sbTol->setValue(tol);
@@ -250,7 +251,7 @@ class KiserletAblakTest : public QObject {
   // titled. Set SZK_KEPEK to a folder to keep the picture.
   void theChartOnScreen() {
     w->mmKMP->SzovegBeallit(Ismetel(kMondat, 40));
-    KiserletAblak k(w);
+    KiserletAblak k(&w->Kiserlet());
     k.show();
     QVERIFY(QTest::qWaitForWindowExposed(&k));
     QSignalSpy vege(&k, &KiserletAblak::vege);
@@ -265,7 +266,7 @@ class KiserletAblakTest : public QObject {
 
   void exports() {
     w->mmKMP->SzovegBeallit(Ismetel(kMondat, 10));
-    KiserletAblak k(w);
+    KiserletAblak k(&w->Kiserlet());
     k.show();
     QVERIFY(QTest::qWaitForWindowExposed(&k));
     k.sbIg->setValue(12);
@@ -355,7 +356,7 @@ class KiserletAblakTest : public QObject {
   void cancelAndCloseStopEveryWorker() {
     QFETCH(int, hogyan);
     w->mmKMP->SzovegBeallit(Ismetel(kMondat, 20000));  // about 2 MiB
-    auto* k = new KiserletAblak(w);
+    auto* k = new KiserletAblak(&w->Kiserlet());
     k->show();
     QVERIFY(QTest::qWaitForWindowExposed(k));
     k->sbIg->setValue(100);
@@ -389,7 +390,7 @@ class KiserletAblakTest : public QObject {
   // Deleting the main window (the program's end) while a run is going.
   void endingTheProgramDuringARun() {
     w->mmKMP->SzovegBeallit(Ismetel(kMondat, 20000));
-    QTest::mouseClick(w->btKiserlet, Qt::LeftButton);
+    QTest::mouseClick(w->Kiserlet().btKiserlet, Qt::LeftButton);
     auto* k = w->findChild<KiserletAblak*>();
     k->sbIg->setValue(100);
     k->sbMintak->setValue(100);
@@ -409,21 +410,21 @@ class KiserletAblakTest : public QObject {
     const std::string szoveg = Ismetel(kMondat, 20);
     w->mmKMP->SzovegBeallit(szoveg);
     w->edMinta->setText(QStringLiteral("keresés"));
-    w->btSzunet->setChecked(true);
+    w->Leptetes().btSzunet->setChecked(true);
     bool futott = false;
     QTimer::singleShot(0, this, [&] {
       // Inside the held pause; let go whatever happens here.
       struct Enged {
         QPushButton* b;
         ~Enged() { b->setChecked(false); }
-      } enged{w->btSzunet};
-      QTRY_VERIFY(!w->lbTablaKMP->text().isEmpty());  // the search has begun
+      } enged{w->Leptetes().btSzunet};
+      QTRY_VERIFY(!w->Sor(szk::Panel::KMP).lbTabla->text().isEmpty());  // the search has begun
       szk::KeresesiAllapot elotte = w->Allapot();
       const auto kijeloles = qMakePair(w->mmKMP->textCursor().selectionStart(),
                                        w->mmKMP->textCursor().selectionEnd());
-      const QString felirat = w->lbHasDbKMP->text(), tabla = w->lbTablaKMP->text();
+      const QString felirat = w->lbHasDbKMP->text(), tabla = w->Sor(szk::Panel::KMP).lbTabla->text();
       const std::string minta = w->Minta();
-      QTest::mouseClick(w->btKiserlet, Qt::LeftButton);
+      QTest::mouseClick(w->Kiserlet().btKiserlet, Qt::LeftButton);
       auto* k = w->findChild<KiserletAblak*>();
       QSignalSpy vege(k, &KiserletAblak::vege);
       QTest::mouseClick(k->btInditas, Qt::LeftButton);
@@ -432,10 +433,10 @@ class KiserletAblakTest : public QObject {
       QCOMPARE(qMakePair(w->mmKMP->textCursor().selectionStart(), w->mmKMP->textCursor().selectionEnd()),
                kijeloles);
       QCOMPARE(w->lbHasDbKMP->text(), felirat);
-      QCOMPARE(w->lbTablaKMP->text(), tabla);
+      QCOMPARE(w->Sor(szk::Panel::KMP).lbTabla->text(), tabla);
       QCOMPARE(w->Minta(), minta);
       QCOMPARE(w->mmKMP->Bajtok(), szoveg);
-      QVERIFY(w->btSzunet->isChecked());
+      QVERIFY(w->Leptetes().btSzunet->isChecked());
       const auto kep = std::make_shared<const std::string>(szoveg);
       QCOMPARE(szk::KiserletCsv(szoveg, k->Eredmeny().sorok),
                szk::KiserletCsv(szoveg, szk::Kiserlet(kep, Beallitas(k)).sorok));

@@ -1,0 +1,74 @@
+// Loading a file into the panes: "Fájlbetöltés" with its open-file dialog
+// odBe, the progress of a long load, and the note after a load that
+// converted the file from UTF-8 with "Bájtra pontosan", the way back to its
+// bytes as they are. Reading the file is szovegbe/betoltes.h's; this is the
+// window's side of it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QFileDialog;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace szk {
+
+class Lepteto;
+
+class Betolto : public QObject {
+  Q_OBJECT
+
+ public:
+  using DialogusHelyett = std::function<std::optional<QString>()>;
+  using BetoltesKozben = std::function<void(qint64 olvasott, qint64 osszes)>;
+
+  // The note and its button go into `ablak`'s free corner right of the
+  // pattern row, the dialog into `odBe` once made. `panelekbe` puts a loaded
+  // text into both panes; `lepteto` tells when a load is to stop because the
+  // program is ending. The window's test hooks:
+  // - `dialogusHelyett`, when set, is asked instead of showing odBe: the
+  //   name the user confirmed, or nothing for a cancel;
+  // - `betoltesKozben`, when set, is called after every piece read (bytes
+  //   so far, the file's size), before the progress is shown: to slow a
+  //   load, cancel it, or change the file meanwhile.
+  Betolto(QWidget* ablak, const Lepteto& lepteto, QFileDialog*& odBe,
+          const DialogusHelyett& dialogusHelyett, const BetoltesKozben& betoltesKozben,
+          std::function<void(std::string bajtok)> panelekbe);
+
+  // Shown after a load that converted the file from UTF-8.
+  QLabel* lbAtalakitva;
+  QPushButton* btBajtra;
+
+  // "Fájlbetöltés": asks for a file and loads it. A cancelled dialog says
+  // "A fájlmegnyitás sikertelen." and changes nothing. Throws BetoltesiHiba
+  // when the file cannot be loaded.
+  void Fajlbetoltes();
+
+  // Loads the file at `ut` into both panes; throws BetoltesiHiba, changing
+  // nothing, when it cannot. A load that takes longer than half a second
+  // shows its progress and can be cancelled, which changes nothing either.
+  // With `atalakit` off the file loads byte for byte even when it is UTF-8.
+  void Betolt(const QString& ut, bool atalakit = true);
+
+  // The open-file dialog, made on first use.
+  QFileDialog* Dialogus();
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  QWidget* ablak_;
+  const Lepteto& lepteto_;
+  QFileDialog*& odBe;
+  const DialogusHelyett& dialogusHelyett;
+  const BetoltesKozben& betoltesKozben;
+  std::function<void(std::string)> panelekbe_;
+  QString betoltott_;  // the file the panes were last loaded from
+};
+
+}  // namespace szk

@@ -1,0 +1,29 @@
+#include "ablak/elemek.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+namespace szk {
+
+QLabel* Cimke(QWidget* szulo, const char* nev, const QString& szoveg, int x, int y, int w, int h) {
+  auto* l = new QLabel(szoveg, szulo);
+  l->setObjectName(QString::fromLatin1(nev));
+  l->setGeometry(x, y, w, h);
+  return l;
+}
+
+QPushButton* Gomb(QWidget* szulo, const char* nev, const QString& szoveg, int x, int y, int w,
+                  int h) {
+  auto* b = new QPushButton(szoveg, szulo);
+  b->setObjectName(QString::fromLatin1(nev));
+  b->setGeometry(x, y, w, h);
+  return b;
+}
+
+void Meretez(QLabel* l, int w, int h) {
+  const QSize s = l->sizeHint();
+  l->resize(std::max(w, s.width()), std::max(h, s.height()));
+}
+
+}  // namespace szk

@@ -1,0 +1,22 @@
+// Making the window's components: each at its designed place, named as the
+// window's description names it, a direct child of the window.
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace szk {
+
+// A label or a button with `nev` as its object name, at x, y with size w × h.
+QLabel* Cimke(QWidget* szulo, const char* nev, const QString& szoveg, int x, int y, int w, int h);
+QPushButton* Gomb(QWidget* szulo, const char* nev, const QString& szoveg, int x, int y, int w,
+                  int h);
+
+// Sizes `l` to its caption, as labels size themselves, from its designed
+// top-left corner; never narrower or lower than w × h.
+void Meretez(QLabel* l, int w, int h);
+
+}  // namespace szk

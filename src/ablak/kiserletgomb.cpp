@@ -1,0 +1,61 @@
+#include "ablak/kiserletgomb.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include "ablak/alkalmazas.h"
+#include "ablak/elemek.h"
+#include "ablak/kiserlet_modul.h"
+#include "ablak/lepteto.h"
+#include "ablak/memo.h"
+#include "szovegbe/nyelv.h"
+
+namespace szk {
+namespace {
+
+// The window's texts, in its own translation context.
+struct Ablak {
+  Q_DECLARE_TR_FUNCTIONS(szk::TfmTalalo)
+};
+
+}  // namespace
+
+KiserletGomb::KiserletGomb(QWidget* ablak, const Memo& felso, const Lepteto& lepteto)
+    : QObject(ablak), ablak_(ablak), felso_(felso), lepteto_(lepteto) {
+  btKiserlet = Gomb(ablak, "btKiserlet", Ablak::tr("Kísérle&t"), 450, 35, 90, 22);
+  btKiserlet->setToolTip(Ablak::tr("Mindkét keresés sok, a felső szövegből kivágott mintával: "
+                                   "hasonlításszámok grafikonon és táblázatban"));
+  btKiserlet->setAccessibleName(Ablak::tr("Kísérlet"));
+  connect(btKiserlet, &QPushButton::clicked, this, &KiserletGomb::Megnyit);
+}
+
+// The experiment window reads this object: it goes first.
+KiserletGomb::~KiserletGomb() { delete Ablaka(); }
+
+QWidget* KiserletGomb::Ablaka() const {
+  return ablak_->findChild<QWidget*>(QStringLiteral("fmKiserlet"), Qt::FindDirectChildrenOnly);
+}
+
+void KiserletGomb::Megnyit() {
+  QWidget* k = Ablaka();
+  if (!k) {
+    QString hiba;
+    k = KiserletAblakKeszit(*this, hiba);
+    if (!k) return HibaJelentes(hiba);
+  }
+  k->show();
+  k->raise();
+  k->activateWindow();
+}
+
+Pillanatkep KiserletGomb::FelsoSzoveg() { return felso_.Szoveg(); }
+
+void KiserletGomb::KilepeskorBezar(QWidget* ablak) {
+  connect(&lepteto_, &Lepteto::kilepesKert, ablak, &QWidget::close);
+}
+
+QLocale KiserletGomb::Szamai() { return NyelvSzamai(); }
+
+QString KiserletGomb::KeresesiUzenet(const char* uzenet) { return KeresesUzenet(uzenet); }
+
+}  // namespace szk

@@ -1,0 +1,64 @@
+// One pane row of the window: the row's name label, its pane, its
+// "Keress!" and "Tovább!" buttons, its counter label, and its shift table's
+// label with the entry the latest shift read. The window makes two, the
+// upper row searched by the "KMP" search and the lower one by Boyer-Moore;
+// what differs between them is in the row's plan (panelsor.cpp), so every
+// per-pane behaviour is written here once.
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ablak/tablacimke.h"
+#include "kereses/allapot.h"
+#include "kereses/kijelzo.h"
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace szk {
+
+class Lepteto;
+class Memo;
+
+class PanelSor : public QObject {
+  Q_OBJECT
+
+ public:
+  // Makes the row of `panel` in `ablak`, each component at its designed
+  // place; `lepteto` tells when nobody is to see the steps any more.
+  PanelSor(QWidget* ablak, Panel panel, const Lepteto& lepteto);
+
+  const Panel panel;
+  QLabel* lbNev;  // "KMP:" or "BM:"
+  QLabel* lbHasDb;
+  Memo* mm;
+  QPushButton* btKeress;
+  QPushButton* btTovabb;
+  QLabel* lbTabla;
+
+  // "Keress!" and "Tovább!": one command of the row's search, reported as
+  // the general error report reports, ending with no table entry
+  // emphasised. A start enables "Tovább!".
+  void Keress(KeresesiAllapot& a, Kijelzo& kijelzo);
+  void Tovabb(KeresesiAllapot& a, Kijelzo& kijelzo);
+
+  // The display hooks of Kijelzo for this row.
+  void Felirat(std::int32_t db);
+  // The row's table was built for `minta`; its entries are read from `a`.
+  void TablaEpult(const std::string& minta, const KeresesiAllapot& a);
+  // Shows the table with `bejegyzes` emphasised (kNincsKiemeles: none).
+  void Eltolas(int bejegyzes);
+
+ private:
+  const Lepteto& lepteto_;
+  Tabla tabla_;
+  // The entry the table label shows emphasised; nothing before it shows
+  // the table.
+  std::optional<int> mutatott_;
+};
+
+}  // namespace szk
