@@ -41,6 +41,10 @@
 
 namespace {
 
+using szk::meres::Median;
+using szk::meres::Ns;
+using szk::meres::StatuszKiB;
+
 constexpr std::size_t kNagy = 16u << 20;
 constexpr std::size_t kKicsi = 16u << 10;
 
@@ -65,19 +69,6 @@ std::string LepesSzoveg(std::size_t meret) {
   for (int i = 0; i < kSzakasz; ++i)
     t.replace(SzakaszKezdet(meret, i) + kHossz, kMinta.size(), kMinta);
   return t;
-}
-
-long KiB(const char* mezo) { return szk::meres::StatuszKiB(mezo); }
-
-std::int64_t Ns(clockid_t ora) {
-  timespec t{};
-  clock_gettime(ora, &t);
-  return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 void Kuld(int fd, const void* p, std::size_t n) {
@@ -283,10 +274,10 @@ MemoriaKor MemoriaMeres(const QString& ut) {
   szk::TfmTalalo w;
   w.show();
   QApplication::processEvents();
-  const long alap = KiB("VmRSS:");
+  const long alap = StatuszKiB("VmRSS:");
   w.Betolt(ut);
   QApplication::processEvents();
-  return {KiB("VmHWM:") - alap};
+  return {StatuszKiB("VmHWM:") - alap};
 }
 
 }  // namespace

@@ -27,10 +27,11 @@
 
 namespace {
 
+using szk::meres::Median;
+using szk::meres::StatuszKiB;
+
 constexpr std::size_t kMeret = 16u << 20;
 
-
-long KiB(const char* mezo) { return szk::meres::StatuszKiB(mezo); }
 
 struct Meres {
   double ms;
@@ -71,11 +72,11 @@ Meres Gyerek(bool sajat, const QString& ut) {
       szk::TfmTalalo w;
       w.show();
       QApplication::processEvents();
-      const long alap = KiB("VmRSS:");
+      const long alap = StatuszKiB("VmRSS:");
       t.start();
       w.Betolt(ut);
       QApplication::processEvents();
-      m = {double(t.nsecsElapsed()) / 1e6, KiB("VmHWM:") - alap};
+      m = {double(t.nsecsElapsed()) / 1e6, StatuszKiB("VmHWM:") - alap};
     } else {
       QPlainTextEdit a, b;
       a.resize(570, 200);
@@ -83,7 +84,7 @@ Meres Gyerek(bool sajat, const QString& ut) {
       a.show();
       b.show();
       QApplication::processEvents();
-      const long alap = KiB("VmRSS:");
+      const long alap = StatuszKiB("VmRSS:");
       t.start();
       QFile f(ut);
       if (!f.open(QIODevice::ReadOnly)) std::abort();
@@ -91,7 +92,7 @@ Meres Gyerek(bool sajat, const QString& ut) {
       a.setPlainText(s);
       b.setPlainText(s);
       QApplication::processEvents();
-      m = {double(t.nsecsElapsed()) / 1e6, KiB("VmHWM:") - alap};
+      m = {double(t.nsecsElapsed()) / 1e6, StatuszKiB("VmHWM:") - alap};
     }
     return m;
   });
@@ -111,17 +112,12 @@ std::pair<long, long> Tortenet(const QString& a, const QString& b) {
     for (int i = 0; i < 6; ++i) {
       w.Betolt(i % 2 ? b : a);
       QApplication::processEvents();
-      if (i == 0) m.egy = KiB("VmRSS:");
+      if (i == 0) m.egy = StatuszKiB("VmRSS:");
     }
-    m.hat = KiB("VmRSS:");
+    m.hat = StatuszKiB("VmRSS:");
     return m;
   });
   return {k.egy, k.hat};
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
-// What the start-up benchmarks share: the clock, and the moment a window
-// first finished painting.
+// What the start-up benchmarks share: the moment a window first finished
+// painting.
 #pragma once
-
-#include <time.h>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,15 +8,9 @@
 #include <QTimer>
 #include <cstdint>
 
-namespace szk::meres {
+#include "meres.h"
 
-// CLOCK_MONOTONIC in ns: comparable across processes, so a child can time
-// itself from its parent's reading before the fork.
-inline std::int64_t MonotonNs() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
+namespace szk::meres {
 
 // Installed on a window: at its first paint, sets `ido` to the ns since
 // `t0` once that whole paint pass (children included) is over, and ends the
@@ -30,7 +22,7 @@ class ElsoFestes : public QObject {
     if (e->type() == QEvent::Paint && ido == 0) {
       ido = -1;
       QTimer::singleShot(0, this, [this] {
-        ido = MonotonNs() - t0;
+        ido = Ns() - t0;
         QCoreApplication::quit();
       });
     }

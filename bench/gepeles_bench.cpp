@@ -30,13 +30,10 @@
 
 namespace {
 
+using szk::meres::Median;
+
 constexpr int kBillentyu = 41;  // keys per place and editor
 constexpr int kKor = 3;         // child processes per text size
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 // One typed "x" at pane position `hely` (-1: the end): ms.
 double Leut(QPlainTextEdit& e, int hely) {

@@ -26,11 +26,7 @@
 
 namespace {
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using szk::meres::Median;
 
 std::string Mellette(const char* nev) {
   char ut[4096];
@@ -61,7 +57,7 @@ double Indit(const std::string& program, bool sajat, bool betuk = false) {
   int cso[2];
   if (pipe(cso) != 0) std::abort();
   std::fflush(stdout);
-  const std::int64_t t0 = szk::meres::MonotonNs();
+  const std::int64_t t0 = szk::meres::Ns();
   const pid_t pid = fork();
   if (pid == 0) {
     close(cso[0]);

@@ -31,6 +31,8 @@
 
 namespace {
 
+using szk::meres::Median;
+
 constexpr std::size_t kMeret = 16u << 20;
 constexpr int kKorok = 8;  // the first and 7 more
 
@@ -86,11 +88,6 @@ Eredmeny Nyomkovetes(szk::Panel p, const std::string& szoveg, bool naplozva) {
   Eredmeny e;
   if (ny->Naplo()) e.lepes = std::int64_t(ny->Naplo()->Meret(p) + ny->Naplo()->Eldobott(p));
   return e;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 }  // namespace

@@ -22,19 +22,12 @@
 #include "ablak/alkalmazas.h"
 #include "ablak/memo.h"
 #include "ablak/talalo.h"
+#include "meres.h"
 
 namespace {
 
-std::int64_t Ns() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+using szk::meres::Median;
+using szk::meres::Ns;
 
 // `meret` bytes of `sor` lines over and over; "zq" occurs nowhere.
 std::string Szoveg(std::size_t meret, const std::string& sor) {

@@ -29,6 +29,8 @@
 
 namespace {
 
+using szk::meres::Median;
+
 constexpr std::size_t kMeret = 1u << 20;
 constexpr int kKorok = 7;
 
@@ -75,21 +77,12 @@ std::int64_t EgyenkentNyommal(const std::string& szoveg, const szk::KiserletBeal
   return s;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 // The fastest round: on a shared machine the one least disturbed.
 double Legjobb(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 // The process's processor time in ms: on a shared machine it shows the
 // work done, which the wall clock mixes with waiting for a core.
-double CpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
+double CpuMs() { return double(szk::meres::Ns(CLOCK_PROCESS_CPUTIME_ID)) / 1e6; }
 
 struct Ido {
   double fal, cpu;

@@ -1,7 +1,12 @@
-// What the benchmarks share: their text, and reading this process's memory.
+// What the benchmarks share: their text, their clocks, their medians and
+// reading this process's memory.
 #pragma once
 
+#include <time.h>
+
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +14,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "kereses/kijelzo.h"
 
@@ -67,6 +73,21 @@ inline long StatuszKiB(const char* mezo) {
     if (std::string_view(sor).starts_with(mezo)) v = std::strtol(sor + std::strlen(mezo), nullptr, 10);
   if (f) std::fclose(f);
   return v;
+}
+
+// A clock's reading in ns. CLOCK_MONOTONIC is comparable across processes,
+// so a child can time itself from its parent's reading before the fork.
+inline std::int64_t Ns(clockid_t ora = CLOCK_MONOTONIC) {
+  timespec t{};
+  clock_gettime(ora, &t);
+  return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+}
+
+// The median of the rounds (of an even number, the mean of the middle two).
+inline double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 }  // namespace szk::meres

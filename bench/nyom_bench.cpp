@@ -18,6 +18,8 @@
 
 namespace {
 
+using szk::meres::Median;
+
 double Futtat(const std::vector<std::string>& args) {
   std::fflush(stdout);  // the child must not write out the parent's buffer
   const auto t0 = std::chrono::steady_clock::now();
@@ -37,11 +39,6 @@ double Futtat(const std::vector<std::string>& args) {
     std::exit(1);
   }
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 }  // namespace

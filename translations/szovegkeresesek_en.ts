@@ -474,6 +474,60 @@ max</translation>
             <numerusform>%n text characters</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Minden illesztést balról jobbra hasonlít, eltérésnél eggyel továbblép</source>
+        <translation>Compares every alignment left to right and moves on by one at a mismatch</translation>
+    </message>
+    <message>
+        <source>A tankönyvi Knuth–Morris–Pratt: balról jobbra hasonlít, eltérésnél a prefixfüggvény szerint folytatja, a szövegben sosem lép vissza</source>
+        <translation>The textbook Knuth–Morris–Pratt: compares left to right, goes on by the prefix function at a mismatch and never steps back in the text</translation>
+    </message>
+    <message>
+        <source>Jobbról balra hasonlít, és az illesztés utolsó karaktere szerint ugrik</source>
+        <translation>Compares right to left and shifts by the last text character under the pattern</translation>
+    </message>
+    <message>
+        <source>Boyer–Moore a rossz karakter és az erős jó szuffixum szabályával</source>
+        <translation>Boyer–Moore with the bad-character and the strong good-suffix rules</translation>
+    </message>
+    <message>
+        <source>Tankönyvi változatok:</source>
+        <translation>Textbook variants:</translation>
+    </message>
+    <message>
+        <source>Naiv</source>
+        <translation>Naive</translation>
+    </message>
+    <message>
+        <source>Tankönyvi KMP</source>
+        <translation>Textbook KMP</translation>
+    </message>
+    <message>
+        <source>Horspool</source>
+        <translation>Horspool</translation>
+    </message>
+    <message>
+        <source>Teljes BM</source>
+        <translation>Full BM</translation>
+    </message>
+    <message>
+        <source>%1
+átlag</source>
+        <translation>%1
+mean</translation>
+    </message>
+    <message>
+        <source>%1
+legkisebb</source>
+        <translation>%1
+min</translation>
+    </message>
+    <message>
+        <source>%1
+legnagyobb</source>
+        <translation>%1
+max</translation>
+    </message>
 </context>
 <context>
     <name>szk::KiserletModul</name>

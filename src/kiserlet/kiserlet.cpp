@@ -121,7 +121,13 @@ KiserletEredmeny Kiserlet(Pillanatkep szoveg, const KiserletBeallitas& b,
                                            static_cast<std::size_t>(p.hossz));
         const KiserletFutas k = Egy(true, szoveg, minta, megszakit, &hibas);
         const KiserletFutas m = Egy(false, szoveg, minta, megszakit, &hibas);
-        sorok[i] = {p.hossz, p.kezdet, k.hasonlitas, m.hasonlitas, k.talalat, m.talalat};
+        sorok[i] = {p.hossz, p.kezdet, k.hasonlitas, m.hasonlitas, k.talalat, m.talalat, {}};
+        for (Valtozat v : kValtozatok) {
+          if (!(b.valtozatok & ValtozatBit(v))) continue;
+          const ValtozatEredmeny r = ValtozatFuttat(v, minta, S, nullptr, megszakit);
+          if (r.megszakitva || hibas.load(std::memory_order_relaxed)) throw KiserletMegszakitva{};
+          sorok[i].valtozat[std::size_t(v)] = r.hasonlitas;
+        }
         kesz[i] = 1;
         std::lock_guard l(zar);
         ++keszDb;
@@ -159,9 +165,12 @@ std::vector<KiserletOsszeg> KiserletOsszegez(const std::vector<KiserletSor>& sor
     auto it = std::find_if(v.begin(), v.end(), [&](const KiserletOsszeg& o) { return o.hossz == s.hossz; });
     const double k = static_cast<double>(s.kmp) / oszto;
     const double m = static_cast<double>(s.bm) / oszto;
+    std::array<double, kValtozatDb> va{};
+    for (std::size_t j = 0; j < va.size(); ++j) va[j] = static_cast<double>(s.valtozat[j]) / oszto;
     if (it == v.end()) {
-      v.push_back({s.hossz, 0, 0, k, k, 0, m, m});
+      v.push_back({s.hossz, 0, 0, k, k, 0, m, m, {}});
       it = v.end() - 1;
+      for (std::size_t j = 0; j < va.size(); ++j) it->valtozat[j] = {0, va[j], va[j]};
     }
     ++it->db;
     it->kmpAtlag += k;
@@ -170,18 +179,29 @@ std::vector<KiserletOsszeg> KiserletOsszegez(const std::vector<KiserletSor>& sor
     it->kmpMax = std::max(it->kmpMax, k);
     it->bmMin = std::min(it->bmMin, m);
     it->bmMax = std::max(it->bmMax, m);
+    for (std::size_t j = 0; j < va.size(); ++j) {
+      KiserletSav& sav = it->valtozat[j];
+      sav.atlag += va[j];
+      sav.min = std::min(sav.min, va[j]);
+      sav.max = std::max(sav.max, va[j]);
+    }
   }
   for (KiserletOsszeg& o : v) {
     o.kmpAtlag /= o.db;
     o.bmAtlag /= o.db;
+    for (KiserletSav& sav : o.valtozat) sav.atlag /= o.db;
   }
   std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.hossz < b.hossz; });
   return v;
 }
 
-std::string KiserletCsv(const std::string& szoveg, const std::vector<KiserletSor>& sorok) {
+std::string KiserletCsv(const std::string& szoveg, const std::vector<KiserletSor>& sorok,
+                        ValtozatHalmaz valtozatok) {
   static constexpr char kJegy[] = "0123456789abcdef";
-  std::string ki = "hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat\n";
+  std::string ki = "hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat";
+  for (Valtozat v : kValtozatok)
+    if (valtozatok & ValtozatBit(v)) ki += std::string(",") + ValtozatNev(v);
+  ki += '\n';
   for (const KiserletSor& s : sorok) {
     ki += std::to_string(s.hossz) + ',' + std::to_string(s.kezdet) + ',';
     for (std::int32_t i = 0; i < s.hossz; ++i) {
@@ -190,7 +210,10 @@ std::string KiserletCsv(const std::string& szoveg, const std::vector<KiserletSor
       ki += kJegy[c & 15];
     }
     ki += ',' + std::to_string(s.kmp) + ',' + std::to_string(s.bm) + ',' +
-          std::to_string(s.kmpTalalat) + ',' + std::to_string(s.bmTalalat) + '\n';
+          std::to_string(s.kmpTalalat) + ',' + std::to_string(s.bmTalalat);
+    for (Valtozat v : kValtozatok)
+      if (valtozatok & ValtozatBit(v)) ki += ',' + std::to_string(s.valtozat[std::size_t(v)]);
+    ki += '\n';
   }
   return ki;
 }

@@ -1,5 +1,6 @@
 // Experiments: both searches over a whole text for many patterns cut out of
-// it, counted but not shown.
+// it, counted but not shown; beside them, if asked, the classic variants of
+// valtozatok.h over the same text and patterns.
 //
 // For every pattern each search runs as the window runs it: "Keress!", then
 // "Tovább!" until a command finds nothing (that one included), on a state
@@ -9,6 +10,7 @@
 // meanwhile.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "kereses/szoveg.h"
+#include "valtozatok/valtozatok.h"
 
 namespace szk {
 
@@ -30,6 +33,7 @@ struct KiserletBeallitas {
   std::int32_t mintak = 20;     // patterns per length, 1..kKiserletMaxMinta
   std::uint64_t mag = 1;        // the seed; the same seed cuts the same patterns
   unsigned szalak = 0;          // worker threads; 0 means one per core
+  ValtozatHalmaz valtozatok = 0;  // the classic variants run beside the two
 };
 
 // One pattern: where it was cut, and what each search cost on it.
@@ -38,6 +42,9 @@ struct KiserletSor {
   std::int32_t kezdet = 0;      // its first character's 1-based text position
   std::int64_t kmp = 0, bm = 0; // each counter after the last command
   std::int64_t kmpTalalat = 0, bmTalalat = 0;  // commands that found it
+  // Each variant's comparisons over the whole text (kValtozatok's order);
+  // 0 for a variant not run.
+  std::array<std::int64_t, kValtozatDb> valtozat{};
 };
 
 struct KiserletEredmeny {
@@ -88,12 +95,17 @@ KiserletFutas KiserletEgy(bool kmp, const Pillanatkep& szoveg, const std::string
                           const std::atomic<bool>* megszakit = nullptr);
 
 // Per length: how many patterns, and comparisons per text character of
-// each search (mean, smallest, largest).
+// each search and each variant (mean, smallest, largest; a variant not run
+// has zeros).
+struct KiserletSav {
+  double atlag = 0, min = 0, max = 0;
+};
 struct KiserletOsszeg {
   std::int32_t hossz = 0;
   std::int32_t db = 0;
   double kmpAtlag = 0, kmpMin = 0, kmpMax = 0;
   double bmAtlag = 0, bmMin = 0, bmMax = 0;
+  std::array<KiserletSav, kValtozatDb> valtozat{};
 };
 std::vector<KiserletOsszeg> KiserletOsszegez(const std::vector<KiserletSor>& sorok,
                                              std::int64_t n);
@@ -101,7 +113,9 @@ std::vector<KiserletOsszeg> KiserletOsszegez(const std::vector<KiserletSor>& sor
 // The rows as CSV, header line first:
 //   hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat
 // the pattern's bytes (cut from `szoveg`) in lowercase hexadecimal; LF line
-// ends.
-std::string KiserletCsv(const std::string& szoveg, const std::vector<KiserletSor>& sorok);
+// ends. Each variant of `valtozatok` adds a column after these, named by
+// ValtozatNev, in kValtozatok's order: naiv,kmp_tk,horspool,bm_teljes.
+std::string KiserletCsv(const std::string& szoveg, const std::vector<KiserletSor>& sorok,
+                        ValtozatHalmaz valtozatok = 0);
 
 }  // namespace szk

@@ -1,8 +1,8 @@
 #include "kiserlet_ablak/kiserlet_ablak.h"
 
-#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -11,9 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
@@ -23,7 +21,6 @@
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -47,12 +44,8 @@ QPushButton* Gomb(QWidget* szulo, const char* nev, const QString& felirat) {
   return b;
 }
 
-// Numbers as the interface language writes them: a decimal comma in
-// Hungarian, a point in English.
-QString Szam(const QLocale& szamai, double v) { return szamai.toString(v, 'f', 4); }
-
-const QColor kKMPSzin(31, 90, 170);
-const QColor kBMSzin(200, 70, 30);
+// The variants' check boxes, in kValtozatok's order.
+constexpr const char* kValtozatDoboz[kValtozatDb] = {"cbNaiv", "cbKmpTk", "cbHorspool", "cbBmTeljes"};
 
 }  // namespace
 
@@ -90,14 +83,24 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
   cvGrafikon->setRenderHint(QPainter::Antialiasing);
   cvGrafikon->setMinimumHeight(300);
 
-  twSzamok = new QTableWidget(0, 8, this);
+  twSzamok = new QTableWidget(this);  // its columns come with the run shown (Mutat)
   twSzamok->setObjectName(QStringLiteral("twSzamok"));
-  twSzamok->setHorizontalHeaderLabels({tr("Mintahossz"), tr("Minták"), tr("KMP\nátlag"),
-                                       tr("KMP\nlegkisebb"), tr("KMP\nlegnagyobb"), tr("BM\nátlag"),
-                                       tr("BM\nlegkisebb"), tr("BM\nlegnagyobb")});
   twSzamok->setEditTriggers(QAbstractItemView::NoEditTriggers);
   twSzamok->verticalHeader()->hide();
-  twSzamok->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+  const QString valtozatSugo[kValtozatDb] = {
+      tr("Minden illesztést balról jobbra hasonlít, eltérésnél eggyel továbblép"),
+      tr("A tankönyvi Knuth–Morris–Pratt: balról jobbra hasonlít, eltérésnél a prefixfüggvény "
+         "szerint folytatja, a szövegben sosem lép vissza"),
+      tr("Jobbról balra hasonlít, és az illesztés utolsó karaktere szerint ugrik"),
+      tr("Boyer–Moore a rossz karakter és az erős jó szuffixum szabályával")};
+  for (Valtozat v : kValtozatok) {
+    auto* c = new QCheckBox(ValtozatFelirat(v), this);
+    c->setObjectName(QString::fromLatin1(kValtozatDoboz[int(v)]));
+    c->setToolTip(valtozatSugo[int(v)]);
+    c->setAccessibleDescription(c->toolTip());
+    cbValtozat_[std::size_t(v)] = c;
+  }
 
   btCsv = Gomb(this, "btCsv", tr("&CSV mentése…"));
   btPng = Gomb(this, "btPng", tr("&PNG mentése…"));
@@ -125,6 +128,10 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
   sor1->addStretch();
   sor1->addWidget(btInditas);
   sor1->addWidget(btMegse);
+  auto* sorValtozat = new QHBoxLayout;
+  sorValtozat->addWidget(new QLabel(tr("Tankönyvi változatok:"), this));
+  for (QCheckBox* c : cbValtozat_) sorValtozat->addWidget(c);
+  sorValtozat->addStretch();
   auto* sor2 = new QHBoxLayout;
   sor2->addWidget(pbHaladas, 1);
   sor2->addWidget(lbAllapot, 2);
@@ -141,6 +148,7 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
   sor3->addStretch();
   auto* f = new QVBoxLayout(this);
   f->addLayout(sor1);
+  f->addLayout(sorValtozat);
   f->addLayout(sor2);
   f->addWidget(oszto, 1);
   f->addLayout(sor3);
@@ -170,7 +178,9 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
   setTabOrder(sbTol, sbIg);
   setTabOrder(sbIg, sbMintak);
   setTabOrder(sbMintak, edMag);
-  setTabOrder(edMag, btInditas);
+  setTabOrder(edMag, cbValtozat_.front());
+  for (std::size_t i = 1; i < cbValtozat_.size(); ++i) setTabOrder(cbValtozat_[i - 1], cbValtozat_[i]);
+  setTabOrder(cbValtozat_.back(), btInditas);
   setTabOrder(btInditas, btMegse);
   setTabOrder(btMegse, twSzamok);
   setTabOrder(twSzamok, btCsv);
@@ -213,6 +223,9 @@ void KiserletAblak::Indit() {
     return;
   }
   b.szalak = szalak_;
+  for (Valtozat v : kValtozatok)
+    if (cbValtozat_[std::size_t(v)]->isChecked()) b.valtozatok |= ValtozatBit(v);
+  futoValtozatok_ = b.valtozatok;
   fut_ = forras_ ? forras_->FelsoSzoveg() : std::make_shared<const std::string>();
   megszakit_ = false;
   szazalek_ = -1;
@@ -264,6 +277,7 @@ void KiserletAblak::Befejez(std::uint64_t futas, KiserletEredmeny e, std::string
   eredmeny_ = std::move(e);
   kesz_ = std::move(fut_);
   fut_.reset();
+  mutatott_ = futoValtozatok_;
   QStringList allapot;
   if (!hiba.empty()) {
     allapot << tr("Hiba: %1").arg(forras_ ? forras_->KeresesiUzenet(hiba.c_str())
@@ -290,108 +304,19 @@ void KiserletAblak::Befejez(std::uint64_t futas, KiserletEredmeny e, std::string
   emit vege();
 }
 
-void KiserletAblak::Mutat() {
-  // The axes stay for the window's life; only the series are replaced. (A
-  // chart whose axes are deleted and made anew can lose its axes and legend
-  // from the next layout.)
-  grafikon_->removeAllSeries();
-  if (grafikon_->axes().isEmpty()) {
-    auto* x = new QValueAxis;
-    x->setTitleText(tr("Mintahossz"));
-    x->setLabelFormat(QStringLiteral("%.0f"));
-    auto* y = new QValueAxis;
-    y->setTitleText(tr("Hasonlítás / szövegkarakter"));
-    y->setLabelFormat(QStringLiteral("%.2f"));
-    grafikon_->addAxis(x, Qt::AlignBottom);
-    grafikon_->addAxis(y, Qt::AlignLeft);
-  }
-  auto* tengelyX = qobject_cast<QValueAxis*>(grafikon_->axes(Qt::Horizontal).value(0));
-  auto* tengelyY = qobject_cast<QValueAxis*>(grafikon_->axes(Qt::Vertical).value(0));
-  const std::int64_t n = kesz_ ? std::int64_t(kesz_->size()) : 0;
-  const std::vector<KiserletOsszeg> osszeg = KiserletOsszegez(eredmeny_.sorok, n);
-
-  double legnagyobb = 0;
-  const auto sorozat = [&](const QString& nev, const QColor& szin, auto atlag, auto kicsi,
-                           auto nagy) {
-    auto* also = new QLineSeries;
-    auto* felso = new QLineSeries;
-    auto* vonal = new QLineSeries;
-    for (const KiserletOsszeg& o : osszeg) {
-      also->append(o.hossz, kicsi(o));
-      felso->append(o.hossz, nagy(o));
-      vonal->append(o.hossz, atlag(o));
-      legnagyobb = std::max(legnagyobb, nagy(o));
-    }
-    auto* sav = new QAreaSeries(felso, also);
-    also->setParent(sav);  // the area leaves its edges to its maker
-    felso->setParent(sav);
-    sav->setName(tr("%1 (legkisebb–legnagyobb)").arg(nev));
-    QColor halvany = szin;
-    halvany.setAlpha(60);
-    sav->setBrush(halvany);
-    sav->setPen(QPen(halvany, 1));
-    vonal->setName(tr("%1 (átlag)").arg(nev));
-    vonal->setPen(QPen(szin, 2));
-    vonal->setPointsVisible(osszeg.size() < 40);
-    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(sav), static_cast<QAbstractSeries*>(vonal)}) {
-      grafikon_->addSeries(s);
-      s->attachAxis(tengelyX);
-      s->attachAxis(tengelyY);
-    }
-  };
-  sorozat(QStringLiteral("KMP"), kKMPSzin, [](const KiserletOsszeg& o) { return o.kmpAtlag; },
-          [](const KiserletOsszeg& o) { return o.kmpMin; },
-          [](const KiserletOsszeg& o) { return o.kmpMax; });
-  sorozat(QStringLiteral("BM"), kBMSzin, [](const KiserletOsszeg& o) { return o.bmAtlag; },
-          [](const KiserletOsszeg& o) { return o.bmMin; },
-          [](const KiserletOsszeg& o) { return o.bmMax; });
-  // Ticks on whole lengths only: every length for a short range, else every
-  // 2nd, 5th, 10th or 20th from a multiple of that step.
-  int tol = osszeg.empty() ? sbTol->value() : osszeg.front().hossz;
-  int ig = osszeg.empty() ? sbIg->value() : osszeg.back().hossz;
-  ig = std::max(ig, tol + 1);
-  int lepes = 1;
-  for (int l : {1, 2, 5, 10, 20}) {
-    lepes = l;
-    if ((ig - tol) / l <= 12) break;
-  }
-  if (lepes > 1) {
-    tol = tol / lepes * lepes;
-    ig = (ig + lepes - 1) / lepes * lepes;
-  }
-  tengelyX->setRange(tol, ig);
-  tengelyX->setTickCount((ig - tol) / lepes + 1);
-  tengelyY->setRange(0, legnagyobb > 0 ? legnagyobb * 1.05 : 1.0);
-  tengelyY->applyNiceNumbers();
-
-  const QLocale szamai = forras_ ? forras_->Szamai() : QLocale();
-  twSzamok->setRowCount(int(osszeg.size()));
-  for (int i = 0; i < int(osszeg.size()); ++i) {
-    const KiserletOsszeg& o = osszeg[std::size_t(i)];
-    const QString cellak[] = {QString::number(o.hossz),  QString::number(o.db),
-                              Szam(szamai, o.kmpAtlag), Szam(szamai, o.kmpMin),
-                              Szam(szamai, o.kmpMax),   Szam(szamai, o.bmAtlag),
-                              Szam(szamai, o.bmMin),    Szam(szamai, o.bmMax)};
-    for (int j = 0; j < 8; ++j) {
-      auto* c = new QTableWidgetItem(cellak[j]);
-      c->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      twSzamok->setItem(i, j, c);
-    }
-  }
-}
-
 void KiserletAblak::GombokAllapota() {
   const bool fut = Fut();
   btInditas->setEnabled(!fut);
   btMegse->setEnabled(fut);
   for (QWidget* w : std::initializer_list<QWidget*>{sbTol, sbIg, sbMintak, edMag}) w->setEnabled(!fut);
+  for (QCheckBox* c : cbValtozat_) c->setEnabled(!fut);
   const bool van = !fut && kesz_ && !eredmeny_.sorok.empty();
   for (QPushButton* b : {btCsv, btPng, btSvg}) b->setEnabled(van);
 }
 
 bool KiserletAblak::CsvMent(const QString& ut) const {
   if (!kesz_) return false;
-  const std::string csv = KiserletCsv(*kesz_, eredmeny_.sorok);
+  const std::string csv = KiserletCsv(*kesz_, eredmeny_.sorok, mutatott_);
   QFile f(ut);
   return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
          f.write(csv.data(), qint64(csv.size())) == qint64(csv.size()) && f.flush();

@@ -1,5 +1,7 @@
 // The experiment window: both searches over the whole upper pane's text for
-// many patterns cut out of it, counted and plotted.
+// many patterns cut out of it, counted and plotted; beside them the classic
+// variants whose boxes are checked (valtozatok.h), each a line with its
+// band in the chart and columns in the table and the CSV.
 //
 // Built into the experiment module, not the program (kiserlet_ablak/forras.h):
 // it knows the main window only as a KiserletForras. A window of its own,
@@ -12,6 +14,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -23,6 +26,7 @@
 
 class QChart;
 class QChartView;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -61,6 +65,9 @@ class KiserletAblak : public QWidget {
   void Megszakit();
   bool Fut() const { return szal_.joinable(); }
 
+  // The variant's name in the chart, the table and its check box.
+  static QString ValtozatFelirat(Valtozat v);
+
   // The last finished (or cancelled) run, and the text it ran on.
   const KiserletEredmeny& Eredmeny() const { return eredmeny_; }
   const Pillanatkep& Szoveg() const { return kesz_; }
@@ -87,12 +94,15 @@ class KiserletAblak : public QWidget {
  private:
   void Halad(std::uint64_t futas, qint64 kesz, qint64 osszes);
   void Befejez(std::uint64_t futas, KiserletEredmeny e, std::string hiba);
-  void Mutat();
+  void Mutat();  // the run shown, in the chart and the table (kiserlet_mutat.cpp)
   void Ment(const QString& szuro, const QString& kiterjesztes,
             bool (KiserletAblak::*ment)(const QString&) const);
   void GombokAllapota();
 
   KiserletForras* forras_;
+  // Whether each variant runs too (cbNaiv, cbKmpTk, cbHorspool, cbBmTeljes);
+  // the boxes choose for the next run, the chart shows the last run's.
+  std::array<QCheckBox*, kValtozatDb> cbValtozat_{};
   QChart* grafikon_;
   std::thread szal_;
   std::atomic<bool> megszakit_{false};
@@ -102,6 +112,8 @@ class KiserletAblak : public QWidget {
   Pillanatkep fut_;          // the text of the running run
   Pillanatkep kesz_;         // the text of the run shown
   KiserletEredmeny eredmeny_;
+  ValtozatHalmaz futoValtozatok_ = 0;  // the variants of the running run
+  ValtozatHalmaz mutatott_ = 0;        // and of the run shown
 };
 
 }  // namespace szk

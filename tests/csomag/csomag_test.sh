@@ -2,10 +2,14 @@
 # Builds the Debian package from the build tree, unpacks it into a clean
 # folder and runs the trace tool from there, and the program in an X
 # server of its own (Xvfb), where it opens its experiment window from the
-# unpacked module; checks what it installs.
+# unpacked module; checks what it installs, and that none of its binaries
+# looks for libraries in the current folder or outside the package.
+#   csomag_test.sh BUILD HAMIS (HAMIS: runpath_ellenor.sh's fake library)
 set -u
 build=$1
+hamis=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/runpath_ellenor.sh"
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/csomag" >"$tmp/cpack.log" 2>&1 \
   || { cat "$tmp/cpack.log"; hiba "cpack failed"; }
@@ -58,6 +62,11 @@ ki=$(printf aaaa | "$tmp/gyoker/usr/bin/szovegkereses-nyom" kmp --parancsok 1 aa
 [ "$ki" = "keress felirat 0 lepes 2 1 0 lepes 2 1 1 lepes 1 2 2 vege 1 2 poz 2 felirat 3 " ] \
   || hiba "the unpacked trace tool printed: $ki"
 echo "ok   the unpacked trace tool runs"
+
+runpath_ellenor "$tmp/gyoker" csomag || hiba "a packaged binary looks for libraries where it should not"
+printf aaaa >"$tmp/aaaa.txt"
+runpath_hamis "$tmp/gyoker/usr/bin/szovegkereses-nyom" "$hamis" kmp aa "$tmp/aaaa.txt" \
+  || hiba "the unpacked trace tool loads a library from the current folder"
 
 # The translations travel inside the binaries: the unpacked tool speaks
 # English on an English system, Hungarian otherwise.

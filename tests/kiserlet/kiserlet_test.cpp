@@ -303,5 +303,61 @@ TEST(Kiserlet, CsvLines) {
             "5,1,78e10d0a2d,12,9,2,1\n");
 }
 
+// The variants run beside the two searches on the same patterns: each row's
+// columns are that variant's count over the whole text for the row's
+// pattern, and the window's two searches count as without them.
+TEST(Kiserlet, VariantsBesideTheSearches) {
+  std::string szoveg;
+  for (int i = 0; i < 20; ++i) szoveg += kMondat;
+  const auto kep = Kep(szoveg);
+  KiserletBeallitas b = Beallit(1, 12, 3, 5, 2);
+  const KiserletEredmeny nelkul = Kiserlet(kep, b);
+  b.valtozatok = ValtozatBit(Valtozat::Naiv) | ValtozatBit(Valtozat::BmTeljes);
+  const KiserletEredmeny e = Kiserlet(kep, b);
+  ASSERT_EQ(e.sorok.size(), nelkul.sorok.size());
+  for (std::size_t i = 0; i < e.sorok.size(); ++i) {
+    const KiserletSor& r = e.sorok[i];
+    const std::string minta = szoveg.substr(std::size_t(r.kezdet - 1), std::size_t(r.hossz));
+    EXPECT_EQ(r.kmp, nelkul.sorok[i].kmp);
+    EXPECT_EQ(r.bm, nelkul.sorok[i].bm);
+    for (Valtozat v : kValtozatok)
+      EXPECT_EQ(r.valtozat[std::size_t(v)],
+                b.valtozatok & ValtozatBit(v) ? ValtozatFuttat(v, minta, szoveg).hasonlitas : 0)
+          << ValtozatNev(v) << " row " << i;
+  }
+  // Without variants the CSV is today's; with them their columns follow.
+  EXPECT_EQ(KiserletCsv(szoveg, e.sorok, 0), KiserletCsv(szoveg, nelkul.sorok));
+  const std::string csv = KiserletCsv(szoveg, e.sorok, b.valtozatok);
+  EXPECT_TRUE(csv.starts_with("hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat,naiv,bm_teljes\n"));
+}
+
+TEST(Kiserlet, VariantsSameSeedSameOutputOnAnyNumberOfThreads) {
+  std::string szoveg;
+  for (int i = 0; i < 100; ++i) szoveg += kMondat;
+  const auto kep = Kep(szoveg);
+  KiserletBeallitas b = Beallit(1, 20, 5, 77, 1);
+  b.valtozatok = kMindenValtozat;
+  const std::string egy = KiserletCsv(szoveg, Kiserlet(kep, b).sorok, kMindenValtozat);
+  for (unsigned t : {2u, 3u, 0u}) {
+    b.szalak = t;
+    EXPECT_EQ(KiserletCsv(szoveg, Kiserlet(kep, b).sorok, kMindenValtozat), egy) << t;
+  }
+}
+
+TEST(Kiserlet, VariantsInTheSummaryAndTheCsv) {
+  std::vector<KiserletSor> sorok = {{2, 2, 7, 3, 1, 0, {10, 20, 0, 40}}, {2, 1, 7, 3, 1, 0, {30, 40, 0, 0}}};
+  const auto o = KiserletOsszegez(sorok, 10);
+  ASSERT_EQ(o.size(), 1u);
+  EXPECT_DOUBLE_EQ(o[0].valtozat[0].atlag, 2.0);
+  EXPECT_DOUBLE_EQ(o[0].valtozat[0].min, 1.0);
+  EXPECT_DOUBLE_EQ(o[0].valtozat[0].max, 3.0);
+  EXPECT_DOUBLE_EQ(o[0].valtozat[3].min, 0.0);
+  EXPECT_DOUBLE_EQ(o[0].valtozat[3].max, 4.0);
+  EXPECT_EQ(KiserletCsv("xab", sorok, kMindenValtozat),
+            "hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat,naiv,kmp_tk,horspool,bm_teljes\n"
+            "2,2,6162,7,3,1,0,10,20,0,40\n"
+            "2,1,7861,7,3,1,0,30,40,0,0\n");
+}
+
 }  // namespace
 }  // namespace szk

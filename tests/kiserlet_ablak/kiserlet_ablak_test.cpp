@@ -6,10 +6,13 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QProgressBar>
@@ -29,6 +32,7 @@
 #include "ablak/memo.h"
 #include "ablak/talalo.h"
 #include "ablak/kiserletgomb.h"
+#include "szovegbe/nyelv.h"
 
 using szk::KiserletAblak;
 using szk::TfmTalalo;
@@ -54,6 +58,14 @@ QList<QLineSeries*> Vonalak(const QChart* c) {
   QList<QLineSeries*> v;
   for (QAbstractSeries* s : c->series())
     if (auto* l = qobject_cast<QLineSeries*>(s)) v << l;
+  return v;
+}
+
+// The legend's entries that show.
+QStringList Jelmagyarazat(const QChart* c) {
+  QStringList v;
+  for (QLegendMarker* m : c->legend()->markers())
+    if (m->isVisible()) v << m->label();
   return v;
 }
 
@@ -406,6 +418,128 @@ class KiserletAblakTest : public QObject {
   // A run started while a search is held at a pause in the main window:
   // the window, its panes and its search state are as they were, and the
   // search then goes on and ends as it would have.
+  // A check box per variant, none checked at first. Each checked one is a
+  // dashed line with its band after the two searches', three columns in the
+  // table and a column in the CSV, with the experiment's own numbers; the
+  // boxes choose for the next run, so the chart shows what its run counted.
+  void variantsBesideTheSearches() {
+    w->mmKMP->SzovegBeallit(Ismetel(kMondat, 8));
+    KiserletAblak k(w);
+    k.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&k));
+    QStringList feliratok;
+    for (const char* nev : {"cbNaiv", "cbKmpTk", "cbHorspool", "cbBmTeljes"}) {
+      auto* c = k.findChild<QCheckBox*>(QString::fromLatin1(nev));
+      QVERIFY2(c, nev);
+      QVERIFY(!c->isChecked());
+      QVERIFY(!c->toolTip().isEmpty());
+      feliratok << c->text();
+    }
+    QCOMPARE(feliratok, (QStringList{"Naiv", "Tankönyvi KMP", "Horspool", "Teljes BM"}));
+    k.sbIg->setValue(12);
+    k.sbMintak->setValue(4);
+    QTest::mouseClick(k.findChild<QCheckBox*>(QStringLiteral("cbNaiv")), Qt::LeftButton);
+    QTest::mouseClick(k.findChild<QCheckBox*>(QStringLiteral("cbBmTeljes")), Qt::LeftButton);
+    QSignalSpy vege(&k, &KiserletAblak::vege);
+    QTest::mouseClick(k.btInditas, Qt::LeftButton);
+    QVERIFY(!k.findChild<QCheckBox*>(QStringLiteral("cbNaiv"))->isEnabled());  // while it runs
+    QTRY_COMPARE_WITH_TIMEOUT(vege.size(), 1, 120000);
+    QVERIFY(k.findChild<QCheckBox*>(QStringLiteral("cbNaiv"))->isEnabled());
+
+    const szk::ValtozatHalmaz valt =
+        szk::ValtozatBit(szk::Valtozat::Naiv) | szk::ValtozatBit(szk::Valtozat::BmTeljes);
+    szk::KiserletBeallitas b = Beallitas(&k);
+    b.valtozatok = valt;
+    const szk::KiserletEredmeny vart = szk::Kiserlet(k.Szoveg(), b);
+    QCOMPARE(szk::KiserletCsv(*k.Szoveg(), k.Eredmeny().sorok, valt),
+             szk::KiserletCsv(*k.Szoveg(), vart.sorok, valt));
+    const QChart* c = k.cvGrafikon->chart();
+    QStringList nevek;
+    for (QAbstractSeries* s : c->series()) nevek << s->name();
+    QCOMPARE(nevek, (QStringList{"KMP (legkisebb–legnagyobb)", "KMP (átlag)", "BM (legkisebb–legnagyobb)",
+                                 "BM (átlag)", "Naiv (legkisebb–legnagyobb)", "Naiv (átlag)",
+                                 "Teljes BM (legkisebb–legnagyobb)", "Teljes BM (átlag)"}));
+    // The legend lists the means down the right side: a row would not hold
+    // eight entries.
+    QCOMPARE(Jelmagyarazat(c), (QStringList{"KMP (átlag)", "BM (átlag)", "Naiv (átlag)", "Teljes BM (átlag)"}));
+    QCOMPARE(c->legend()->alignment(), Qt::AlignRight);
+    const auto vonalak = Vonalak(c);
+    const auto savok = Savok(c);
+    QCOMPARE(vonalak[1]->pen().style(), Qt::SolidLine);
+    QCOMPARE(vonalak[2]->pen().style(), Qt::DashLine);
+    const auto osszeg = szk::KiserletOsszegez(vart.sorok, std::int64_t(k.Szoveg()->size()));
+    QCOMPARE(vonalak[2]->count(), 12);
+    QCOMPARE(k.twSzamok->columnCount(), 8 + 2 * 3);
+    QCOMPARE(k.twSzamok->horizontalHeaderItem(8)->text(), QStringLiteral("Naiv\nátlag"));
+    QCOMPARE(k.twSzamok->horizontalHeaderItem(13)->text(), QStringLiteral("Teljes BM\nlegnagyobb"));
+    const QLocale hu(QLocale::Hungarian);
+    for (int i = 0; i < 12; ++i) {
+      const szk::KiserletSav& naiv = osszeg[std::size_t(i)].valtozat[0];
+      const szk::KiserletSav& bm = osszeg[std::size_t(i)].valtozat[3];
+      QCOMPARE(vonalak[2]->at(i), QPointF(osszeg[std::size_t(i)].hossz, naiv.atlag));
+      QCOMPARE(vonalak[3]->at(i).y(), bm.atlag);
+      QCOMPARE(savok[2]->lowerSeries()->at(i).y(), naiv.min);
+      QCOMPARE(savok[3]->upperSeries()->at(i).y(), bm.max);
+      QCOMPARE(k.twSzamok->item(i, 8)->text(), hu.toString(naiv.atlag, 'f', 4));
+      QCOMPARE(k.twSzamok->item(i, 13)->text(), hu.toString(bm.max, 'f', 4));
+    }
+    // A one-character pattern: the naive search tests every text byte once.
+    QCOMPARE(osszeg[0].valtozat[0].min, 1.0);
+    QCOMPARE(osszeg[0].valtozat[0].max, 1.0);
+    QTemporaryDir dir;
+    k.mentesHelyett = [&](const QString&) { return dir.filePath(QStringLiteral("valt.csv")); };
+    QTest::mouseClick(k.btCsv, Qt::LeftButton);
+    QFile csv(dir.filePath(QStringLiteral("valt.csv")));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray tartalom = csv.readAll();
+    QVERIFY(tartalom.startsWith("hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat,naiv,bm_teljes\n"));
+    QCOMPARE(tartalom.toStdString(), szk::KiserletCsv(*k.Szoveg(), vart.sorok, valt));
+    QTest::qWait(50);  // the legend of the new lines is laid out
+    if (const QByteArray hova = qgetenv("SZK_KEPEK"); !hova.isEmpty())
+      k.grab().save(QString::fromLocal8Bit(hova) + QStringLiteral("/kiserlet_valtozatok.png"));
+
+    // Unchecked, nothing changes until the next run, which has only the two.
+    QTest::mouseClick(k.findChild<QCheckBox*>(QStringLiteral("cbNaiv")), Qt::LeftButton);
+    QTest::mouseClick(k.findChild<QCheckBox*>(QStringLiteral("cbBmTeljes")), Qt::LeftButton);
+    QCOMPARE(c->series().size(), 8);
+    QTest::mouseClick(k.btInditas, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(vege.size(), 2, 120000);
+    QCOMPARE(c->series().size(), 4);
+    QCOMPARE(k.twSzamok->columnCount(), 8);
+    QCOMPARE(Jelmagyarazat(c).size(), 4);
+    QCOMPARE(c->legend()->alignment(), Qt::AlignBottom);
+  }
+
+  // The variants' texts in English, all four checked.
+  void variantsInEnglish() {
+    szk::NyelvBeallit(QStringLiteral("en"));
+    w->mmKMP->SzovegBeallit(Ismetel(kMondat, 8));
+    {
+      KiserletAblak k(w);
+      k.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&k));
+      QStringList feliratok;
+      for (QCheckBox* c : k.findChildren<QCheckBox*>()) {
+        feliratok << c->text();
+        c->setChecked(true);
+      }
+      QCOMPARE(feliratok, (QStringList{"Naive", "Textbook KMP", "Horspool", "Full BM"}));
+      QCOMPARE(k.findChild<QCheckBox*>(QStringLiteral("cbHorspool"))->toolTip(),
+               QStringLiteral("Compares right to left and shifts by the last text character under the pattern"));
+      k.sbIg->setValue(20);
+      QSignalSpy vege(&k, &KiserletAblak::vege);
+      QTest::mouseClick(k.btInditas, Qt::LeftButton);
+      QTRY_COMPARE_WITH_TIMEOUT(vege.size(), 1, 120000);
+      QCOMPARE(k.cvGrafikon->chart()->series().size(), 12);
+      QCOMPARE(k.cvGrafikon->chart()->series().last()->name(), QStringLiteral("Full BM (mean)"));
+      QCOMPARE(k.twSzamok->horizontalHeaderItem(10)->text(), QStringLiteral("Naive\nmax"));
+      QTest::qWait(50);  // the legend of the new lines is laid out
+      if (const QByteArray hova = qgetenv("SZK_KEPEK"); !hova.isEmpty())
+        k.grab().save(QString::fromLocal8Bit(hova) + QStringLiteral("/kiserlet_valtozatok_en.png"));
+    }
+    szk::NyelvBeallit(QStringLiteral("hu"));
+  }
+
   void aRunBesideAHeldSearchChangesNothing() {
     const std::string szoveg = Ismetel(kMondat, 20);
     w->mmKMP->SzovegBeallit(szoveg);

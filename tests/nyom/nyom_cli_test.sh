@@ -253,5 +253,19 @@ expect_error "kiserlet extra argument" kiserlet "$tmp/aaaa.txt" tobb
 expect_error "kiserlet missing text file" kiserlet "$tmp/nincs.txt"
 grep -q "nem nyitható meg" "$tmp/hiba" || { echo "FAIL: kiserlet file message"; hibak=$((hibak + 1)); }
 
+# --- kiserlet --valtozatok: the classic variants' columns -------------------
+# Today's columns stay as they are, the four follow them; the counts of
+# "aa" in "aaaa" worked by hand: naiv 6, kmp_tk 4, horspool 6, bm_teljes 6.
+"$nyom" kiserlet --mag 9 --valtozatok "$tmp/hosszabb.txt" >"$tmp/valt.csv"
+[ "$(head -n 1 "$tmp/valt.csv")" = "hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat,naiv,kmp_tk,horspool,bm_teljes" ] \
+  || { echo "FAIL: kiserlet --valtozatok header"; hibak=$((hibak + 1)); }
+[ "$(cut -d, -f1-7 "$tmp/valt.csv")" = "$("$nyom" kiserlet --mag 9 "$tmp/hosszabb.txt")" ] \
+  || { echo "FAIL: kiserlet --valtozatok changes today's columns"; hibak=$((hibak + 1)); }
+expect "kiserlet --valtozatok same seed on three threads" 0 "$(cat "$tmp/valt.csv")" \
+  -- kiserlet --szalak 3 --valtozatok --mag 9 "$tmp/hosszabb.txt"
+expect "kiserlet --valtozatok counts by hand" 0 "hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat,naiv,kmp_tk,horspool,bm_teljes
+2,3,6161,9,6,3,3,6,4,6,6" -- kiserlet --valtozatok --hosszak 2 --mintak 1 "$tmp/aaaa.txt"
+expect_error "kiserlet --valtozatok takes no value" kiserlet --valtozatok=igen "$tmp/aaaa.txt"
+
 echo "$hibak failed"
 [ "$hibak" -eq 0 ]

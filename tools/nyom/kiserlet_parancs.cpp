@@ -1,8 +1,11 @@
 #include "kiserlet_parancs.h"
 
+#include <QCommandLineParser>
+#include <QStringList>
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <map>
 
 #include "uzenet.h"
 
@@ -12,6 +15,22 @@ namespace {
 
 // The most worker threads one may ask for; more would only queue up.
 constexpr std::uint64_t kMaxSzal = 256;
+
+// Put before a word with one dash ("-x"), which is a file name here, as
+// "-" is the standard input: only "--" words are options. No byte of an
+// argument becomes this character.
+constexpr QChar kNemKapcsolo(0xe000);
+
+// An argument's bytes one for one as characters, and back: a file name
+// need not be valid text in any encoding.
+QString Be(const std::string& s) {
+  const QString q = QString::fromLatin1(s.data(), qsizetype(s.size()));
+  return s.size() > 1 && s[0] == '-' && s[1] != '-' ? kNemKapcsolo + q : q;
+}
+std::string Ki(QString s) {
+  if (s.startsWith(kNemKapcsolo)) s.remove(0, 1);
+  return s.toLatin1().toStdString();
+}
 
 // A whole decimal number in [tol, ig], or nothing.
 std::optional<std::uint64_t> Szam(const std::string& s, std::uint64_t tol, std::uint64_t ig) {
@@ -36,61 +55,95 @@ void Hosszak(const std::string& s, KiserletBeallitas& b) {
   b.maxHossz = static_cast<std::int32_t>(*c);
 }
 
+std::uint64_t Ertek(const std::string& v, std::uint64_t tol, std::uint64_t ig, const char* uzenet) {
+  const auto n = Szam(v, tol, ig);
+  if (!n) throw KiserletParancsHiba(NyomUzenet(NyomSzoveg::tr(uzenet), {v}));
+  return *n;
+}
+
+// The options as they stand before a lone "--", each whole: what the
+// messages about an option quote.
+std::vector<std::string> Kapcsolok(const std::vector<std::string>& args) {
+  std::vector<std::string> v;
+  for (const std::string& a : args) {
+    if (a == "--") break;
+    if (a.size() > 2 && a.starts_with("--")) v.push_back(a);
+  }
+  return v;
+}
+
 }  // namespace
 
 std::optional<KiserletArgumentumok> KiserletErtelmez(const std::vector<std::string>& args) {
-  KiserletArgumentumok k;
-  std::vector<std::string> pozicionalis;
-  bool opciokVege = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (!opciokVege && a == "--help") return std::nullopt;
-    if (!opciokVege && a == "--") {
-      opciokVege = true;
-    } else if (!opciokVege &&
-               (a == "--hosszak" || a == "--mintak" || a == "--mag" || a == "--szalak")) {
-      if (i + 1 >= args.size())
-        throw KiserletParancsHiba(
-            NyomUzenet(NyomSzoveg::tr("A(z) %1 után hiányzik az érték."), {a}));
-      const std::string& v = args[++i];
-      if (a == "--hosszak") {
-        Hosszak(v, k.beallitas);
-      } else if (a == "--mintak") {
-        const auto n = Szam(v, 1, kKiserletMaxMinta);
-        if (!n)
-          throw KiserletParancsHiba(NyomUzenet(
-              NyomSzoveg::tr("A --mintak értéke 1 és 10000 közötti egész szám legyen: %1"), {v}));
-        k.beallitas.mintak = static_cast<std::int32_t>(*n);
-      } else if (a == "--mag") {
-        const auto n = Szam(v, 0, std::numeric_limits<std::uint64_t>::max());
-        if (!n)
-          throw KiserletParancsHiba(
-              NyomUzenet(NyomSzoveg::tr("A --mag értéke nem nemnegatív egész szám: %1"), {v}));
-        k.beallitas.mag = *n;
-      } else {
-        const auto n = Szam(v, 1, kMaxSzal);
-        if (!n)
-          throw KiserletParancsHiba(NyomUzenet(
-              NyomSzoveg::tr("A --szalak értéke 1 és 256 közötti egész szám legyen: %1"), {v}));
-        k.beallitas.szalak = static_cast<unsigned>(*n);
-      }
-    } else if (!opciokVege && a.size() > 2 && a.starts_with("--")) {
+  QCommandLineParser p;
+  const QCommandLineOption sugo(QStringLiteral("help"));
+  const QCommandLineOption hosszak(QStringLiteral("hosszak"), QString(), QStringLiteral("A-B"));
+  const QCommandLineOption mintak(QStringLiteral("mintak"), QString(), QStringLiteral("N"));
+  const QCommandLineOption mag(QStringLiteral("mag"), QString(), QStringLiteral("S"));
+  const QCommandLineOption szalak(QStringLiteral("szalak"), QString(), QStringLiteral("N"));
+  const QCommandLineOption valtozatok(QStringLiteral("valtozatok"));
+  p.addOptions({sugo, hosszak, mintak, mag, szalak, valtozatok});
+  QStringList l{QStringLiteral("kiserlet")};  // where the parser expects the program's name
+  for (const std::string& a : args) l << Be(a);
+  const bool jo = p.parse(l);
+
+  // An option the tool does not know, unless "--help" comes first; and
+  // "--mintak=5" is not this tool's form, so that is one too.
+  const std::vector<std::string> kapcsolok = Kapcsolok(args);
+  for (const std::string& a : kapcsolok) {
+    if (a == "--help" && p.isSet(sugo)) break;
+    const std::string nev = a.substr(2, a.find('=') - 2);
+    if (a.find('=') != std::string::npos || p.unknownOptionNames().contains(Be(nev)))
       throw KiserletParancsHiba(NyomUzenet(NyomSzoveg::tr("Ismeretlen kapcsoló: %1"), {a}));
+  }
+  if (!jo && !p.isSet(sugo) && p.unknownOptionNames().isEmpty())
+    // the other fault: an option that takes a value came last
+    throw KiserletParancsHiba(
+        NyomUzenet(NyomSzoveg::tr("A(z) %1 után hiányzik az érték."), {args.back()}));
+
+  // The options in the order they stand, so that the first fault or the
+  // help, whichever comes first, is what counts; of a repeated option every
+  // value is checked and the last one counts.
+  KiserletArgumentumok k;
+  std::map<QString, qsizetype> hanyadik;
+  for (const QString& nev : p.optionNames()) {
+    if (nev == sugo.names().front()) return std::nullopt;
+    if (nev == valtozatok.names().front()) {
+      k.beallitas.valtozatok = kMindenValtozat;
+      continue;
+    }
+    const std::string v = Ki(p.values(nev).value(hanyadik[nev]++));
+    if (nev == hosszak.names().front()) {
+      Hosszak(v, k.beallitas);
+    } else if (nev == mintak.names().front()) {
+      k.beallitas.mintak = static_cast<std::int32_t>(Ertek(
+          v, 1, kKiserletMaxMinta,
+          QT_TRANSLATE_NOOP("szk::Nyom", "A --mintak értéke 1 és 10000 közötti egész szám legyen: %1")));
+    } else if (nev == mag.names().front()) {
+      k.beallitas.mag = Ertek(v, 0, std::numeric_limits<std::uint64_t>::max(),
+                              QT_TRANSLATE_NOOP("szk::Nyom", "A --mag értéke nem nemnegatív egész szám: %1"));
     } else {
-      pozicionalis.push_back(a);
+      k.beallitas.szalak = static_cast<unsigned>(Ertek(
+          v, 1, kMaxSzal,
+          QT_TRANSLATE_NOOP("szk::Nyom", "A --szalak értéke 1 és 256 közötti egész szám legyen: %1")));
     }
   }
-  if (!pozicionalis.empty()) k.szovegFajl = pozicionalis[0];
+  if (!p.unknownOptionNames().isEmpty())  // one that stood after a value "--help"
+    throw KiserletParancsHiba(NyomUzenet(NyomSzoveg::tr("Ismeretlen kapcsoló: %1"),
+                                         {"--" + Ki(p.unknownOptionNames().front())}));
+
+  const QStringList pozicionalis = p.positionalArguments();
+  if (!pozicionalis.isEmpty()) k.szovegFajl = Ki(pozicionalis[0]);
   if (pozicionalis.size() > 1)
     throw KiserletParancsHiba(
-        NyomUzenet(NyomSzoveg::tr("Fölösleges argumentum: %1"), {pozicionalis[1]}));
+        NyomUzenet(NyomSzoveg::tr("Fölösleges argumentum: %1"), {Ki(pozicionalis[1])}));
   return k;
 }
 
 void KiserletKiir(const std::string& szoveg, const KiserletArgumentumok& a, std::ostream& ki) {
   const auto kep = std::make_shared<const std::string>(szoveg);
   const KiserletEredmeny e = Kiserlet(kep, a.beallitas);
-  const std::string csv = KiserletCsv(*kep, e.sorok);
+  const std::string csv = KiserletCsv(*kep, e.sorok, a.beallitas.valtozatok);
   ki.write(csv.data(), static_cast<std::streamsize>(csv.size()));
 }
 
