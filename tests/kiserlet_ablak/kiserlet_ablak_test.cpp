@@ -424,7 +424,7 @@ class KiserletAblakTest : public QObject {
   // boxes choose for the next run, so the chart shows what its run counted.
   void variantsBesideTheSearches() {
     w->mmKMP->SzovegBeallit(Ismetel(kMondat, 8));
-    KiserletAblak k(w);
+    KiserletAblak k(&w->Kiserlet());
     k.show();
     QVERIFY(QTest::qWaitForWindowExposed(&k));
     QStringList feliratok;
@@ -515,7 +515,7 @@ class KiserletAblakTest : public QObject {
     szk::NyelvBeallit(QStringLiteral("en"));
     w->mmKMP->SzovegBeallit(Ismetel(kMondat, 8));
     {
-      KiserletAblak k(w);
+      KiserletAblak k(&w->Kiserlet());
       k.show();
       QVERIFY(QTest::qWaitForWindowExposed(&k));
       QStringList feliratok;
