@@ -35,12 +35,22 @@ QVariant IllesztesModell::data(const QModelIndex& i, int szerep) const {
   const auto& sorok = v_.SorokMost(panel_);
   if (!i.isValid() || i.row() >= int(sorok.size())) return {};
   if (szerep == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
-  if (szerep != Qt::DisplayRole && szerep != Qt::AccessibleTextRole) return {};
   const IllesztesSor& r = sorok[std::size_t(i.row())];
+  // The upper search counts its loop's closing test once per alignment, so
+  // a match counts m + 1: said where the number stands.
+  const bool zaro = panel_ == Panel::KMP && r.eredmeny == IllesztesSor::Talalat;
+  if (szerep == Qt::ToolTipRole && i.column() == 2 && zaro)
+    return tr("m + 1 = %1: %2 egyezés, és egy a ciklus záró vizsgálatáért, amelyet a felső "
+              "keresés illesztésenként egyszer számol")
+        .arg(r.hasonlitas)
+        .arg(r.hasonlitas - 1);
+  if (szerep != Qt::DisplayRole && szerep != Qt::AccessibleTextRole) return {};
   switch (i.column()) {
     case 0: return i.row() + 1;
     case 1: return QString::number(r.kezdet);
-    case 2: return r.hasonlitas;
+    case 2:
+      if (zaro) return tr("%1 (m + 1)").arg(r.hasonlitas);
+      return r.hasonlitas;
     case 3:
       switch (r.eredmeny) {
         case IllesztesSor::Fut: return tr("…");
@@ -56,7 +66,11 @@ QVariant IllesztesModell::data(const QModelIndex& i, int szerep) const {
 
 QVariant IllesztesModell::headerData(int oszlop, Qt::Orientation o, int szerep) const {
   if (o == Qt::Horizontal && oszlop == 2 && (szerep == Qt::ToolTipRole || szerep == Qt::AccessibleTextRole))
-    return tr("Hasonlítások: amennyivel az illesztés a számlálót növelte");
+    return panel_ == Panel::KMP
+               ? tr("Hasonlítások: amennyivel az illesztés a számlálót növelte; a felső keresés "
+                    "illesztésenként egyet a ciklus záró vizsgálatáért is számol, ezért egy "
+                    "találat m + 1")
+               : tr("Hasonlítások: amennyivel az illesztés a számlálót növelte");
   if (o != Qt::Horizontal || szerep != Qt::DisplayRole) return {};
   switch (oszlop) {
     case 0: return tr("#");

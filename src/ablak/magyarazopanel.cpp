@@ -66,6 +66,7 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   lbValtozok->setAccessibleName(tr("Változók"));
   lbValtozok->setFont(kod);
   lbValtozok->setFocusPolicy(Qt::StrongFocus);
+  lbValtozok->setWordWrap(true);  // with the counter, long positions take a second line
   lbMondat = new QLabel(this);
   lbMondat->setObjectName(QStringLiteral("lbMondat"));
   lbMondat->setAccessibleName(tr("A lépés magyarázata"));
@@ -169,9 +170,10 @@ void MagyarazoPanel::Elrendez() {
   y += sorM + 4;
   kdKod->setGeometry(bal, y, sz, kdKod->height());
   y += kdKod->height() + 4;
-  const int egySor = lbValtozok->fontMetrics().height() + 2;
-  lbValtozok->setGeometry(bal, y, sz, egySor);
-  y += egySor + 4;
+  const int ketSor = 2 * lbValtozok->fontMetrics().height() + 2;
+  lbValtozok->setGeometry(bal, y, sz, ketSor);
+  lbValtozok->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  y += ketSor + 4;
   lbMondat->setGeometry(bal, y, sz, lbMondat->minimumHeight());
   y += lbMondat->minimumHeight() + 4;
   const int nzM = nzIllesztes->sizeHint().height();
