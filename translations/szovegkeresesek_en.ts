@@ -896,132 +896,6 @@ max</translation>
         <translation>Extra argument: %1</translation>
     </message>
     <message>
-        <source>Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]
-           szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [SZÖVEGFÁJL]
-
-A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden
-lépésüket, soronként egy eseményt.
-
-  ALGORITMUS         kmp (a felső, &quot;KMP&quot; feliratú keresés) vagy bm (az alsó,
-                     Boyer-Moore keresés)
-  MINTA              a keresett minta; Windows-1250-re alakul, mintha a
-                     mintamezőbe gépelték volna
-  --minta-fajl FÁJL  a minta a fájl bájtjai pontosan, átalakítás nélkül
-  SZÖVEGFÁJL         a szöveg, ahogy a Fájlbetöltés betölti (az első NUL
-                     bájtig); ha hiányzik vagy -, a szabványos bemenet
-  --parancsok N      pontosan N parancs; nélküle egy &quot;Keress!&quot;, majd
-                     &quot;Tovább!&quot;, amíg egy parancs nem talál (azzal együtt)
-  --miert            minden lépés után a jelentése is, és az áthidalások meg
-                     az eltolások külön sorban
-  --                 utána minden argumentum minta vagy fájl
-  --help             ez a súgó
-
-Kimenet, pozíciók 1-től számolva:
-  keress | tovabb    egy &quot;Keress!&quot; vagy &quot;Tovább!&quot; parancs kezdődik
-  felirat C          a számláló felirata C-t mutat
-  lepes S L C        lépés: kijelölés S-től L hosszan, a számláló C
-  vege S L           a parancs végső kijelölése
-  poz P              a keresési pozíció a parancs után
-
-A --miert sorai (J mintapozíció, P szövegpozíció, X bájt, T táblabejegyzés,
-K az új pozíció):
-  miert illeszt K    új illesztés, a minta eleje a K. helyen (kmp)
-  miert egyezik J P  a minta J. karaktere egyezik a szöveg P. karakterével
-  miert elter J P    a minta J. karaktere eltér a szöveg P. karakterétől (bm)
-  miert atlep P X T  átlépés: a P. helyen álló X bájt bejegyzése T (bm)
-  athidal P          kötőjeles sorvég, az LF a P. helyen: a hasonlítás átugorja
-  eltol J P T K      eltérés a minta J. helyén: KMPTabla[J] = T, az új kezdet K (kmp)
-  eltol P X C K      eltérés a P. helyen: az X bájt bejegyzése C, az új
-                     pozíció K (bm)
-
-Példa: printf aaaa | szovegkereses-nyom kmp aa
-
-A kiserlet parancs az ablak Kísérlet ablakának mérését végzi el: minden
-mintahosszra hosszanként N mintát vág ki a szöveg véletlen helyeiről, és
-mindegyikkel lefuttatja mindkét keresést (&quot;Keress!&quot;, majd &quot;Tovább!&quot;, amíg
-egy parancs nem talál). A kimenet CSV, fejléccel:
-  hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat
-mintánként egy sor: a hossza, a kezdete a szövegben (1-től), a bájtjai
-kisbetűs hexadecimálisan, a két keresés hasonlításszáma az utolsó parancs
-után, és hány parancsuk talált előfordulást.
-  --hosszak A-B      a mintahosszak, 1 &lt;= A &lt;= B &lt;= 100 (alapból 1-30); a
-                     szövegnél hosszabbak kimaradnak
-  --mintak N         minták hosszanként, 1-10000 (alapból 20)
-  --mag S            a véletlen kezdőértéke (alapból 1): ugyanaz a mag
-                     ugyanazt a kimenetet adja
-  --szalak N         N szálon fut (alapból minden magon); a kimenet ugyanaz
-
-Hibánál (olvashatatlan fájl, rossz argumentum, túl hosszú minta vagy szöveg)
-a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.
-</source>
-        <translation>Usage: szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] (PATTERN | --minta-fajl FILE) [TEXTFILE]
-       szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [TEXTFILE]
-
-Runs the searches of the Szövegkeresések window on a text file and prints
-every step they take, one event a line.
-
-  ALGORITHM          kmp (the upper search, labelled &quot;KMP&quot;) or bm (the lower,
-                     Boyer-Moore search)
-  PATTERN            the pattern to find; converted to Windows-1250 as if it
-                     had been typed into the pattern field
-  --minta-fajl FILE  the pattern is the file&apos;s bytes exactly, unconverted
-  TEXTFILE           the text, as &quot;Load file&quot; loads it (up to the first NUL
-                     byte); when missing or -, standard input
-  --parancsok N      exactly N commands; without it one &quot;Keress!&quot; (&quot;Search!&quot;),
-                     then &quot;Tovább!&quot; (&quot;Next!&quot;) until a command finds nothing
-                     (that one included)
-  --miert            after each step also its meaning, and the bridges and
-                     the shifts on lines of their own
-  --                 every argument after it is a pattern or a file
-  --help             this help
-
-Output, positions counted from 1:
-  keress | tovabb    a &quot;Keress!&quot; or &quot;Tovább!&quot; command begins
-  felirat C          the counter&apos;s caption shows C
-  lepes S L C        a step: selection from S, L long; the counter is C
-  vege S L           the command&apos;s final selection
-  poz P              the search position after the command
-
-The lines of --miert (J pattern position, P text position, X byte,
-T table entry, K the new position):
-  miert illeszt K    new alignment, the pattern&apos;s start at position K (kmp)
-  miert egyezik J P  pattern character J matches text character P
-  miert elter J P    pattern character J differs from text character P (bm)
-  miert atlep P X T  skip: the entry of byte X at position P is T (bm)
-  athidal P          hyphenated line end, its LF at position P: the
-                     comparison skips it
-  eltol J P T K      mismatch at pattern position J: KMPTabla[J] = T, the new
-                     start is K (kmp)
-  eltol P X C K      mismatch at position P: the entry of byte X is C, the new
-                     position is K (bm)
-
-Example: printf aaaa | szovegkereses-nyom kmp aa
-
-The kiserlet command runs the measurement of the window&apos;s Experiment window:
-for every pattern length it cuts N patterns of that length from random places
-of the text, and runs both searches with each (&quot;Keress!&quot;, then &quot;Tovább!&quot;
-until a command finds nothing). The output is CSV, with a header:
-  hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat
-one line a pattern: its length, its start in the text (from 1), its bytes in
-lower-case hexadecimal, the two searches&apos; comparison counts after their last
-command, and how many of their commands found an occurrence.
-  --hosszak A-B      the pattern lengths, 1 &lt;= A &lt;= B &lt;= 100 (default 1-30);
-                     lengths beyond the text&apos;s are left out
-  --mintak N         patterns per length, 1-10000 (default 20)
-  --mag S            the random seed (default 1): the same seed gives the
-                     same output
-  --szalak N         runs on N threads (default: every core); the output is
-                     the same
-
-On an error (an unreadable file, a wrong argument, a pattern or text too
-long) the message goes to standard error and the exit code is 2.
-</translation>
-    </message>
-    <message>
-        <source>A --parancsok értéke nem nemnegatív egész szám: %1</source>
-        <translation>--parancsok is not a whole number of 0 or more: %1</translation>
-    </message>
-    <message>
         <source>Hiányzik az algoritmus (kmp vagy bm).</source>
         <translation>The algorithm is missing (kmp or bm).</translation>
     </message>
@@ -1036,10 +910,6 @@ long) the message goes to standard error and the exit code is 2.
     <message>
         <source>A minta nem érvényes UTF-8 szöveg.</source>
         <translation>The pattern is not valid UTF-8 text.</translation>
-    </message>
-    <message>
-        <source>A minta olyan karaktert tartalmaz, amely a Windows-1250 kódlapon nem létezik.</source>
-        <translation>The pattern has a character that the Windows-1250 code page does not have.</translation>
     </message>
     <message>
         <source>A(z) %1 nem közönséges fájl, hanem cső, eszköz vagy foglalat, ezért nem olvasható be: %2</source>
@@ -1096,6 +966,165 @@ long) the message goes to standard error and the exit code is 2.
     <message>
         <source>Segítség: szovegkereses-nyom --help</source>
         <translation>Help: szovegkereses-nyom --help</translation>
+    </message>
+    <message>
+        <source>A --parancsok értéke 0 és 1000000 közötti egész szám legyen: %1</source>
+        <translation>--parancsok needs a whole number from 0 to 1000000: %1</translation>
+    </message>
+    <message>
+        <source>Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]
+           szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [SZÖVEGFÁJL]
+
+A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden
+lépésüket, soronként egy eseményt.
+
+  ALGORITMUS         kmp (a felső, &quot;KMP&quot; feliratú keresés) vagy bm (az alsó,
+                     Boyer-Moore keresés)
+  MINTA              a keresett minta; Windows-1250-re alakul, mintha a
+                     mintamezőbe gépelték volna: a kódlapon kívüli
+                     karakterből ? lesz
+  --minta-fajl FÁJL  a minta a fájl bájtjai pontosan, átalakítás nélkül
+  SZÖVEGFÁJL         a szöveg, ahogy a Fájlbetöltés betölti (az első NUL
+                     bájtig); ha hiányzik vagy -, a szabványos bemenet
+  --parancsok N      pontosan N parancs, 0 &lt;= N &lt;= 1000000; nélküle egy
+                     &quot;Keress!&quot;, majd &quot;Tovább!&quot;, amíg egy parancs nem
+                     talál (azzal együtt)
+  --miert            minden lépés után a jelentése is, és az áthidalások meg
+                     az eltolások külön sorban
+  --tabla            minden &quot;Keress!&quot; táblaépítése is, lépésenként
+  --                 utána minden argumentum minta vagy fájl
+  --help             ez a súgó
+
+Kimenet, pozíciók 1-től számolva:
+  keress | tovabb    egy &quot;Keress!&quot; vagy &quot;Tovább!&quot; parancs kezdődik
+  felirat C          a számláló felirata C-t mutat
+  lepes S L C        lépés: kijelölés S-től L hosszan, a számláló C
+  vege S L           a parancs végső kijelölése
+  poz P              a keresési pozíció a parancs után
+
+A --miert sorai (J mintapozíció, P szövegpozíció, X bájt, T táblabejegyzés,
+K az új pozíció):
+  miert illeszt K    új illesztés, a minta eleje a K. helyen (kmp)
+  miert egyezik J P  a minta J. karaktere egyezik a szöveg P. karakterével
+  miert elter J P    a minta J. karaktere eltér a szöveg P. karakterétől (bm)
+  miert atlep P X T  átlépés: a P. helyen álló X bájt bejegyzése T (bm)
+  athidal P          kötőjeles sorvég, az LF a P. helyen: a hasonlítás átugorja
+  eltol J P T K      eltérés a minta J. helyén: KMPTabla[J] = T, az új kezdet K (kmp)
+  eltol P X C K      eltérés a P. helyen: az X bájt bejegyzése C, az új
+                     pozíció K (bm)
+
+A --tabla sorai a &quot;Keress!&quot; parancs keress sora után, az első felirat
+előtt (I mintapozíció, T az I. vagy az X bájt bejegyzése, X bájt, M a minta
+hossza); a &quot;Tovább!&quot; nem épít táblát:
+  tabla kezd I T         az I. bejegyzés T-ről indul (kmp, I = M...1)
+  tabla hasonlit I J E   P[I] és P[J] hasonlítása, J = I + T; E 1, ha
+                         egyenlők, 0, ha nem (kmp)
+  tabla novel I T        eltértek: az I. bejegyzés most T (kmp)
+  tabla kesz I T         az I. bejegyzés végleg T, mert I + T &gt; M, vagy
+                         P[I] = P[I + T] (kmp)
+  tabla alap M           minden bejegyzés M (bm)
+  tabla nulla X          az X bájt bejegyzése 0: 45 (-), 13 (CR), 10 (LF) (bm)
+  tabla vizsgal I X T    a minta I. bájtja X, bejegyzése T (bm, I = M...1)
+  tabla beir X V         X bejegyzése még M volt: most V = M - I (bm)
+
+Példa: printf aaaa | szovegkereses-nyom kmp aa
+
+A kiserlet parancs az ablak Kísérlet ablakának mérését végzi el: minden
+mintahosszra hosszanként N mintát vág ki a szöveg véletlen helyeiről, és
+mindegyikkel lefuttatja mindkét keresést (&quot;Keress!&quot;, majd &quot;Tovább!&quot;, amíg
+egy parancs nem talál). A kimenet CSV, fejléccel:
+  hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat
+mintánként egy sor: a hossza, a kezdete a szövegben (1-től), a bájtjai
+kisbetűs hexadecimálisan, a két keresés hasonlításszáma az utolsó parancs
+után, és hány parancsuk talált előfordulást.
+  --hosszak A-B      a mintahosszak, 1 &lt;= A &lt;= B &lt;= 100 (alapból 1-30); a
+                     szövegnél hosszabbak kimaradnak
+  --mintak N         minták hosszanként, 1-10000 (alapból 20)
+  --mag S            a véletlen kezdőértéke (alapból 1): ugyanaz a mag
+                     ugyanazt a kimenetet adja
+  --szalak N         N szálon fut (alapból minden magon); a kimenet ugyanaz
+
+Hibánál (olvashatatlan fájl, rossz argumentum, túl hosszú minta vagy szöveg)
+a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.
+</source>
+        <translation>Usage: szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] (PATTERN | --minta-fajl FILE) [TEXTFILE]
+       szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [TEXTFILE]
+
+Runs the searches of the Szövegkeresések window on a text file and prints
+every step they take, one event a line.
+
+  ALGORITHM          kmp (the upper search, labelled &quot;KMP&quot;) or bm (the lower,
+                     Boyer-Moore search)
+  PATTERN            the pattern to find; converted to Windows-1250 as if it
+                     had been typed into the pattern field: a character
+                     outside the code page becomes ?
+  --minta-fajl FILE  the pattern is the file&apos;s bytes exactly, unconverted
+  TEXTFILE           the text, as &quot;Load file&quot; loads it (up to the first NUL
+                     byte); when missing or -, standard input
+  --parancsok N      exactly N commands, 0 &lt;= N &lt;= 1000000; without it one
+                     &quot;Keress!&quot; (&quot;Search!&quot;), then &quot;Tovább!&quot; (&quot;Next!&quot;) until a
+                     command finds nothing (that one included)
+  --miert            after each step also its meaning, and the bridges and
+                     the shifts on lines of their own
+  --tabla            also every &quot;Keress!&quot; command&apos;s table build, step by step
+  --                 every argument after it is a pattern or a file
+  --help             this help
+
+Output, positions counted from 1:
+  keress | tovabb    a &quot;Keress!&quot; or &quot;Tovább!&quot; command begins
+  felirat C          the counter&apos;s caption shows C
+  lepes S L C        a step: selection from S, L long; the counter is C
+  vege S L           the command&apos;s final selection
+  poz P              the search position after the command
+
+The lines of --miert (J pattern position, P text position, X byte,
+T table entry, K the new position):
+  miert illeszt K    new alignment, the pattern&apos;s start at position K (kmp)
+  miert egyezik J P  pattern character J matches text character P
+  miert elter J P    pattern character J differs from text character P (bm)
+  miert atlep P X T  skip: the entry of byte X at position P is T (bm)
+  athidal P          hyphenated line end, its LF at position P: the
+                     comparison skips it
+  eltol J P T K      mismatch at pattern position J: KMPTabla[J] = T, the new
+                     start is K (kmp)
+  eltol P X C K      mismatch at position P: the entry of byte X is C, the new
+                     position is K (bm)
+
+The lines of --tabla follow the keress line of a &quot;Keress!&quot; command, before
+its first felirat line (I pattern position, T the entry of I or of byte X,
+X byte, M the pattern&apos;s length); &quot;Tovább!&quot; builds no table:
+  tabla kezd I T         entry I begins at T (kmp, I = M...1)
+  tabla hasonlit I J E   P[I] compared with P[J], J = I + T; E is 1 when they
+                         are equal, 0 when not (kmp)
+  tabla novel I T        they differed: entry I is now T (kmp)
+  tabla kesz I T         entry I is final, T, because I + T &gt; M or
+                         P[I] = P[I + T] (kmp)
+  tabla alap M           every entry set to M (bm)
+  tabla nulla X          the entry of byte X set to 0: 45 (-), 13 (CR), 10 (LF) (bm)
+  tabla vizsgal I X T    the pattern&apos;s I-th byte X has entry T (bm, I = M...1)
+  tabla beir X V         X&apos;s entry was still M: now V = M - I (bm)
+
+Example: printf aaaa | szovegkereses-nyom kmp aa
+
+The kiserlet command runs the measurement of the window&apos;s Experiment window:
+for every pattern length it cuts N patterns of that length from random places
+of the text, and runs both searches with each (&quot;Keress!&quot;, then &quot;Tovább!&quot;
+until a command finds nothing). The output is CSV, with a header:
+  hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat
+one line a pattern: its length, its start in the text (from 1), its bytes in
+lower-case hexadecimal, the two searches&apos; comparison counts after their last
+command, and how many of their commands found an occurrence.
+  --hosszak A-B      the pattern lengths, 1 &lt;= A &lt;= B &lt;= 100 (default 1-30);
+                     lengths beyond the text&apos;s are left out
+  --mintak N         patterns per length, 1-10000 (default 20)
+  --mag S            the random seed (default 1): the same seed gives the
+                     same output
+  --szalak N         runs on N threads (default: every core); the output is
+                     the same
+
+On an error (an unreadable file, a wrong argument, a pattern or text too
+long) the message goes to standard error and the exit code is 2.
+</translation>
     </message>
 </context>
 <context>
