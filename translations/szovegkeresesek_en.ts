@@ -553,6 +553,65 @@ max</translation>
     </message>
 </context>
 <context>
+    <name>szk::Lecke</name>
+    <message>
+        <source>A lecke nem nyitható meg (%1): %2</source>
+        <translation>The lesson cannot be opened (%1): %2</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke %2 és %3 közötti egész szám legyen, nem %4</source>
+        <translation>the value of “%1” must be a whole number from %2 to %3, not %4</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke nem szöveg, hanem %2</source>
+        <translation>the value of “%1” is not a text but %2</translation>
+    </message>
+    <message>
+        <source>a „%1” %2. karaktere (U+%3) nincs meg a Windows-1250 kódlapon</source>
+        <translation>character %2 of “%1” (U+%3) is not in the Windows-1250 code page</translation>
+    </message>
+    <message>
+        <source>a „%1” túl hosszú: %2 karakter, legfeljebb %3 lehet</source>
+        <translation>“%1” is too long: %2 characters, at most %3 are allowed</translation>
+    </message>
+    <message>
+        <source>nem JSON (%1. sor, %2. oszlop): %3</source>
+        <translation>not JSON (line %1, column %2): %3</translation>
+    </message>
+    <message>
+        <source>nem egy JSON-objektum</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>hiányzik belőle a „%1” kulcs, a formátum változata</source>
+        <translation>the key “%1”, the format’s version, is missing</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke pozitív egész szám legyen, nem %2</source>
+        <translation>the value of “%1” must be a positive whole number, not %2</translation>
+    </message>
+    <message>
+        <source>a lecke formátumának %1. változata újabb, mint amit ez a program olvas (legfeljebb %2.)</source>
+        <translation>version %1 of the lesson format is newer than this program reads (at most %2)</translation>
+    </message>
+    <message>
+        <source>nem közönséges fájl, hanem cső, eszköz vagy foglalat</source>
+        <translation>not a regular file but a pipe, a device or a socket</translation>
+    </message>
+    <message>
+        <source>a fájl nem olvasható</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>a fájl túl nagy, legfeljebb %1 MiB lehet</source>
+        <translation>the file is too large, at most %1 MiB is allowed</translation>
+    </message>
+    <message>
+        <source>A lecke nem menthető (%1): %2</source>
+        <translation>The lesson cannot be saved (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>szk::Magyarazat</name>
     <message>
         <source>a szövegen kívül</source>
@@ -1125,6 +1184,180 @@ command, and how many of their commands found an occurrence.
 On an error (an unreadable file, a wrong argument, a pattern or text too
 long) the message goes to standard error and the exit code is 2.
 </translation>
+    </message>
+</context>
+<context>
+    <name>szk::Parancssor</name>
+    <message>
+        <source>Használat: szovegkereses [--nyelv NYELV] [--nagyitas N] [--alapbeallitasok] [LECKE]
+
+Két szövegkereső algoritmus lépésről lépésre: a felső mezőben egy jobbról
+balra hasonlító, &quot;KMP&quot; feliratú keresés, az alsóban a Boyer-Moore keresés.
+
+  LECKE              egy leckefájl (.szklecke), amelyet a program megnyit:
+                     a minta, a két mező szövege és a lecke beállításai
+  --nyelv NYELV      a felület nyelve: %1
+  --nagyitas N       az ablak nagyítása százalékban, %2-tól %3-ig
+  --alapbeallitasok  a megjegyzett beállítások (tempó, mappa, panel,
+                     nagyítás, kérdések) nélkül, az alapértékekkel indul,
+                     és ezúttal nem is jegyzi meg őket
+  --help             ez a súgó
+  --version          a program változata
+</source>
+        <translation>Usage: szovegkereses [--nyelv LANGUAGE] [--nagyitas N] [--alapbeallitasok] [LESSON]
+
+Two text search algorithms step by step: a right-to-left search labelled
+&quot;KMP&quot; in the upper pane, the Boyer-Moore search in the lower one.
+
+  LESSON             a lesson file (.szklecke) for the program to open:
+                     the pattern, both panes&apos; texts and the lesson&apos;s settings
+  --nyelv LANGUAGE   the interface language: %1
+  --nagyitas N       the window&apos;s zoom in percent, from %2 to %3
+  --alapbeallitasok  start with the defaults instead of the remembered
+                     settings (tempo, folder, panel, zoom, questions), and
+                     remember nothing this time
+  --help             this help
+  --version          the program&apos;s version
+</translation>
+    </message>
+    <message>
+        <source>Ismeretlen kapcsoló: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>A(z) %1 után hiányzik az érték.</source>
+        <translation>The value after %1 is missing.</translation>
+    </message>
+    <message>
+        <source>A --nagyitas értéke %1 és %2 közötti egész szám legyen: %3</source>
+        <translation>The value of --nagyitas must be a whole number from %1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>Fölösleges argumentum: %1</source>
+        <translation>Superfluous argument: %1</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Peldak</name>
+    <message>
+        <source>Egymásba érő előfordulások</source>
+        <translation>Overlapping occurrences</translation>
+    </message>
+    <message>
+        <source>A „Tovább!” mindhárom előfordulást megtalálja, az egymásba érőket is: mindig eggyel jobbról folytatja.</source>
+        <translation>“Next!” finds all three occurrences, overlapping ones included: it always goes on one place to the right.</translation>
+    </message>
+    <message>
+        <source>Kötőjeles sortörés</source>
+        <translation>Hyphenated line break</translation>
+    </message>
+    <message>
+        <source>A minta a sor végén kettéválik: a keresés átlépi a kötőjelet és a sortörést, és a találat kijelölése őket is magába foglalja.</source>
+        <translation>The pattern is split at the line’s end: the search steps over the hyphen and the line break, and the match’s highlight takes them in too.</translation>
+    </message>
+    <message>
+        <source>Két kötőjeles sortörés egy illesztésben</source>
+        <translation>Two hyphenated line breaks in one alignment</translation>
+    </message>
+    <message>
+        <source>Egy illesztésben csak a jobb oldali sortörést hidalja át a keresés; a bal oldali LF-et a mintával hasonlítja, ezért nincs találat.</source>
+        <translation>Within one alignment the search bridges only the right-hand break; it compares the left-hand LF with the pattern, so there is no match.</translation>
+    </message>
+    <message>
+        <source>Kötőjel magányos LF előtt</source>
+        <translation>Hyphen before a lone LF</translation>
+    </message>
+    <message>
+        <source>Csak a kötőjel és a CR LF együtt sortörés: a felső mezőben CR LF van, ott találat van; az alsóban magányos LF, ott a kötőjel közönséges karakter.</source>
+        <translation>Only a hyphen with CR LF is a break: the upper pane has CR LF and a match; the lower one has a lone LF, where the hyphen is an ordinary character.</translation>
+    </message>
+    <message>
+        <source>A felső keresés eltolása a táblából</source>
+        <translation>The upper search’s shift from its table</translation>
+    </message>
+    <message>
+        <source>A második illesztés a minta 3. karakterénél bukik el: a KMPTabla 3. bejegyzése 3, ennyivel lép jobbra a minta, és ott megvan a találat.</source>
+        <translation>The second alignment fails at the pattern’s 3rd character: entry 3 of KMPTabla is 3, the pattern moves that far right, and the match is there.</translation>
+    </message>
+    <message>
+        <source>Az alsó keresés két eltolási szabálya</source>
+        <translation>The lower search’s two shift rules</translation>
+    </message>
+    <message>
+        <source>Ha az elbukó szövegkarakter bejegyzése nagyobb a már hasonlított karakterek számánál, a bejegyzés szerint ugrik a keresés; ha nem, csak eggyel jobbra.</source>
+        <translation>When the failing text character’s entry is larger than the number of characters compared, the search jumps by the entry; otherwise only one place to the right.</translation>
+    </message>
+    <message>
+        <source>Ékezetes betűk</source>
+        <translation>Accented letters</translation>
+    </message>
+    <message>
+        <source>Minden ékezetes betű egy karakter, és csak önmagával egyezik; a nagy „T” sem egyezik a kis „t”-vel, ezért az első szó nem találat.</source>
+        <translation>Every accented letter is one character and matches only itself; a capital “T” does not match a small “t” either, so the first word is no match.</translation>
+    </message>
+    <message>
+        <source>A szövegnél hosszabb minta</source>
+        <translation>A pattern longer than the text</translation>
+    </message>
+    <message>
+        <source>Egyetlen illesztés sem fér el a szövegben: nincs egy lépés sem, a hasonlításszám 0, a kurzor a szöveg végére kerül.</source>
+        <translation>No alignment fits in the text: there is not a single step, the count is 0, and the caret goes to the text’s end.</translation>
+    </message>
+    <message>
+        <source>A felső keresés legjobb esete</source>
+        <translation>The upper search’s best case</translation>
+    </message>
+    <message>
+        <source>Minden illesztés az első hasonlításnál elbukik: a felső keresés illesztésenként egy hasonlítással halad, ennél kevesebbel sosem.</source>
+        <translation>Every alignment fails at its first comparison: the upper search makes one comparison an alignment, and never fewer.</translation>
+    </message>
+    <message>
+        <source>A felső keresés legrosszabb esete</source>
+        <translation>The upper search’s worst case</translation>
+    </message>
+    <message>
+        <source>A minta csupa „a”, ezért a KMPTabla minden bejegyzése 1: a felső keresés minden eltérés után csak eggyel lép, és újra hasonlítja, amit már látott; az alsó keresés a „b”-n átugrik.</source>
+        <translation>The pattern is all “a”, so every entry of KMPTabla is 1: after every mismatch the upper search moves one place and compares again what it has seen; the lower search jumps over the “b”.</translation>
+    </message>
+    <message>
+        <source>Az alsó keresés legjobb esete</source>
+        <translation>The lower search’s best case</translation>
+    </message>
+    <message>
+        <source>A szöveg egyetlen karaktere sincs meg a mintában: az alsó keresés minden lépéssel a minta teljes hosszát ugorja át.</source>
+        <translation>Not one character of the text is in the pattern: with every step the lower search jumps the pattern’s whole length.</translation>
+    </message>
+    <message>
+        <source>Az alsó keresés legrosszabb esete</source>
+        <translation>The lower search’s worst case</translation>
+    </message>
+    <message>
+        <source>Az alsó keresés minden illesztésben a minta elejéig egyezik, ott elbukik, és csak eggyel lép tovább; a felső keresés ugyanitt nagyot ugrik.</source>
+        <translation>At every alignment the lower search matches up to the pattern’s first character, fails there and moves on by one; the upper search jumps far on the same text.</translation>
+    </message>
+    <message>
+        <source>Nagy ugrások</source>
+        <translation>Long jumps</translation>
+    </message>
+    <message>
+        <source>A kisbetűs szöveg egyik karaktere sincs meg a nagybetűs mintában: az alsó keresés tizenkét karaktert ugrik egy lépéssel, a felső egyesével halad.</source>
+        <translation>None of the small letters of the text is in the capital pattern: the lower search jumps twelve characters in one step, the upper one goes one by one.</translation>
+    </message>
+    <message>
+        <source>Hosszabb szöveg: a könyvtárban</source>
+        <translation>A longer text: in the library</translation>
+    </message>
+    <message>
+        <source>A „könyv” hat előfordulása közül az utolsó két sorba esik; hasonlítsa össze a két keresés hasonlításszámát a „Tovább!” gombokkal.</source>
+        <translation>Of the six occurrences of “könyv” the last is split over two lines; compare the two searches’ counts with the “Next!” buttons.</translation>
+    </message>
+    <message>
+        <source>Hosszabb szöveg: reggel a tavon</source>
+        <translation>A longer text: a morning on the lake</translation>
+    </message>
+    <message>
+        <source>A „víz” csak ékezetes í-vel találat: a „vize” és a „vizén” nem az; a „Tisza-tó” kötőjele nem sortörés, a „ví-zen” igen.</source>
+        <translation>“víz” matches only with an accented í: “vize” and “vizén” do not; the hyphen of “Tisza-tó” is no line break, that of “ví-zen” is.</translation>
     </message>
 </context>
 <context>
