@@ -75,6 +75,18 @@ Press Cancel to stop the program.</translation>
         <translation>Comparisons: how much the alignment added to the counter</translation>
     </message>
     <message>
+        <source>Hasonlítások: amennyivel az illesztés a számlálót növelte; a felső keresés illesztésenként egyet a ciklus záró vizsgálatáért is számol, ezért egy találat m + 1</source>
+        <translation>Comparisons: how much the alignment added to the counter. The upper search also counts one for the loop&apos;s closing test in every alignment, so a match counts m + 1</translation>
+    </message>
+    <message>
+        <source>m + 1 = %1: %2 egyezés, és egy a ciklus záró vizsgálatáért, amelyet a felső keresés illesztésenként egyszer számol</source>
+        <translation>m + 1 = %1: %2 matches, plus one for the loop&apos;s closing test, which the upper search counts once per alignment</translation>
+    </message>
+    <message>
+        <source>%1 (m + 1)</source>
+        <translation>%1 (m + 1)</translation>
+    </message>
+    <message>
         <source>#</source>
         <translation>#</translation>
     </message>
@@ -738,16 +750,16 @@ max</translation>
         <translation>  HasDbBM += 1; select S[k]; k := k + BMTabla[S[k]]</translation>
     </message>
     <message>
-        <source>k = %1, j = %2, h = %3</source>
-        <translation>k = %1, j = %2, h = %3</translation>
+        <source>k = %1, j = %2, h = %3, HasDbKMP = %4</source>
+        <translation>k = %1, j = %2, h = %3, HasDbKMP = %4</translation>
     </message>
     <message>
-        <source>k = %1, j = –, h = –, e = –, c = %2</source>
-        <translation>k = %1, j = –, h = –, e = –, c = %2</translation>
+        <source>k = %1, j = –, h = –, e = –, c = %2, HasDbBM = %3</source>
+        <translation>k = %1, j = –, h = –, e = –, c = %2, HasDbBM = %3</translation>
     </message>
     <message>
-        <source>k = %1, j = %2, h = %3, e = %4, c = %5</source>
-        <translation>k = %1, j = %2, h = %3, e = %4, c = %5</translation>
+        <source>k = %1, j = %2, h = %3, e = %4, c = %5, HasDbBM = %6</source>
+        <translation>k = %1, j = %2, h = %3, e = %4, c = %5, HasDbBM = %6</translation>
     </message>
     <message>
         <source>Új illesztés a szöveg %1. helyétől: a minta utolsó karaktere a szöveg %2. karaktere (%3) alá kerül, innen hasonlít jobbról balra.</source>
@@ -758,6 +770,14 @@ max</translation>
         <translation>Pattern character %1 (%2) matches text character %3.</translation>
     </message>
     <message>
+        <source>A minta %1. karaktere (%2) egyezik a szöveg %3. karakterével: a teljes minta illeszkedik. Az illesztés m + 1 = %4 hasonlításnak számít: %5 egyezés, és egy a ciklus záró vizsgálatáért, amelyet a keresés illesztésenként egyszer számol.</source>
+        <translation>Pattern character %1 (%2) matches text character %3: the whole pattern matches. This alignment counts as m + 1 = %4 comparisons: %5 matches, plus one for the loop&apos;s closing test, which the search counts once per alignment.</translation>
+    </message>
+    <message>
+        <source>Ez egy újabb kötőjeles sorvég LF-je: illesztésenként csak egy sortörést hidal át a keresés, ezért ezt az LF-et is a mintához hasonlítja.</source>
+        <translation>This is the LF of another hyphenated line break: the search bridges only one break per alignment, so it compares this LF with the pattern like any other character.</translation>
+    </message>
+    <message>
         <source>A minta %1. karaktere (%2) a szöveg eleje elé esne: ott nincs karakter, ez eltérés.</source>
         <translation>Pattern character %1 (%2) would fall before the start of the text: there is no character there, so this is a mismatch.</translation>
     </message>
@@ -766,8 +786,12 @@ max</translation>
         <translation>Pattern character %1 (%2) differs from text character %3 (%4).</translation>
     </message>
     <message>
-        <source>A szöveg %1. karaktere (%2) a táblában %3: a keresés %4 továbblép, hasonlítás nélkül.</source>
-        <translation>Text character %1 (%2) has %3 in the table: the search moves on by %4 without a comparison.</translation>
+        <source>A szöveg %1. karakterét (%2) vizsgálja, ez egy hasonlításnak számít. A karakter nincs a mintában (BMTabla[%2] = m = %3), így egyetlen rá eső illesztés sem illeszkedhet: a keresés %4 továbblép, a minta első karaktere a karakter utáni helyre kerül.</source>
+        <translation>The search examines text character %1 (%2), which counts as one comparison. The character does not occur in the pattern (BMTabla[%2] = m = %3), so no alignment that covers it can match: the search moves on by %4, placing the pattern&apos;s first character just after it.</translation>
+    </message>
+    <message>
+        <source>A szöveg %1. karakterét (%2) vizsgálja, ez egy hasonlításnak számít. BMTabla[%2] = %3, nem 0, tehát a minta nem végződhet itt: a karakter jobb szélső előfordulása a minta %5. helyén van, és a keresés %4 továbblép, hogy éppen az kerüljön fölé.</source>
+        <translation>The search examines text character %1 (%2), which counts as one comparison. BMTabla[%2] = %3, not 0, so the pattern cannot end here: the character&apos;s rightmost occurrence in the pattern is at position %5, and the search moves on by %4 to bring that occurrence over it.</translation>
     </message>
     <message>
         <source>Kötőjeles sorvég a %1–%2. helyen: a hasonlítás átugorja.</source>
