@@ -1300,6 +1300,10 @@ long) the message goes to standard error and the exit code is 2.
         <translation>Comparisons: %1</translation>
     </message>
     <message>
+        <source>A keresés leállt: a szöveg megváltozott</source>
+        <translation>Search stopped: the text was changed</translation>
+    </message>
+    <message>
         <source>Egy lépés: várakozás nélkül</source>
         <translation>One step: no waiting</translation>
     </message>

@@ -220,9 +220,11 @@ void TfmTalalo::edMintaChange() {
 void TfmTalalo::mmKMPChange() { PanelValtozott(Panel::KMP); }
 void TfmTalalo::mmBMChange() { PanelValtozott(Panel::BM); }
 
-// A changed text makes the pane's recorded steps meaningless.
+// A changed text makes the pane's recorded steps meaningless, and ends the
+// commands running on it.
 void TfmTalalo::PanelValtozott(Panel p) {
   Sor(p).btTovabb->setEnabled(false);
+  Sor(p).SzovegValtozott();
   vissza_->Torol(p);
 }
 

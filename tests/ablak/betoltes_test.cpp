@@ -226,19 +226,37 @@ class BetoltesTest : public QObject {
     QCOMPARE(B(w->mmBM->Bajtok()), QByteArray("regi"));
   }
 
-  // Loading during a pause: the search goes on with its own text and its
-  // highlights land on the new one, ending at its end.
+  // Loading during a pause ends the search at its next step: its caption
+  // shows the comparisons made so far, its row says why it stopped, and no
+  // highlight of its own text lands on the new one.
   void loadDuringASearch() {
     w->SzunetEgyseg(0.2);
     w->mmKMP->SzovegBeallit("xxxxxxxxxxxxxxxxxxxxeg");
     Ir("rovid.txt", "eg");
     w->dialogusHelyett = [&] { return std::optional<QString>(dir.filePath("rovid.txt")); };
-    QTimer::singleShot(60, w->btBe, [this] { QTest::mouseClick(w->btBe, Qt::LeftButton); });
+    int lepesek = 0, utana = -1;
+    connect(&w->Visszajatszas(), &szk::Visszajatszo::lepesMutatva, this, [&](szk::Panel p) {
+      if (p != szk::Panel::KMP || ++lepesek != 3) return;
+      QTimer::singleShot(0, w->btBe, [&] {  // in the third step's pause
+        QTest::mouseClick(w->btBe, Qt::LeftButton);
+        utana = lepesek;
+      });
+    });
     QTest::mouseClick(w->btKeressKMP, Qt::LeftButton);
+    QCOMPARE(utana, 3);
+    QCOMPARE(lepesek, 3);
     QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("eg"));
-    QCOMPARE(w->lbHasDbKMP->text(), QStringLiteral("Hasonlításszám: 23"));
-    QCOMPARE(w->mmKMP->textCursor().selectionStart(), 2);
-    QVERIFY(w->btTovabbKMP->isEnabled());  // the search's end enables it again
+    QCOMPARE(w->lbHasDbKMP->text(), QStringLiteral("Hasonlításszám: 2"));
+    QCOMPARE(w->Sor(szk::Panel::KMP).lbTabla->text(),
+             QStringLiteral("A keresés leállt: a szöveg megváltozott"));
+    QCOMPARE(w->mmKMP->textCursor().selectionStart(), w->mmKMP->textCursor().selectionEnd());
+    QVERIFY(!w->btTovabbKMP->isEnabled());
+    // A new search on the new text is a search as any.
+    QTest::mouseClick(w->btKeressKMP, Qt::LeftButton);
+    QCOMPARE(w->lbHasDbKMP->text(), QStringLiteral("Hasonlításszám: 3"));
+    QCOMPARE(w->mmKMP->textCursor().selectionStart(), 0);
+    QCOMPARE(w->mmKMP->textCursor().selectionEnd(), 2);
+    QVERIFY(w->btTovabbKMP->isEnabled());
   }
 
   // A pipe, a device or a socket is refused at once, through the general
