@@ -51,6 +51,10 @@ Press Cancel to stop the program.</translation>
         <source>A fájl betöltés közben megváltozott, ezért nem töltődött be: &quot;%1&quot;. Ha már nem íródik, töltse be újra</source>
         <translation>The file changed while it was loading, so it was not loaded: &quot;%1&quot;. Load it again once nothing is writing it</translation>
     </message>
+    <message>
+        <source>A fájl nem tölthető be: &quot;%1&quot; mérete a rendszer szerint %2 bájt, de %3 bájt olvasható ki belőle. Az ilyen fájl (például a /proc alatt) olvasáskor állítja elő a tartalmát, ezért újra megpróbálva sem töltődik be</source>
+        <translation>The file cannot be loaded: &quot;%1&quot; reports a size of %2 bytes, but %3 bytes can be read from it. A file like this (one under /proc, for example) makes its contents as it is read, so loading it again will not help</translation>
+    </message>
 </context>
 <context>
     <name>szk::IllesztesModell</name>

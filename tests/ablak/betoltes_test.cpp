@@ -356,6 +356,28 @@ class BetoltesTest : public QObject {
     QCOMPARE(qint64(w->mmKMP->Bajtok().size()), QFileInfo(ut).size());
   }
 
+  // A file that holds another number of bytes than its size says, as a
+  // /proc file does (it says 0), is refused with a message that says so,
+  // not with advice to load it again; the panes stay as they were.
+  void procFileSaysItsSizeDoesNotMatch() {
+    const QString ut = QStringLiteral("/proc/self/status");
+    QCOMPARE(QFileInfo(ut).size(), qint64(0));
+    QString jelentes;
+    szk::HibaJelentoCsere([&](const QString& s) { jelentes = s; });
+    w->dialogusHelyett = [&] { return std::optional<QString>(ut); };
+    QTest::mouseClick(w->btBe, Qt::LeftButton);
+    const QString eleje = QStringLiteral(
+        "A fájl nem tölthető be: \"/proc/self/status\" mérete a rendszer szerint 0 bájt, de ");
+    QVERIFY2(jelentes.startsWith(eleje), qPrintable(jelentes));
+    bool szam = false;
+    QVERIFY(jelentes.mid(eleje.size()).section(u' ', 0, 0).toLongLong(&szam) > 0 && szam);
+    QVERIFY2(jelentes.contains(QStringLiteral("olvasáskor állítja elő a tartalmát")), qPrintable(jelentes));
+    QVERIFY(!jelentes.contains(QStringLiteral("töltse be újra")));
+    QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("regi"));
+    QCOMPARE(B(w->mmBM->Bajtok()), QByteArray("regi"));
+    QVERIFY(w->btTovabbKMP->isEnabled());
+  }
+
   // A long load shows its progress after half a second, keeps the window
   // live, and can be cancelled: both panes as they were. The hook makes
   // every piece of an 8 MiB file take 150 ms.
