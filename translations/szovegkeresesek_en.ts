@@ -1153,7 +1153,7 @@ long) the message goes to standard error and the exit code is 2.
     </message>
     <message>
         <source>&amp;Vége</source>
-        <translation>&amp;Close</translation>
+        <translation>Q&amp;uit</translation>
     </message>
     <message>
         <source>Tovább!</source>
@@ -1261,7 +1261,7 @@ long) the message goes to standard error and the exit code is 2.
     </message>
     <message>
         <source>Kilépés</source>
-        <translation>Quit</translation>
+        <translation>Quits the program</translation>
     </message>
     <message>
         <source>Fájlból töltheti be, amiben keres</source>

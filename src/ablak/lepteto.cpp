@@ -33,6 +33,7 @@ Lepteto::Lepteto(QWidget* ablak) : QObject(ablak) {
   tbTempo->setTickPosition(QSlider::TicksBelow);
   tbTempo->setTickInterval(1);
   tbTempo->setValue(2);
+  MezoElott(lbTempo, tbTempo);
   btSzunet = Gomb(ablak, "btSzunet", Ablak::tr("&Szünet"), 380, 550, 80, 25);
   btSzunet->setCheckable(true);
   btLepes = Gomb(ablak, "btLepes", Ablak::tr("&Lépés"), 470, 550, 80, 25);

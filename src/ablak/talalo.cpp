@@ -99,6 +99,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   lbCim->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lbMinta->setFont(Betu(QStringLiteral("Book Antiqua"), 16, true));
   Meretez(lbMinta, lbMinta->width(), lbMinta->height());
+  MezoElott(lbMinta, edMinta);  // a longer caption ("Pattern:") keeps clear of the field
 
   // Hints; a component without its own shows the window's.
   lbMinta->setToolTip(tr("A szövegminta, amit keres"));

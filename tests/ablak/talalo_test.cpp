@@ -284,6 +284,15 @@ class AblakTest : public QObject {
     QTRY_VERIFY(w->Kilepes());
   }
 
+  // A label's text ends clear of the field it names (in English too: the
+  // language test).
+  void labelsKeepClearOfTheirFields() {
+    for (const auto& [l, m] : {std::pair<QLabel*, QWidget*>{w->lbMinta, w->edMinta},
+                               std::pair<QLabel*, QWidget*>{w->Leptetes().lbTempo, w->Leptetes().tbTempo}})
+      QVERIFY2(l->x() + l->sizeHint().width() + 4 <= m->x(), qPrintable(l->objectName()));
+    QCOMPARE(w->lbMinta->pos(), QPoint(10, 35));  // fits where it was designed
+  }
+
   void resizingMovesNothingButTheTitle() {
     w->resize(900, 700);
     QTRY_COMPARE(w->lbCim->width(), 900);
