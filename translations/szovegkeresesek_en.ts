@@ -51,6 +51,10 @@ Press Cancel to stop the program.</translation>
         <source>A fájl betöltés közben megváltozott, ezért nem töltődött be: &quot;%1&quot;. Ha már nem íródik, töltse be újra</source>
         <translation>The file changed while it was loading, so it was not loaded: &quot;%1&quot;. Load it again once nothing is writing it</translation>
     </message>
+    <message>
+        <source>A fájl nem tölthető be: &quot;%1&quot; mérete a rendszer szerint %2 bájt, de %3 bájt olvasható ki belőle. Az ilyen fájl (például a /proc alatt) olvasáskor állítja elő a tartalmát, ezért újra megpróbálva sem töltődik be</source>
+        <translation>The file cannot be loaded: &quot;%1&quot; reports a size of %2 bytes, but %3 bytes can be read from it. A file like this (one under /proc, for example) makes its contents as it is read, so loading it again will not help</translation>
+    </message>
 </context>
 <context>
     <name>szk::IllesztesModell</name>
@@ -1435,7 +1439,7 @@ Two text search algorithms step by step: a right-to-left search labelled
     </message>
     <message>
         <source>&amp;Vége</source>
-        <translation>&amp;Close</translation>
+        <translation>Q&amp;uit</translation>
     </message>
     <message>
         <source>Tovább!</source>
@@ -1543,7 +1547,7 @@ Two text search algorithms step by step: a right-to-left search labelled
     </message>
     <message>
         <source>Kilépés</source>
-        <translation>Quit</translation>
+        <translation>Quits the program</translation>
     </message>
     <message>
         <source>Fájlból töltheti be, amiben keres</source>
@@ -1584,6 +1588,10 @@ Two text search algorithms step by step: a right-to-left search labelled
     <message>
         <source>Hasonlításszám: %1</source>
         <translation>Comparisons: %1</translation>
+    </message>
+    <message>
+        <source>A keresés leállt: a szöveg megváltozott</source>
+        <translation>Search stopped: the text was changed</translation>
     </message>
     <message>
         <source>Egy lépés: várakozás nélkül</source>

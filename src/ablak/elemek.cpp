@@ -26,4 +26,9 @@ void Meretez(QLabel* l, int w, int h) {
   l->resize(std::max(w, s.width()), std::max(h, s.height()));
 }
 
+void MezoElott(QLabel* l, const QWidget* mezo) {
+  const int tullog = l->x() + l->sizeHint().width() + kCimkeKoz - mezo->x();
+  if (tullog > 0) l->move(std::max(2, l->x() - tullog), l->y());
+}
+
 }  // namespace szk

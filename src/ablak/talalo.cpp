@@ -99,6 +99,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   lbCim->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lbMinta->setFont(Betu(QStringLiteral("Book Antiqua"), 16, true));
   Meretez(lbMinta, lbMinta->width(), lbMinta->height());
+  MezoElott(lbMinta, edMinta);  // a longer caption ("Pattern:") keeps clear of the field
 
   // Hints; a component without its own shows the window's.
   lbMinta->setToolTip(tr("A szövegminta, amit keres"));
@@ -220,9 +221,11 @@ void TfmTalalo::edMintaChange() {
 void TfmTalalo::mmKMPChange() { PanelValtozott(Panel::KMP); }
 void TfmTalalo::mmBMChange() { PanelValtozott(Panel::BM); }
 
-// A changed text makes the pane's recorded steps meaningless.
+// A changed text makes the pane's recorded steps meaningless, and ends the
+// commands running on it.
 void TfmTalalo::PanelValtozott(Panel p) {
   Sor(p).btTovabb->setEnabled(false);
+  Sor(p).SzovegValtozott();
   vissza_->Torol(p);
 }
 
