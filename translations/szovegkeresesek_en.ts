@@ -1406,6 +1406,26 @@ Two text search algorithms step by step: a right-to-left search labelled
 <context>
     <name>szk::TfmTalalo</name>
     <message>
+        <source>Vetítő</source>
+        <translation>Projector</translation>
+    </message>
+    <message>
+        <source>Vetítéshez: erősebb kiemelés, vastagabb és nagyobb jelek</source>
+        <translation>For a projector: heavier highlight, thicker and larger marks</translation>
+    </message>
+    <message>
+        <source>Nagyítás (Ctrl+plusz, Ctrl+mínusz, Ctrl+0, Ctrl+görgő; F11: az egész képernyő)</source>
+        <translation>Zoom (Ctrl+plus, Ctrl+minus, Ctrl+0, Ctrl+wheel; F11: the whole screen)</translation>
+    </message>
+    <message>
+        <source>Nagyítás</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Nagyítás: %1 % – ennyi fér el a képernyőn.</source>
+        <translation>Zoom: %1 % – as much as fits on the screen.</translation>
+    </message>
+    <message>
         <source>Szövegkeresések</source>
         <translation>Text Searches</translation>
     </message>

@@ -224,4 +224,11 @@ void PanelSor::Eltolas(int kiemelt) {
   lbTabla->setText(TerveA(panel).tablaSzoveg(tabla_, kiemelt, lbTabla->font(), lbTabla->width()));
 }
 
+void PanelSor::TablaUjra() {
+  if (!mutatott_) return;
+  const int kiemelt = *mutatott_;
+  mutatott_.reset();
+  Eltolas(kiemelt);
+}
+
 }  // namespace szk

@@ -62,6 +62,8 @@ class PanelSor : public QObject {
   void TablaEpult(const std::string& minta, const KeresesiAllapot& a);
   // Shows the table with `bejegyzes` emphasised (kNincsKiemeles: none).
   void Eltolas(int bejegyzes);
+  // Cuts the table's text again to the label, as after a zoom.
+  void TablaUjra();
 
  private:
   class Orzo;

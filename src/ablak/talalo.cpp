@@ -6,16 +6,20 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QValidator>
 
 #include "ablak/alkalmazas.h"
 #include "ablak/betuk.h"
 #include "ablak/elemek.h"
+#include "ablak/eloadas.h"
 #include "ablak/kiserletgomb.h"
 #include "ablak/magyarazatgomb.h"
 #include "ablak/memo.h"
+#include "ablak/nagyitasvezerlo.h"
 #include "szovegbe/kodlap.h"
 
 namespace szk {
@@ -137,7 +141,15 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   for (std::size_t i = 1; i < std::size(sorrend); ++i) setTabOrder(sorrend[i - 1], sorrend[i]);
   setTabOrder(kerdezo->btNullaz, kiserlet_->btKiserlet);
   setTabOrder(kiserlet_->btKiserlet, betolto_->btBajtra);
-  magyarazat_->TabElotte(betolto_->btBajtra);
+  // The zoom and the presenter's keys; the zoom's corner between btBe and
+  // the tempo.
+  nagyitas_ = new NagyitasVezerlo(this, *magyarazat_, *kerdezo, [this] {
+    for (Panel p : {Panel::KMP, Panel::BM}) Sor(p).TablaUjra();
+  });
+  eloadas_ = new Eloadas(this, *lepteto_, *vissza_, Sor(Panel::KMP), Sor(Panel::BM), *magyarazat_);
+  setTabOrder(btBe, nagyitas_->btVetites);
+  setTabOrder(nagyitas_->btVetites, nagyitas_->sbNagyitas);
+  setTabOrder(nagyitas_->sbNagyitas, l.tbTempo);
 
   connect(edMinta, &QLineEdit::textChanged, this, &TfmTalalo::edMintaChange);
   connect(mmKMP, &QPlainTextEdit::textChanged, this, &TfmTalalo::mmKMPChange);
