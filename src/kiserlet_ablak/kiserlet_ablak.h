@@ -79,8 +79,8 @@ class KiserletAblak : public QWidget {
   // What cbSzovegek offers, in its order.
   enum Keszlet { Felso, Veletlen, Magyar };
 
-  // Starts a run on the upper pane's text as it is now; does nothing while
-  // one runs.
+  // Starts a run on the texts cbSzovegek chooses (the upper pane's text as
+  // it is now, or a text set); does nothing while one runs.
   void Indit();
   // Stops the running workers and waits for them; the rows finished so far
   // are shown. Does nothing when none runs.
