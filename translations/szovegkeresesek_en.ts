@@ -57,6 +57,81 @@ Press Cancel to stop the program.</translation>
     </message>
 </context>
 <context>
+    <name>szk::FutasKepLap</name>
+    <message>
+        <source>A felső szöveg</source>
+        <translation>The upper text</translation>
+    </message>
+    <message>
+        <source>Az alsó szöveg</source>
+        <translation>The lower text</translation>
+    </message>
+    <message>
+        <source>Változat nélkül</source>
+        <translation>No variant</translation>
+    </message>
+    <message>
+        <source>&amp;Rajzol</source>
+        <translation>&amp;Draw</translation>
+    </message>
+    <message>
+        <source>Melyik szövegben keres a két keresés</source>
+        <translation>The text both searches search</translation>
+    </message>
+    <message>
+        <source>Egy tankönyvi változat képe is a két keresésé alatt</source>
+        <translation>A textbook variant&apos;s picture too, below the two searches&apos;</translation>
+    </message>
+    <message>
+        <source>A mintamező mintájának teljes keresése: minden hasonlítás egy pont (szövegpozíció, mintapozíció)</source>
+        <translation>The whole search for the pattern field&apos;s pattern: every comparison a point (text position, pattern position)</translation>
+    </message>
+    <message>
+        <source>Zöld: egyező, piros: eltérő hasonlítás, szürke: átlépés; sárga oszlop: találat; karika: a magyarázópanel lépése</source>
+        <translation>Green: an equal comparison, red: a different one, grey: a skip; yellow column: a match; circle: the explanation panel&apos;s step</translation>
+    </message>
+    <message>
+        <source>Szöveg</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Változat</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Rajzol</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>A futás képe</source>
+        <translation>Picture of a run</translation>
+    </message>
+    <message>
+        <source>%1: %2 hasonlítás, %3 találat</source>
+        <translation>%1: %2 comparisons, %3 matches</translation>
+    </message>
+    <message>
+        <source> (csak az első %1 pont)</source>
+        <translation> (only the first %1 points)</translation>
+    </message>
+    <message>
+        <source>Hiba: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>%1 hosszú minta, %2 karakteres szöveg.</source>
+        <extracomment>%1 the pattern&apos;s length, %2 the text&apos;s.</extracomment>
+        <translation>Pattern of %1 characters, text of %2 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>szk::FutasKepNezet</name>
+    <message>
+        <source>→ szövegpozíció, ↓ mintapozíció</source>
+        <translation>→ text position, ↓ pattern position</translation>
+    </message>
+</context>
+<context>
     <name>szk::IllesztesModell</name>
     <message>
         <source>…</source>
@@ -369,14 +444,6 @@ max</translation>
         <translation>The patterns&apos; numbers into a CSV file, in the form of the trace tool&apos;s kiserlet command</translation>
     </message>
     <message>
-        <source>A grafikon PNG-képként</source>
-        <translation>The chart as a PNG image</translation>
-    </message>
-    <message>
-        <source>A grafikon SVG-rajzként</source>
-        <translation>The chart as an SVG drawing</translation>
-    </message>
-    <message>
         <source>Legrövidebb mintahossz</source>
         <translation>Shortest pattern length</translation>
     </message>
@@ -543,6 +610,121 @@ min</translation>
 legnagyobb</source>
         <translation>%1
 max</translation>
+    </message>
+    <message>
+        <source>A felső szöveg</source>
+        <translation>The upper text</translation>
+    </message>
+    <message>
+        <source>Véletlen szövegek (2–64 betű)</source>
+        <translation>Random texts (2–64 letters)</translation>
+    </message>
+    <message>
+        <source>Magyar szövegek</source>
+        <translation>Hungarian texts</translation>
+    </message>
+    <message>
+        <source>egyesével, a tartományban</source>
+        <translation>one by one, in the range</translation>
+    </message>
+    <message>
+        <source>duplázva: 2, 4 … 256</source>
+        <translation>doubling: 2, 4 … 256</translation>
+    </message>
+    <message>
+        <source>Mintahossz szerint</source>
+        <translation>By pattern length</translation>
+    </message>
+    <message>
+        <source>Ábécéméret szerint</source>
+        <translation>By alphabet size</translation>
+    </message>
+    <message>
+        <source>S&amp;zövegek:</source>
+        <translation>Te&amp;xts:</translation>
+    </message>
+    <message>
+        <source>H&amp;osszak:</source>
+        <translation>Len&amp;gths:</translation>
+    </message>
+    <message>
+        <source>&amp;Vízszintesen:</source>
+        <translation>Acr&amp;oss:</translation>
+    </message>
+    <message>
+        <source>Gra&amp;fikon</source>
+        <translation>C&amp;hart</translation>
+    </message>
+    <message>
+        <source>A futás &amp;képe</source>
+        <translation>P&amp;icture of a run</translation>
+    </message>
+    <message>
+        <source>Min fut a kísérlet: a felső szövegen, hat véletlen szövegen (2, 4 … 64 betűs ábécé, 100 000 karakter, a mag szerint), vagy néhány magyar szövegen</source>
+        <translation>What the experiment runs on: the upper text, six random texts (alphabets of 2, 4 … 64 letters, 100,000 characters, from the seed), or a few Hungarian texts</translation>
+    </message>
+    <message>
+        <source>A mintahosszak a tartományból egyesével, vagy 2, 4, 8 … 256</source>
+        <translation>The pattern lengths one by one from the range, or 2, 4, 8 … 256</translation>
+    </message>
+    <message>
+        <source>Vízszintesen a mintahossz egy szövegre, vagy az ábécé mérete egy mintahosszra</source>
+        <translation>Across: the pattern length for one text, or the alphabet&apos;s size for one pattern length</translation>
+    </message>
+    <message>
+        <source>A grafikon szövege, illetve mintahossza</source>
+        <translation>The chart&apos;s text, or its pattern length</translation>
+    </message>
+    <message>
+        <source>A grafikon vagy a futás képe PNG-képként</source>
+        <translation>The chart or the picture of a run as a PNG image</translation>
+    </message>
+    <message>
+        <source>A grafikon vagy a futás képe SVG-rajzként</source>
+        <translation>The chart or the picture of a run as an SVG drawing</translation>
+    </message>
+    <message>
+        <source>Szövegek</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>Vízszintesen</source>
+        <translation>Across</translation>
+    </message>
+    <message>
+        <source>Választott szöveg vagy mintahossz</source>
+        <translation>Chosen text or pattern length</translation>
+    </message>
+    <message>
+        <source>Mintahosszak</source>
+        <translation>Pattern lengths</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n szöveg.</source>
+        <translation>
+            <numerusform>%n text.</numerusform>
+            <numerusform>%n texts.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ábécéméret</source>
+        <translation>Alphabet size</translation>
+    </message>
+    <message>
+        <source>Véletlen, %1 betű (mag: %2)</source>
+        <translation>Random, %1 letters (seed: %2)</translation>
+    </message>
+    <message>
+        <source>Magyar szöveg %1</source>
+        <translation>Hungarian text %1</translation>
+    </message>
+    <message>
+        <source>%1 hosszú minta</source>
+        <translation>pattern length %1</translation>
+    </message>
+    <message>
+        <source>Ábécéméret (betű)</source>
+        <translation>Alphabet size (letters)</translation>
     </message>
 </context>
 <context>
