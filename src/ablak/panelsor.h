@@ -39,6 +39,7 @@ class PanelSor : public QObject {
   QPushButton* btKeress;
   QPushButton* btTovabb;
   QLabel* lbTabla;
+  TablaCimke* tablaCimke;  // what lbTabla shows, its full-table button and view
 
   // "Keress!" and "Tovább!": one command of the row's search, reported as
   // the general error report reports, ending with no table entry
@@ -55,10 +56,6 @@ class PanelSor : public QObject {
 
  private:
   const Lepteto& lepteto_;
-  Tabla tabla_;
-  // The entry the table label shows emphasised; nothing before it shows
-  // the table.
-  std::optional<int> mutatott_;
 };
 
 }  // namespace szk
