@@ -63,7 +63,7 @@ QRect ValaszJelek::Keret(std::int64_t pozicio) const {
     const QRect vege = memo_->cursorRect(d);
     if (vege.top() == eleje.top() && vege.left() > eleje.left()) szeles = vege.left() - eleje.left();
   }
-  return QRect(eleje.left(), eleje.top(), szeles, eleje.height()).adjusted(-2, -1, 2, 1);
+  return QRect(eleje.left(), eleje.top(), szeles, eleje.height()).adjusted(-1, 0, 1, 0);
 }
 
 void ValaszJelek::paintEvent(QPaintEvent*) {
@@ -71,7 +71,7 @@ void ValaszJelek::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   QFont f = font();
   f.setBold(true);
-  f.setPixelSize(std::max(9, memo_->fontMetrics().height() * 3 / 4));
+  f.setPixelSize(std::max(8, memo_->fontMetrics().height() * 2 / 3));
   p.setFont(f);
   const auto jel = [&](std::int64_t poz, bool jo) {
     const QRect r = Keret(poz);
@@ -81,10 +81,11 @@ void ValaszJelek::paintEvent(QPaintEvent*) {
     p.setPen(toll);
     p.setBrush(Qt::NoBrush);
     p.drawRect(r);
-    // The sign beside the box, right of it: its shape tells the two apart.
+    // The sign: the right one under its box, the wrong one over its own, so
+    // that two neighbouring places keep their signs apart.
     const QString s = jo ? QStringLiteral("✓") : QStringLiteral("✗");
-    const QRect h(r.right() + 1, r.top() - r.height() / 2, r.height(), r.height());
-    p.fillRect(h, QColor(255, 255, 255, 220));
+    const int m = p.fontMetrics().height();
+    const QRect h(r.center().x() - m / 2, jo ? r.bottom() - 2 : r.top() - m + 2, m, m);
     p.drawText(h, Qt::AlignCenter, s);
   };
   if (diake_) jel(*diake_, false);
