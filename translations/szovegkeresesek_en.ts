@@ -265,11 +265,11 @@ Press Cancel to stop the program.</translation>
     </message>
     <message>
         <source>Nem jó: a helyes válasz a %1. karakter.</source>
-        <translation>Not right: the answer is character %1.</translation>
+        <translation>Not quite: the right answer is character %1.</translation>
     </message>
     <message>
         <source>A helyes válasz a %1. karakter.</source>
-        <translation>The answer is character %1.</translation>
+        <translation>The right answer is character %1.</translation>
     </message>
     <message>
         <source>(Nem számít: közben új keresés indult.)</source>
@@ -281,11 +281,11 @@ Press Cancel to stop the program.</translation>
     </message>
     <message>
         <source>KMP: Hová kerül a minta eleje?</source>
-        <translation>KMP: Where does the pattern&apos;s start go?</translation>
+        <translation>KMP: Where will the pattern begin?</translation>
     </message>
     <message>
         <source>BM: Hol folytatódik a keresés?</source>
-        <translation>BM: Where does the search go on?</translation>
+        <translation>BM: Which character is read next?</translation>
     </message>
     <message>
         <source>T&amp;ovább</source>
@@ -294,8 +294,28 @@ Press Cancel to stop the program.</translation>
     <message>
         <source>KMP – Jó válasz: %1 / %2
 BM – Jó válasz: %3 / %4</source>
-        <translation>KMP – right: %1 / %2
-BM – right: %3 / %4</translation>
+        <translation>KMP: %1 of %2 right
+BM: %3 of %4 right</translation>
+    </message>
+    <message>
+        <source>BM: átlépéskor is</source>
+        <translation>BM: at skips too</translation>
+    </message>
+    <message>
+        <source>Az alsó keresés az átlépéseinél is kérdez, nem csak az eltolásainál</source>
+        <translation>The lower search also asks at its skips, not only at its shifts</translation>
+    </message>
+    <message>
+        <source>Nem jó: a helyes válasz az %1. karakter.</source>
+        <translation>Not quite: the right answer is character %1.</translation>
+    </message>
+    <message>
+        <source>A helyes válasz az %1. karakter.</source>
+        <translation>The right answer is character %1.</translation>
+    </message>
+    <message>
+        <source>(✗: az Ön válasza, ✓: a helyes hely.)</source>
+        <translation>(✗: your answer, ✓: the right place.)</translation>
     </message>
 </context>
 <context>
@@ -1583,6 +1603,58 @@ Two text search algorithms step by step: a right-to-left search labelled
     <message>
         <source>többi:%1</source>
         <translation>other:%1</translation>
+    </message>
+    <message>
+        <source>(előző minta: %1):</source>
+        <translation>(earlier pattern %1):</translation>
+    </message>
+    <message>
+        <source>Még nincs tábla: a Keress! építi fel.</source>
+        <translation>No table yet: Search! builds it.</translation>
+    </message>
+    <message>
+        <source>i, P[i]</source>
+        <translation>i, P[i]</translation>
+    </message>
+    <message>
+        <source>KMPTabla[i]</source>
+        <translation>KMPTabla[i]</translation>
+    </message>
+    <message>
+        <source>karakter</source>
+        <translation>character</translation>
+    </message>
+    <message>
+        <source>BMTabla</source>
+        <translation>BMTabla</translation>
+    </message>
+    <message>
+        <source>többi</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <source>A mintamező azóta megváltozott: ez a tábla az előző mintáé, a következő Keress! építi újra.</source>
+        <translation>The pattern field has changed since: this table belongs to the earlier pattern, and the next Search! builds it again.</translation>
+    </message>
+    <message>
+        <source>Minta: %1 (m = %2)</source>
+        <translation>Pattern: %1 (m = %2)</translation>
+    </message>
+    <message>
+        <source>A teljes tábla, minden bejegyzéssel</source>
+        <translation>The whole table, every entry</translation>
+    </message>
+    <message>
+        <source>A teljes tábla</source>
+        <translation>The whole table</translation>
+    </message>
+    <message>
+        <source>KMPTabla – a teljes tábla</source>
+        <translation>KMPTabla – the whole table</translation>
+    </message>
+    <message>
+        <source>BMTabla – a teljes tábla</source>
+        <translation>BMTabla – the whole table</translation>
     </message>
 </context>
 <context>
