@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <map>
 
 #include "ablak/alkalmazas.h"
 #include "szovegbe/kodlap.h"
@@ -320,12 +321,21 @@ class MagyarazatTest : public QObject {
     std::vector<Kep> elo;
     connect(&w->Visszajatszas(), &szk::Visszajatszo::lepesMutatva, this,
             [&](Panel p) { if (p == panel) elo.push_back(Mostani(w, p)); });
+    std::map<std::size_t, QString> eltolaskor;  // the label when a step's shift came
+    connect(&w->Visszajatszas(), &szk::Visszajatszo::valtozott, this, [&](Panel p) {
+      auto& v = w->Visszajatszas();
+      if (p == panel && !elo.empty() && v.Meret(p) == elo.size() && v.Lepes(p, elo.size() - 1).eltol)
+        eltolaskor[elo.size() - 1] = Mostani(w, p).tabla;
+    });
     Kereses(panel);
     const Kep vegen = Mostani(w, panel);
     const szk::KeresesiAllapot allapot = w->Allapot();
     const std::string bajtok = (panel == Panel::KMP ? w->mmKMP : w->mmBM)->Bajtok();
     auto& v = w->Visszajatszas();
     QCOMPARE(v.Meret(panel), elo.size());
+    // A step that its shift follows is shown with the shift's sentence, and
+    // so with the entry it names emphasised, as the shift showed it.
+    for (const auto& [i, tabla] : eltolaskor) elo[i].tabla = tabla;
     for (std::size_t i = elo.size(); i-- > 0;) {  // backwards, as a user steps back
       v.Ugrik(panel, i);
       QCOMPARE(Mostani(w, panel), elo[i]);
@@ -568,7 +578,7 @@ class MagyarazatTest : public QObject {
     while (!(x->focusPolicy() & Qt::TabFocus)) x = x->nextInFocusChain();
     QCOMPARE(x, static_cast<QWidget*>(w->Magyarazas().btMagyarazat));
     QStringList bejart;
-    for (int i = 0; i < 30 && x != w->edMinta; ++i, x = x->nextInFocusChain())
+    for (int i = 0; i < 60 && x != w->edMinta; ++i, x = x->nextInFocusChain())
       if (w->Magyarazo()->isAncestorOf(x) && x->focusPolicy() & Qt::TabFocus) bejart << x->objectName();
     for (const char* nev : {"cbPanel", "kdKod", "lbMondat", "btElso", "btElozo", "btKovetkezo", "btUtolso",
                             "slLepes", "tvIllesztesek"})
