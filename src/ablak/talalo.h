@@ -11,12 +11,16 @@
 // - PanelSor (panelsor.h), made twice: a pane row with its pane (Memo,
 //   memo.h), its "Keress!" and "Tovább!", its counter and its shift table's
 //   label. The handlers named after the rows' components are thin slots
-//   that call their row.
+//   that call their row. A row ends its running commands at their next step
+//   when its pane's text changes, so that no highlight of the old text
+//   lands on the new one; once the user has placed the caret in the pane,
+//   the pane draws the steps beside it instead of moving it.
 // - Lepteto (lepteto.h): the pause itself, the tempo, "Szünet" and "Lépés"
 //   and the quit flag. A pause runs a local event loop, so clicks, typing,
 //   loading and closing are handled inside it, nested in the search that is
 //   running; the search keeps its own pattern and text and goes on with the
-//   shared tables and counters as the nested handler left them. The replay
+//   shared tables and counters as the nested handler left them, unless the
+//   handler changed the text of the search's own pane. The replay
 //   and the question mode (kerdezo.h) wait and hold through it too.
 // - Betolto (betolto.h): "Fájlbetöltés", its dialog odBe, the progress and
 //   the UTF-8 note.
