@@ -1,5 +1,8 @@
 // szovegkereses: the teaching program's start-up.
+#include <QTimer>
+
 #include "ablak/alkalmazas.h"
+#include "ablak/leckegomb.h"
 #include "ablak/parancssor.h"
 #include "ablak/talalo.h"
 
@@ -10,5 +13,9 @@ int main(int argc, char** argv) {
   szk::Alkalmazas app(argc, argv);
   szk::TfmTalalo ablak;
   ablak.show();
+  // Once the window shows, so that a bad lesson's report stands over it.
+  if (!inditas.lecke.isEmpty())
+    QTimer::singleShot(0, &ablak,
+                       [&] { szk::Vedett([&] { ablak.Leckezes().Megnyit(inditas.lecke); }); });
   szk::Befejez(app.exec());
 }

@@ -1564,5 +1564,57 @@ Two text search algorithms step by step: a right-to-left search labelled
         <source>A szöveg megjelenítése: %1</source>
         <translation>Showing the text: %1</translation>
     </message>
+    <message>
+        <source>&amp;Megnyitás…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>M&amp;entés…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>Példák</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Kész példák: a minta és a két szöveg egyszerre</source>
+        <translation>Ready-made examples: the pattern and both texts at once</translation>
+    </message>
+    <message>
+        <source>Lecke</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>A minta, a két szöveg és a beállítások leckefájlba mentve vagy onnan</source>
+        <translation>The pattern, both texts and the settings, saved to a lesson file or opened from one</translation>
+    </message>
+    <message>
+        <source>Szövegkeresések-lecke</source>
+        <translation>Text Searches lesson</translation>
+    </message>
+    <message>
+        <source>Lecke mentése</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>Lecke megnyitása</source>
+        <translation>Open lesson</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>A lecke sávjának elrejtése</source>
+        <translation>Hide the lesson’s strip</translation>
+    </message>
+    <message>
+        <source>Elrejtés</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>A lecke címe és megjegyzése</source>
+        <translation>The lesson’s title and note</translation>
+    </message>
 </context>
 </TS>

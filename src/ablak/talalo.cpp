@@ -8,12 +8,14 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QValidator>
 
 #include "ablak/alkalmazas.h"
 #include "ablak/betuk.h"
 #include "ablak/elemek.h"
 #include "ablak/kiserletgomb.h"
+#include "ablak/leckegomb.h"
 #include "ablak/magyarazatgomb.h"
 #include "ablak/memo.h"
 #include "szovegbe/kodlap.h"
@@ -89,7 +91,14 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   kerdezo->setGeometry(0, 580, 660, Kerdezo::kMagassag);
   kiserlet_ = new KiserletGomb(this, *mmKMP, *lepteto_);
   betolto_ = new Betolto(this, *lepteto_, odBe, dialogusHelyett, betoltesKozben,
-                         [this](std::string b) { Panelekbe(std::move(b)); });
+                         [this](std::string b) {
+                           leckek_->Bezar();  // a text file is no lesson
+                           Panelekbe(std::move(b));
+                         });
+  leckek_ = new Leckek(this, {edMinta, mmKMP, mmBM, lepteto_->tbTempo, kerdezo,
+                              [this](std::string k, std::string b) {
+                                Panelekbe(std::move(k), std::move(b));
+                              }});
 
   // Fonts: the designed faces and pixel heights, or their installed stand-ins.
   QPalette piros = lbCim->palette();
@@ -136,7 +145,9 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   for (std::size_t i = 1; i < std::size(sorrend); ++i) setTabOrder(sorrend[i - 1], sorrend[i]);
   setTabOrder(kerdezo->btNullaz, kiserlet_->btKiserlet);
   setTabOrder(kiserlet_->btKiserlet, betolto_->btBajtra);
-  magyarazat_->TabElotte(betolto_->btBajtra);
+  setTabOrder(betolto_->btBajtra, leckek_->btPeldak);
+  setTabOrder(leckek_->btPeldak, leckek_->btLecke);
+  magyarazat_->TabElotte(leckek_->btLecke);
 
   connect(edMinta, &QLineEdit::textChanged, this, &TfmTalalo::edMintaChange);
   connect(mmKMP, &QPlainTextEdit::textChanged, this, &TfmTalalo::mmKMPChange);
@@ -232,9 +243,14 @@ void TfmTalalo::btBeClick() {
   Vedett([this] { betolto_->Fajlbetoltes(); });
 }
 
-void TfmTalalo::Panelekbe(std::string bajtok) {
+void TfmTalalo::Panelekbe(std::string bajtok, std::optional<std::string> bm) {
   // No events between the two panes: nothing sees one new and one old.
-  mmKMP->SzovegBeallit(std::move(bajtok), mmBM);
+  if (bm && *bm != bajtok) {
+    mmKMP->SzovegBeallit(std::move(bajtok));
+    mmBM->SzovegBeallit(std::move(*bm));
+  } else {
+    mmKMP->SzovegBeallit(std::move(bajtok), mmBM);
+  }
   for (Panel p : {Panel::KMP, Panel::BM}) PanelValtozott(p);
 }
 

@@ -23,6 +23,8 @@
 // - MagyarazatGomb (magyarazatgomb.h) and KiserletGomb (kiserletgomb.h):
 //   the explanation panel and the experiment window, each behind its
 //   button.
+// - Leckek (leckegomb.h): the examples and the lesson files, with the
+//   lesson's strip under the window.
 // Everything runs on the one GUI thread. The components and their positions
 // are fixed (no layout manager); only the title follows the window's width.
 #pragma once
@@ -52,6 +54,7 @@ class QTimer;
 namespace szk {
 
 class KiserletGomb;
+class Leckek;
 class MagyarazatGomb;
 class MagyarazoPanel;
 class Memo;
@@ -92,6 +95,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   Betolto& Betoltes() { return *betolto_; }
   MagyarazatGomb& Magyarazas() { return *magyarazat_; }
   KiserletGomb& Kiserlet() { return *kiserlet_; }
+  Leckek& Leckezes() { return *leckek_; }
 
   // The explanation panel, made on first use.
   MagyarazoPanel* Magyarazo();
@@ -149,7 +153,8 @@ class TfmTalalo : public QWidget, public Kijelzo {
 
  private:
   void PanelValtozott(Panel p);
-  void Panelekbe(std::string bajtok);
+  // Both panes at once, as a load: `bm` when the lower one differs.
+  void Panelekbe(std::string bajtok, std::optional<std::string> bm = std::nullopt);
 
   KeresesiAllapot allapot_;
   Lepteto* lepteto_;
@@ -157,6 +162,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   PanelSor* sorok_[2];
   MagyarazatGomb* magyarazat_;
   KiserletGomb* kiserlet_;
+  Leckek* leckek_;
   bool kozepre_ = true;
   bool ikonVar_ = true;  // the close button's glyph is still to come
   std::unique_ptr<Visszajatszo> vissza_;
