@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -20,7 +21,7 @@ constexpr int kAblakW = 660, kAblakH = 580;
 
 }  // namespace
 
-LeckeSav::LeckeSav(QWidget* ablak, const Kerdezo& kerdezo)
+LeckeSav::LeckeSav(QWidget* ablak, Kerdezo& kerdezo)
     : QWidget(ablak), ablak_(ablak), kerdezo_(kerdezo) {
   setObjectName(QStringLiteral("pnLecke"));
   setAccessibleName(Ablak::tr("A lecke címe és megjegyzése"));
@@ -47,6 +48,8 @@ LeckeSav::LeckeSav(QWidget* ablak, const Kerdezo& kerdezo)
   // The window's height follows the question strip and the zoom, which
   // know nothing of this strip: it takes its place again after them.
   ablak->installEventFilter(this);
+  connect(&kerdezo, &Kerdezo::magassagValtozott, this, &LeckeSav::KesobbIgazit);
+  connect(kerdezo.btKerdez, &QPushButton::toggled, this, &LeckeSav::KesobbIgazit);
 }
 
 void LeckeSav::Mutat(const QString& cim, const QString& megjegyzes) {
@@ -62,17 +65,21 @@ void LeckeSav::Mutat(const QString& cim, const QString& megjegyzes) {
 }
 
 bool LeckeSav::eventFilter(QObject* o, QEvent* e) {
-  if (o == ablak_ && e->type() == QEvent::Resize && !isHidden() && !igazitVar_) {
-    igazitVar_ = true;
-    QTimer::singleShot(0, this, [this] {
-      igazitVar_ = false;
-      Igazit();
-    });
-  }
+  if (o == ablak_ && e->type() == QEvent::Resize) KesobbIgazit();
   return QWidget::eventFilter(o, e);
 }
 
-int LeckeSav::Felette() const { return kAblakH + (kerdezo_.Be() ? Kerdezo::kMagassag : 0); }
+void LeckeSav::KesobbIgazit() {
+  // After the window's own handlers, which place the question strip.
+  if (isHidden() || igazitVar_) return;
+  igazitVar_ = true;
+  QTimer::singleShot(0, this, [this] {
+    igazitVar_ = false;
+    Igazit();
+  });
+}
+
+int LeckeSav::Felette() const { return kAblakH + (kerdezo_.Be() ? kerdezo_.Magassag() : 0); }
 
 void LeckeSav::Igazit() {
   if (isHidden()) return;

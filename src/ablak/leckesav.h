@@ -19,7 +19,7 @@ class LeckeSav : public QWidget {
   static constexpr int kMagassag = 54;
 
   // A child of `ablak`, hidden; `kerdezo`'s strip stays above it.
-  LeckeSav(QWidget* ablak, const Kerdezo& kerdezo);
+  LeckeSav(QWidget* ablak, Kerdezo& kerdezo);
 
   QLabel* lbLeckeCim;
   QLabel* lbLeckeMegjegyzes;
@@ -35,11 +35,12 @@ class LeckeSav : public QWidget {
   // Places the strip under what is above it and makes the window tall
   // enough for it.
   void Igazit();
+  void KesobbIgazit();
   // The designed height of what lies above the strip.
   int Felette() const;
 
   QWidget* ablak_;
-  const Kerdezo& kerdezo_;
+  Kerdezo& kerdezo_;
   bool igazitVar_ = false;
 };
 

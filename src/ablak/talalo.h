@@ -53,9 +53,11 @@ class QTimer;
 
 namespace szk {
 
+class Eloadas;
 class KiserletGomb;
 class Leckek;
 class MagyarazatGomb;
+class NagyitasVezerlo;
 class MagyarazoPanel;
 class Memo;
 
@@ -96,6 +98,9 @@ class TfmTalalo : public QWidget, public Kijelzo {
   MagyarazatGomb& Magyarazas() { return *magyarazat_; }
   KiserletGomb& Kiserlet() { return *kiserlet_; }
   Leckek& Leckezes() { return *leckek_; }
+  // The zoom (its Beallit() sets the start zoom) and the presenter's keys.
+  NagyitasVezerlo& Nagyitas() { return *nagyitas_; }
+  Eloadas& Eloadasa() { return *eloadas_; }
 
   // The explanation panel, made on first use.
   MagyarazoPanel* Magyarazo();
@@ -153,6 +158,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
 
  private:
   void PanelValtozott(Panel p);
+  void KerdezoIgazit();
   // Both panes at once, as a load: `bm` when the lower one differs.
   void Panelekbe(std::string bajtok, std::optional<std::string> bm = std::nullopt);
 
@@ -163,6 +169,8 @@ class TfmTalalo : public QWidget, public Kijelzo {
   MagyarazatGomb* magyarazat_;
   KiserletGomb* kiserlet_;
   Leckek* leckek_;
+  NagyitasVezerlo* nagyitas_;
+  Eloadas* eloadas_;
   bool kozepre_ = true;
   bool ikonVar_ = true;  // the close button's glyph is still to come
   std::unique_ptr<Visszajatszo> vissza_;

@@ -79,10 +79,10 @@ class LeckekTest : public QObject {
 
     // The question strip goes above it.
     w->kerdezo->btKerdez->setChecked(true);
-    QTRY_COMPARE(L().Sav()->geometry().top(), 580 + szk::Kerdezo::kMagassag);
-    QTRY_COMPARE(w->height(), 580 + szk::Kerdezo::kMagassag + szk::LeckeSav::kMagassag);
+    QTRY_COMPARE(L().Sav()->geometry().top(), 580 + w->kerdezo->Magassag());
+    QTRY_COMPARE(w->height(), 580 + w->kerdezo->Magassag() + szk::LeckeSav::kMagassag);
     L().Sav()->btLeckeBezar->click();
-    QCOMPARE(w->height(), 580 + szk::Kerdezo::kMagassag);
+    QCOMPARE(w->height(), 580 + w->kerdezo->Magassag());
 
     // Every example loads, each with its own title.
     for (const szk::Pelda& p : szk::Peldak()) {
