@@ -1261,7 +1261,12 @@ max</translation>
         <translation>--parancsok needs a whole number from 0 to 1000000: %1</translation>
     </message>
     <message>
+        <source>A --lecke mellett nem adható meg --minta-fajl.</source>
+        <translation>--minta-fajl cannot be given with --lecke.</translation>
+    </message>
+    <message>
         <source>Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]
+           szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] --lecke LECKE
            szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [SZÖVEGFÁJL]
 
 A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden
@@ -1273,6 +1278,8 @@ lépésüket, soronként egy eseményt.
                      mintamezőbe gépelték volna: a kódlapon kívüli
                      karakterből ? lesz
   --minta-fajl FÁJL  a minta a fájl bájtjai pontosan, átalakítás nélkül
+  --lecke LECKE      egy leckefájl (.szklecke) mintája és az ALGORITMUS
+                     mezőjének szövege, minta és szövegfájl helyett
   SZÖVEGFÁJL         a szöveg, ahogy a Fájlbetöltés betölti (az első NUL
                      bájtig); ha hiányzik vagy -, a szabványos bemenet
   --parancsok N      pontosan N parancs, 0 &lt;= N &lt;= 1000000; nélküle egy
@@ -1337,6 +1344,7 @@ Hibánál (olvashatatlan fájl, rossz argumentum, túl hosszú minta vagy szöve
 a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.
 </source>
         <translation>Usage: szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] (PATTERN | --minta-fajl FILE) [TEXTFILE]
+       szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] --lecke LESSON
        szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [TEXTFILE]
 
 Runs the searches of the Szövegkeresések window on a text file and prints
@@ -1348,6 +1356,8 @@ every step they take, one event a line.
                      had been typed into the pattern field: a character
                      outside the code page becomes ?
   --minta-fajl FILE  the pattern is the file&apos;s bytes exactly, unconverted
+  --lecke LESSON     a lesson file&apos;s (.szklecke) pattern and the text of the
+                     ALGORITHM&apos;s pane, instead of a pattern and a text file
   TEXTFILE           the text, as &quot;Load file&quot; loads it (up to the first NUL
                      byte); when missing or -, standard input
   --parancsok N      exactly N commands, 0 &lt;= N &lt;= 1000000; without it one
@@ -1898,6 +1908,58 @@ Two text search algorithms step by step: a right-to-left search labelled
     <message>
         <source>A szöveg megjelenítése: %1</source>
         <translation>Showing the text: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Megnyitás…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>M&amp;entés…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>Példák</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Kész példák: a minta és a két szöveg egyszerre</source>
+        <translation>Ready-made examples: the pattern and both texts at once</translation>
+    </message>
+    <message>
+        <source>Lecke</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>A minta, a két szöveg és a beállítások leckefájlba mentve vagy onnan</source>
+        <translation>The pattern, both texts and the settings, saved to a lesson file or opened from one</translation>
+    </message>
+    <message>
+        <source>Szövegkeresések-lecke</source>
+        <translation>Text Searches lesson</translation>
+    </message>
+    <message>
+        <source>Lecke mentése</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>Lecke megnyitása</source>
+        <translation>Open lesson</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>A lecke sávjának elrejtése</source>
+        <translation>Hide the lesson’s strip</translation>
+    </message>
+    <message>
+        <source>Elrejtés</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>A lecke címe és megjegyzése</source>
+        <translation>The lesson’s title and note</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include "ablak/elemek.h"
 #include "ablak/eloadas.h"
 #include "ablak/kiserletgomb.h"
+#include "ablak/leckegomb.h"
 #include "ablak/magyarazatgomb.h"
 #include "ablak/memo.h"
 #include "ablak/nagyitasvezerlo.h"
@@ -94,7 +95,14 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   Hely(kerdezo, 0, 580, 660, kerdezo->Magassag());
   kiserlet_ = new KiserletGomb(this, *mmKMP, *lepteto_);
   betolto_ = new Betolto(this, *lepteto_, odBe, dialogusHelyett, betoltesKozben,
-                         [this](std::string b) { Panelekbe(std::move(b)); });
+                         [this](std::string b) {
+                           leckek_->Bezar();  // a text file is no lesson
+                           Panelekbe(std::move(b));
+                         });
+  leckek_ = new Leckek(this, {edMinta, mmKMP, mmBM, lepteto_->tbTempo, kerdezo,
+                              [this](std::string k, std::string b) {
+                                Panelekbe(std::move(k), std::move(b));
+                              }});
 
   // Fonts: the designed faces and pixel heights, or their installed stand-ins.
   QPalette piros = lbCim->palette();
@@ -143,6 +151,8 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   for (std::size_t i = 1; i < std::size(sorrend); ++i) setTabOrder(sorrend[i - 1], sorrend[i]);
   setTabOrder(kerdezo->btNullaz, kiserlet_->btKiserlet);
   setTabOrder(kiserlet_->btKiserlet, betolto_->btBajtra);
+  setTabOrder(betolto_->btBajtra, leckek_->btPeldak);
+  setTabOrder(leckek_->btPeldak, leckek_->btLecke);
   // The zoom and the presenter's keys; the zoom's corner between btBe and
   // the tempo.
   nagyitas_ = new NagyitasVezerlo(this, *magyarazat_, *kerdezo, [this] {
@@ -259,9 +269,14 @@ void TfmTalalo::btBeClick() {
   Vedett([this] { betolto_->Fajlbetoltes(); });
 }
 
-void TfmTalalo::Panelekbe(std::string bajtok) {
+void TfmTalalo::Panelekbe(std::string bajtok, std::optional<std::string> bm) {
   // No events between the two panes: nothing sees one new and one old.
-  mmKMP->SzovegBeallit(std::move(bajtok), mmBM);
+  if (bm && *bm != bajtok) {
+    mmKMP->SzovegBeallit(std::move(bajtok));
+    mmBM->SzovegBeallit(std::move(*bm));
+  } else {
+    mmKMP->SzovegBeallit(std::move(bajtok), mmBM);
+  }
   for (Panel p : {Panel::KMP, Panel::BM}) PanelValtozott(p);
 }
 

@@ -27,6 +27,8 @@
 // - MagyarazatGomb (magyarazatgomb.h) and KiserletGomb (kiserletgomb.h):
 //   the explanation panel and the experiment window, each behind its
 //   button.
+// - Leckek (leckegomb.h): the examples and the lesson files, with the
+//   lesson's strip under the window.
 // Everything runs on the one GUI thread. The components and their positions
 // are fixed (no layout manager); only the title follows the window's width.
 #pragma once
@@ -57,6 +59,7 @@ namespace szk {
 
 class Eloadas;
 class KiserletGomb;
+class Leckek;
 class MagyarazatGomb;
 class NagyitasVezerlo;
 class MagyarazoPanel;
@@ -98,6 +101,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   Betolto& Betoltes() { return *betolto_; }
   MagyarazatGomb& Magyarazas() { return *magyarazat_; }
   KiserletGomb& Kiserlet() { return *kiserlet_; }
+  Leckek& Leckezes() { return *leckek_; }
   // The zoom (its Beallit() sets the start zoom) and the presenter's keys.
   NagyitasVezerlo& Nagyitas() { return *nagyitas_; }
   Eloadas& Eloadasa() { return *eloadas_; }
@@ -159,7 +163,8 @@ class TfmTalalo : public QWidget, public Kijelzo {
  private:
   void PanelValtozott(Panel p);
   void KerdezoIgazit();
-  void Panelekbe(std::string bajtok);
+  // Both panes at once, as a load: `bm` when the lower one differs.
+  void Panelekbe(std::string bajtok, std::optional<std::string> bm = std::nullopt);
 
   KeresesiAllapot allapot_;
   Lepteto* lepteto_;
@@ -167,6 +172,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   PanelSor* sorok_[2];
   MagyarazatGomb* magyarazat_;
   KiserletGomb* kiserlet_;
+  Leckek* leckek_;
   NagyitasVezerlo* nagyitas_;
   Eloadas* eloadas_;
   bool kozepre_ = true;
