@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "kereses/szabalyok.h"
 #include "szovegbe/nyelv.h"
 #include "ablak/tablacimke.h"
 
@@ -102,7 +103,10 @@ int PszeudokodSor(Panel panel, const Magyarazat& x) {
     case Esemeny::Egyezik:
     case Esemeny::Elter: return x.k == x.e ? 4 : 8;  // k == e: the pattern's last character
     case Esemeny::Athidal: return 7;
-    case Esemeny::Eltol: return x.T > x.e - x.k + 1 ? 11 : 12;  // m − j + 1 == e − k + 1
+    case Esemeny::Eltol: {
+      const auto m = static_cast<std::int32_t>(x.e - x.k + x.j);  // k = e − (m − j)
+      return BMEltolSzabaly(x.P, x.T, x.j, x.e, m) == BMSzabaly::Szomszed ? 12 : 11;
+    }
     case Esemeny::Atlep: return 16;
     default: return 0;
   }
@@ -145,7 +149,7 @@ QString Mondat(Panel panel, const Magyarazat& x, const std::string& szoveg, int 
   }
   if (panel == Panel::KMP) {
     const long long d = std::int64_t{x.K} - x.k;
-    if (x.T < 1)
+    if (KMPLepes(x.T) != x.T)
       return T::tr("Eltérés a minta %1. helyén: KMPTabla[%1] = %2, a minta mégis %3 jobbra "
                "kerül: legalább 1-gyel mindig továbblép.")
           .arg(Szam(x.J), Szam(x.T), Mennyivel(d));
@@ -159,8 +163,9 @@ QString Mondat(Panel panel, const Magyarazat& x, const std::string& szoveg, int 
                               : T::tr("BMTabla[%1] = %2").arg(KarakterNeve(x.X), Szam(x.T));
   const long long q = x.e - x.k + 1;  // m − j + 1
   const long long d = std::int64_t{x.K} - x.e;
-  if (x.T > q) {
-    if (std::int64_t{x.P} + x.T <= x.e)
+  const BMSzabaly szabaly = BMEltolSzabaly(x.P, x.T, x.j, x.e, m);
+  if (szabaly != BMSzabaly::Szomszed) {
+    if (szabaly == BMSzabaly::VegUtan)
       return T::tr("%1: %2 > m − j + 1 = %3, de k − h + c = %4 nem jutna túl az illesztés végén "
                "(%5), ezért az új vég e + 1 = %6: a minta %7 jobbra kerül.")
           .arg(hol, bej, Szam(q), Szam(std::int64_t{x.P} + x.T), Szam(x.e), Szam(x.K),

@@ -61,9 +61,11 @@ QSize IllesztesNezet::sizeHint() const {
 }
 
 void IllesztesNezet::Mutat(Panel p, const std::optional<RogzitettLepes>& l,
-                           Pillanatkep szoveg, const std::string& minta) {
+                           const std::optional<Magyarazat>& athidalas, Pillanatkep szoveg,
+                           const std::string& minta) {
   panel_ = p;
   lepes_ = l;
+  athidalas_ = athidalas;
   szoveg_ = std::move(szoveg);
   minta_ = minta;
   Szamol();
@@ -104,16 +106,9 @@ void IllesztesNezet::Szamol() {
     if (x.J >= 1 && x.J <= m)
       allas[std::size_t(x.J)] = x.fajta == Esemeny::Egyezik ? Allas::Egyenlo : Allas::Kulonbozo;
   }
-  // The bridge, where the search found it: the first from the right.
-  std::int64_t j0 = 0, lf = 0;
-  if (x.h == 3 || lepes_->athidal) {
-    for (std::int64_t j = m - 1; j >= 1; --j)
-      if (Athidalas(*szoveg_, e - (m - j))) {
-        j0 = j;
-        lf = e - (m - j);
-        break;
-      }
-  }
+  // The bridge, as the search reported it: its LF, and the pattern
+  // positions from j0 leftwards that lie 3 further left.
+  const std::int64_t j0 = athidalas_ ? athidalas_->j : 0, lf = athidalas_ ? athidalas_->P : 0;
   const auto hol = [&](std::int64_t j) { return e - (m - j) - (j0 && j <= j0 ? 3 : 0); };
   const int n = std::max(1, (width() - 4) / CellaSzeles());
   const std::int64_t bal = hol(1), szeles = e - bal + 1;
@@ -516,6 +511,25 @@ bool MagyarazoPanel::eventFilter(QObject* o, QEvent* e) {
   return QWidget::eventFilter(o, e);
 }
 
+// The bridge of the alignment that step i belongs to, as recorded with the
+// step it followed: looked for back to the alignment's first step.
+std::optional<Magyarazat> MagyarazoPanel::IllesztesAthidalasa(std::size_t i,
+                                                          const RogzitettLepes& l) const {
+  if (l.athidal) return l.athidal;
+  const Magyarazat& x = l.lepes;
+  if (x.h != 3) return std::nullopt;
+  const bool kmp = panel_ == Panel::KMP;
+  for (std::size_t n = i; n-- > 0;) {
+    const RogzitettLepes r = v_.Lepes(panel_, n);
+    const Magyarazat& y = r.lepes;
+    // A step of another alignment (or of a nested command): none found.
+    if (y.fajta == Esemeny::Atlep || (kmp ? y.k != x.k : y.e != x.e)) break;
+    if (r.athidal) return r.athidal;
+    if (kmp ? y.fajta == Esemeny::Illeszt : y.k == y.e) break;  // the alignment's first step
+  }
+  return std::nullopt;
+}
+
 void MagyarazoPanel::Frissit() {
   frissul_ = true;
   cbPanel->setCurrentIndex(panel_ == Panel::KMP ? 0 : 1);
@@ -555,7 +569,7 @@ void MagyarazoPanel::Frissit() {
     lbValtozok->setText(tr("Változók: –"));
     lbHol->setText(tr("nincs lépés"));
   }
-  nzIllesztes->Mutat(panel_, l, szoveg, minta);
+  nzIllesztes->Mutat(panel_, l, l ? IllesztesAthidalasa(*i, *l) : std::nullopt, szoveg, minta);
 
   btElso->setEnabled(i && *i > 0);
   btElozo->setEnabled(i && *i > 0);

@@ -41,10 +41,12 @@ class IllesztesNezet : public QWidget {
     Allas allas = Allas::Nem;
   };
 
-  // Shows step `l` of pane `p` on text `szoveg` with pattern `minta`;
+  // Shows step `l` of pane `p` on text `szoveg` with pattern `minta`, and
+  // the bridge of its alignment, `athidalas`, where it had one;
   // nothing for no step (when `szoveg` may be null). The text is kept
   // shared, not copied.
-  void Mutat(Panel p, const std::optional<RogzitettLepes>& l, Pillanatkep szoveg,
+  void Mutat(Panel p, const std::optional<RogzitettLepes>& l,
+             const std::optional<Magyarazat>& athidalas, Pillanatkep szoveg,
              const std::string& minta);
   const std::vector<Cella>& Cellak() const { return cellak_; }
 
@@ -60,6 +62,7 @@ class IllesztesNezet : public QWidget {
 
   Panel panel_ = Panel::KMP;
   std::optional<RogzitettLepes> lepes_;
+  std::optional<Magyarazat> athidalas_;
   Pillanatkep szoveg_;
   std::string minta_;
   std::vector<Cella> cellak_;
@@ -154,6 +157,7 @@ class MagyarazoPanel : public QWidget {
 
  private:
   void Elrendez();
+  std::optional<Magyarazat> IllesztesAthidalasa(std::size_t i, const RogzitettLepes& l) const;
 
   Visszajatszo& v_;
   QLabel* lbFej;

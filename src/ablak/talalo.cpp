@@ -184,7 +184,7 @@ std::string TfmTalalo::Minta() {
   // Every command starts here: a question still open belongs to a command
   // this one overtakes.
   kerdezo->ParancsKezdodik();
-  return Kodol(edMinta->text()).toStdString();
+  return MintaBajtok(edMinta->text()).toStdString();
 }
 
 Pillanatkep TfmTalalo::Szoveg(Panel panel) { return Sor(panel).mm->Szoveg(); }

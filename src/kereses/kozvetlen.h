@@ -19,6 +19,7 @@
 #include "kereses/kijelzo.h"
 #include "kereses/kmp.h"
 #include "kereses/bm.h"
+#include "kereses/szabalyok.h"
 #include "kereses/belso/lepes.h"
 
 namespace szk::kozvetlen {
@@ -75,12 +76,12 @@ bool KMPKeres(KeresesiAllapot& a, K& kijelzo, std::string P) {
       talalt = true;
     } else {
       // The table is shared: a start nested in a pause may have rebuilt it
-      // for a shorter pattern, leaving entry j unwritten (0). Moving on by at
-      // least 1 keeps every command finite.
+      // for a shorter pattern, leaving entry j unwritten (0); KMPLepes
+      // moves on all the same.
       kijelzo.Eltolas(panel, j);
       const std::int32_t t = a.KMPTabla[j];
       kijelzo.Magyaraz(panel, detail::KMPEltol(j, t, k, h));
-      k += std::max<std::int32_t>(1, t);
+      k += KMPLepes(t);
     }
   }
 
@@ -190,15 +191,7 @@ bool BMKeres(KeresesiAllapot& a, K& kijelzo, std::string P) {
     if (!talalt) {
       const int x = Karakter(S, k - h);
       const std::int64_t c = detail::Bejegyzes(a, S, k - h, m);
-      std::int64_t uj;
-      if (c > m - j + 1) {
-        uj = k - h + c;
-        // Behind a bridge the rule above can fall back to an end already
-        // tried; every failed alignment must be followed by one further right.
-        if (uj <= e) uj = e + 1;
-      } else {
-        uj = k + m - j + 1;
-      }
+      const std::int64_t uj = BMUjVeg(k - h, c, j, e, m);
       kijelzo.Magyaraz(panel, detail::BMEltol(k - h, x, c, uj, k, j, h, e));
       k = uj;
       kozvetlen::BMUgrik(a, kijelzo, S, m, k);

@@ -6,8 +6,9 @@
 // positions of the pane's bytes; pattern positions run 1..m.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
+
+#include "kereses/szabalyok.h"
 
 namespace szk {
 
@@ -79,7 +80,7 @@ inline std::int32_t KMPEltolP(std::int64_t k, std::int32_t j, std::int32_t h) {
 }
 inline std::int32_t KMPEltolK(std::int64_t k, std::int32_t t) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(k) +
-                                   static_cast<std::uint32_t>(std::max<std::int32_t>(1, t)));
+                                   static_cast<std::uint32_t>(KMPLepes(t)));
 }
 
 // True for the kinds that are steps (highlighted and paused on).

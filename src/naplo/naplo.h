@@ -252,7 +252,7 @@ template <Panel kPanel>
   // no branch but the kind's and the last.
   U d = U(keret.panel != kPanel) | U(static_cast<std::uint32_t>(X + 1) > 256) |
         U(static_cast<std::uint32_t>(Y + 1) > 256) | U(s.kiemeltNagy & (f != Esemeny::Elter));
-  // The highlight that Kiemeles gives, before the clipping; from x's working
+  // The highlight that Kiemeles gives, before Levagott; from x's working
   // values, which the checks tie to the packed ones.
   std::int64_t start = k, hossz = 1;
   switch (f) {
@@ -279,14 +279,10 @@ template <Panel kPanel>
     default:
       d = 1;
   }
-  if (start < 1) [[unlikely]] {
-    hossz -= 1 - start;
-    start = 1;
-  }
-  if (hossz < 0) [[unlikely]] hossz = 0;
+  const auto [ls, lh] = Levagott(start, hossz);
   // Kiemeles gives back 32-bit values, and start is P or 1 here when d is 0.
-  d |= static_cast<std::uint32_t>((static_cast<std::int32_t>(start) ^ fuggo_.start) |
-                                  (static_cast<std::int32_t>(hossz) ^ fuggo_.hossz));
+  d |= static_cast<std::uint32_t>((static_cast<std::int32_t>(ls) ^ fuggo_.start) |
+                                  (static_cast<std::int32_t>(lh) ^ fuggo_.hossz));
 
   if (s.iras == s.hatar) [[unlikely]]
     s.Elokeszit(m, keretek_);
@@ -334,7 +330,7 @@ template <Panel kPanel>
   } else {
     const std::int32_t m = keret.m, h = Hja(r);
     const std::int64_t k = std::int64_t{r.P} + h, e = k + m - r.J;
-    const std::int64_t uj = BMUjPoz(r.P, k, r.J, e, T, m);
+    const std::int64_t uj = BMUjVeg(r.P, T, r.J, e, m);
     jo &= (f == Esemeny::Elter) & (xP == r.P) & (xX == Xe(r)) & (xk == k) & (xj == r.J) &
           (xh == h) & (xe == e) & (xJ == 0) & (xK == static_cast<std::int32_t>(uj));
   }

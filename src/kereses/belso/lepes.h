@@ -12,20 +12,15 @@
 #include "kereses/allapot.h"
 #include "kereses/kijelzo.h"
 #include "kereses/magyarazat.h"
+#include "kereses/szabalyok.h"
 
 namespace szk::detail {
 
-// Shows a highlight, moved to start at position 1 when it would begin before
-// the text and shortened by as much (never below length 0).
+// Shows a highlight, cut back to the text's start by Levagott.
 template <class K>
 void Mutat(K& kijelzo, Panel panel, std::int64_t start, std::int64_t hossz) {
-  if (start < 1) {
-    hossz -= 1 - start;
-    start = 1;
-  }
-  if (hossz < 0) hossz = 0;
-  kijelzo.Kijelol(panel, static_cast<std::int32_t>(start),
-                  static_cast<std::int32_t>(hossz));
+  const auto [s, h] = Levagott(start, hossz);
+  kijelzo.Kijelol(panel, static_cast<std::int32_t>(s), static_cast<std::int32_t>(h));
 }
 
 // Adds 1 to a counter, refusing to wrap round.
