@@ -25,4 +25,9 @@ QPushButton* Gomb(QWidget* szulo, const char* nev, const QString& szoveg, int x,
 
 void Meretez(QLabel* l, int w, int h) { FeliratMeret(l, w, h); }
 
+void MezoElott(QLabel* l, const QWidget* mezo) {
+  const int tullog = l->x() + l->sizeHint().width() + kCimkeKoz - mezo->x();
+  if (tullog > 0) l->move(std::max(2, l->x() - tullog), l->y());
+}
+
 }  // namespace szk

@@ -154,6 +154,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
 
  private:
   void PanelValtozott(Panel p);
+  void KerdezoIgazit();
   void Panelekbe(std::string bajtok);
 
   KeresesiAllapot allapot_;
