@@ -640,10 +640,6 @@ max</translation>
         <translation>Random texts (2–64 letters)</translation>
     </message>
     <message>
-        <source>Magyar szövegek</source>
-        <translation>Hungarian texts</translation>
-    </message>
-    <message>
         <source>egyesével, a tartományban</source>
         <translation>one by one, in the range</translation>
     </message>
@@ -678,10 +674,6 @@ max</translation>
     <message>
         <source>A futás &amp;képe</source>
         <translation>P&amp;icture of a run</translation>
-    </message>
-    <message>
-        <source>Min fut a kísérlet: a felső szövegen, hat véletlen szövegen (2, 4 … 64 betűs ábécé, 100 000 karakter, a mag szerint), vagy néhány magyar szövegen</source>
-        <translation>What the experiment runs on: the upper text, six random texts (alphabets of 2, 4 … 64 letters, 100,000 characters, from the seed), or a few Hungarian texts</translation>
     </message>
     <message>
         <source>A mintahosszak a tartományból egyesével, vagy 2, 4, 8 … 256</source>
@@ -735,16 +727,20 @@ max</translation>
         <translation>Random, %1 letters (seed: %2)</translation>
     </message>
     <message>
-        <source>Magyar szöveg %1</source>
-        <translation>Hungarian text %1</translation>
-    </message>
-    <message>
         <source>%1 hosszú minta</source>
         <translation>pattern length %1</translation>
     </message>
     <message>
         <source>Ábécéméret (betű)</source>
         <translation>Alphabet size (letters)</translation>
+    </message>
+    <message>
+        <source>A példák magyar szövegei</source>
+        <translation>The examples&apos; Hungarian texts</translation>
+    </message>
+    <message>
+        <source>Min fut a kísérlet: a felső szövegen, hat véletlen szövegen (2, 4 … 64 betűs ábécé, 100 000 karakter, a mag szerint), vagy a beépített példák hosszabb magyar szövegein</source>
+        <translation>What the experiment runs on: the upper text, six random texts (alphabets of 2, 4 … 64 letters, 100,000 characters, from the seed), or the built-in examples&apos; longer Hungarian texts</translation>
     </message>
 </context>
 <context>
