@@ -30,6 +30,7 @@ struct Tabla {
   std::string minta;                  // the pattern the table was built for
   std::vector<std::uint16_t> ertekek; // upper search: entries 1..m; lower: all 256
   bool regi = false;                  // the pattern field changed since
+  std::vector<bool> rejtett;          // label items shown as "?" (empty: none)
 };
 
 // "KMPTabla:" then entries 1..m; `kiemelt` is the emphasised pattern
@@ -53,6 +54,11 @@ QString TeljesTabla(Panel panel, const Tabla& t, int kiemelt);
 // step was shown.
 int LepesKiemeltje(Panel panel, const RogzitettLepes& l);
 
+// The lower label's characters: each distinct pattern byte in the order of
+// first occurrence, then "-", CR and LF where the pattern lacks them; the
+// rest ("többi") is the item after them.
+std::vector<unsigned char> BMKarakterek(const std::string& minta);
+
 // A pattern character as the label shows it: blanks and control characters
 // by name, everything else as its Windows-1250 character.
 QString Lathato(unsigned char c);
@@ -74,6 +80,8 @@ class TablaCimke : public QObject {
   void Kiemel(int bejegyzes);
   // The pattern field changed: the table is the earlier pattern's.
   void MintaValtozott();
+  // Shows the items marked true as "?", while the student fills them in.
+  void Rejt(std::vector<bool> rejtett);
 
   const Tabla& Allapot() const { return tabla_; }
   int Kiemelt() const { return kiemelt_; }
