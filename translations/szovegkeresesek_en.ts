@@ -317,6 +317,26 @@ BM: %3 of %4 right</translation>
         <source>(✗: az Ön válasza, ✓: a helyes hely.)</source>
         <translation>(✗: your answer, ✓: the right place.)</translation>
     </message>
+    <message>
+        <source>Tábla kitöltése</source>
+        <translation>Fill in tables</translation>
+    </message>
+    <message>
+        <source>Keress! előtt a tábla minden bejegyzését Önnek kell megadnia</source>
+        <translation>Before each Search!, you give every entry of the table</translation>
+    </message>
+    <message>
+        <source>Táblakitöltés – KMP: %1 / %2, BM: %3 / %4</source>
+        <translation>Table entries – KMP: %1 of %2 right, BM: %3 of %4 right</translation>
+    </message>
+    <message>
+        <source>Nem jó: %1.</source>
+        <translation>Not quite: %1.</translation>
+    </message>
+    <message>
+        <source>Tábla: %1 / %2 jó</source>
+        <translation>Table: %1 of %2 right</translation>
+    </message>
 </context>
 <context>
     <name>szk::Kereses</name>
@@ -1594,6 +1614,73 @@ Two text search algorithms step by step: a right-to-left search labelled
     <message>
         <source>A „víz” csak ékezetes í-vel találat: a „vize” és a „vizén” nem az; a „Tisza-tó” kötőjele nem sortörés, a „ví-zen” igen.</source>
         <translation>“víz” matches only with an accented í: “vize” and “vizén” do not; the hyphen of “Tisza-tó” is no line break, that of “ví-zen” is.</translation>
+    </message>
+</context>
+<context>
+    <name>szk::TablaKerdes</name>
+    <message>
+        <source>KMPTabla[%1] induló értéke 1 (az utolsó bejegyzés).</source>
+        <translation>KMPTabla[%1] starts at 1 (the last entry).</translation>
+    </message>
+    <message>
+        <source>KMPTabla[%1] induló értéke %2, KMPTabla[%3] értéke.</source>
+        <translation>KMPTabla[%1] starts at %2, the value of KMPTabla[%3].</translation>
+    </message>
+    <message>
+        <source>P[%1] = %2 és P[%3] = %4 egyezik.</source>
+        <translation>P[%1] = %2 and P[%3] = %4 are the same.</translation>
+    </message>
+    <message>
+        <source>P[%1] = %2 és P[%3] = %4 eltér.</source>
+        <translation>P[%1] = %2 and P[%3] = %4 differ.</translation>
+    </message>
+    <message>
+        <source>Ezért KMPTabla[%1] eggyel nő: %2.</source>
+        <translation>So KMPTabla[%1] grows by one, to %2.</translation>
+    </message>
+    <message>
+        <source>KMPTabla[%1] = %2 végleges: %1 + %2 &gt; m = %3.</source>
+        <translation>KMPTabla[%1] = %2 is final: %1 + %2 &gt; m = %3.</translation>
+    </message>
+    <message>
+        <source>KMPTabla[%1] = %2 végleges: P[%1] = P[%3].</source>
+        <translation>KMPTabla[%1] = %2 is final: P[%1] = P[%3].</translation>
+    </message>
+    <message>
+        <source>Minden bejegyzés m = %1 lesz.</source>
+        <translation>Every entry is set to m = %1.</translation>
+    </message>
+    <message>
+        <source>BMTabla[%1] = 0: a kötőjelnél, CR-nél és LF-nél mindig 0.</source>
+        <translation>BMTabla[%1] = 0: the hyphen, CR and LF always get 0.</translation>
+    </message>
+    <message>
+        <source>A minta %1. karaktere %2, a bejegyzése most %3.</source>
+        <translation>Pattern character %1 is %2; its entry is now %3.</translation>
+    </message>
+    <message>
+        <source>Ez még m, ezért BMTabla[%1] = m − %2 = %3.</source>
+        <translation>That is still m, so BMTabla[%1] = m − %2 = %3.</translation>
+    </message>
+    <message>
+        <source>(a minta vége után)</source>
+        <translation>(past the end of the pattern)</translation>
+    </message>
+    <message>
+        <source>KMPTabla[%1] = ?</source>
+        <translation>KMPTabla[%1] = ?</translation>
+    </message>
+    <message>
+        <source>BMTabla[%1] = ?</source>
+        <translation>BMTabla[%1] = ?</translation>
+    </message>
+    <message>
+        <source>többi = ?</source>
+        <translation>other = ?</translation>
+    </message>
+    <message>
+        <source>A mintában nem szereplő karakter bejegyzését semmi sem írja át.</source>
+        <translation>Nothing overwrites the entry of a character that is not in the pattern.</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   vissza_->Indit(*naplo_);
   magyarazat_ = new MagyarazatGomb(this, *vissza_, mmKMP->font());
   kerdezo = new Kerdezo(this, *lepteto_, [this](Panel p) { return Sor(p).mm; });
+  kerdezo->cimkeje = [this](Panel p) { return Sor(p).tablaCimke; };
   Hely(kerdezo, 0, 580, 660, kerdezo->Magassag());
   kiserlet_ = new KiserletGomb(this, *mmKMP, *lepteto_);
   betolto_ = new Betolto(this, *lepteto_, odBe, dialogusHelyett, betoltesKozben,
@@ -217,6 +218,8 @@ void TfmTalalo::Felirat(Panel panel, std::int32_t db) {
 void TfmTalalo::TablaEpult(Panel panel, const std::string& minta) {
   lepteto_->HaZarul();
   Sor(panel).TablaEpult(minta, allapot_);
+  kerdezo->TablaEpult(panel, minta);  // the entries asked, when tables are filled
+  lepteto_->HaZarul();
 }
 
 void TfmTalalo::Eltolas(Panel panel, int bejegyzes) {
