@@ -13,6 +13,7 @@
 #include "ablak/alkalmazas.h"
 #include "ablak/betuk.h"
 #include "ablak/elemek.h"
+#include "ablak/gyakorlasablak.h"
 #include "ablak/kiserletgomb.h"
 #include "ablak/magyarazatgomb.h"
 #include "ablak/memo.h"
@@ -88,6 +89,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   kerdezo = new Kerdezo(this, *lepteto_, [this](Panel p) { return Sor(p).mm; });
   kerdezo->setGeometry(0, 580, 660, Kerdezo::kMagassag);
   kiserlet_ = new KiserletGomb(this, *mmKMP, *lepteto_);
+  new GyakorlasGomb(this, *edMinta, *mmKMP);
   betolto_ = new Betolto(this, *lepteto_, odBe, dialogusHelyett, betoltesKozben,
                          [this](std::string b) { Panelekbe(std::move(b)); });
 
