@@ -254,6 +254,18 @@ Press Cancel to stop the program.</translation>
         <source>Alsó (BM):</source>
         <translation>Lower (BM):</translation>
     </message>
+    <message>
+        <source>Ez a parancs már nem fut: az előző nem talált semmit.</source>
+        <translation>This command does not run: the one before it found nothing.</translation>
+    </message>
+    <message>
+        <source>✔ Jó: %1 hasonlítás.</source>
+        <translation>✔ Right: %1 comparisons.</translation>
+    </message>
+    <message>
+        <source>✘ Nem jó: %1 helyett %2 hasonlítás.</source>
+        <translation>✘ Not right: %2 comparisons, not %1.</translation>
+    </message>
 </context>
 <context>
     <name>szk::GyakorlasAblak</name>

@@ -129,6 +129,29 @@ QString SzamokSzoveg(const Futas& f) {
   return sor(T::tr("Felső (KMP)"), f.kmp) + u'\n' + sor(T::tr("Alsó (BM)"), f.bm);
 }
 
+QString ReszSor(const Illesztes& i, bool felso) {
+  QString s;
+  const QString parancs = i.parancs == 0 ? T::tr("Keress!") : T::tr("%1. Tovább!").arg(i.parancs);
+  if (i.fajta == Illesztes::Fajta::Atlepes)
+    s = T::tr("  [%1] átlépés, helye %2: %3 hasonlítás, lépése %4")
+            .arg(parancs)
+            .arg(i.hely)
+            .arg(i.hasonlitas)
+            .arg(i.lepes);
+  else
+    s = (felso ? T::tr("  [%1] illesztés, kezdete %2: %3 hasonlítás")
+               : T::tr("  [%1] illesztés, vége %2: %3 hasonlítás"))
+            .arg(parancs)
+            .arg(i.hely)
+            .arg(i.hasonlitas);
+  if (i.athidalt) s += T::tr(", sortörésen át");
+  if (i.talalt)
+    s += T::tr(", találat");
+  else if (i.fajta == Illesztes::Fajta::Illesztes)
+    s += T::tr(", eltolás %1").arg(i.lepes);
+  return s;
+}
+
 QString ReszletSzoveg(const Futas& f, int legfeljebb) {
   QStringList sorok;
   const auto egy = [&](const QString& nev, const KeresesFutas& k, bool felso) {
@@ -139,32 +162,21 @@ QString ReszletSzoveg(const Futas& f, int legfeljebb) {
         sorok << T::tr("  … és még %1 rész").arg(qsizetype(k.illesztesek.size()) - legfeljebb);
         break;
       }
-      QString s;
-      const QString parancs =
-          i.parancs == 0 ? T::tr("Keress!") : T::tr("%1. Tovább!").arg(i.parancs);
-      if (i.fajta == Illesztes::Fajta::Atlepes)
-        s = T::tr("  [%1] átlépés, helye %2: %3 hasonlítás, lépése %4")
-                .arg(parancs)
-                .arg(i.hely)
-                .arg(i.hasonlitas)
-                .arg(i.lepes);
-      else
-        s = (felso ? T::tr("  [%1] illesztés, kezdete %2: %3 hasonlítás")
-                   : T::tr("  [%1] illesztés, vége %2: %3 hasonlítás"))
-                .arg(parancs)
-                .arg(i.hely)
-                .arg(i.hasonlitas);
-      if (i.athidalt) s += T::tr(", sortörésen át");
-      if (i.talalt)
-        s += T::tr(", találat");
-      else if (i.fajta == Illesztes::Fajta::Illesztes)
-        s += T::tr(", eltolás %1").arg(i.lepes);
-      sorok << s;
+      sorok << ReszSor(i, felso);
     }
     sorok << T::tr("  összesen %1 hasonlítás").arg(ReszekOsszege(k));
   };
   egy(T::tr("Felső (KMP):"), f.kmp, true);
   egy(T::tr("Alsó (BM):"), f.bm, false);
+  return sorok.join(u'\n');
+}
+
+QString SzamlalasSzoveg(const SzamlalasEredmeny& e, std::int64_t tipp, bool felso) {
+  if (!e.letezik) return T::tr("Ez a parancs már nem fut: az előző nem talált semmit.");
+  QStringList sorok;
+  sorok << (e.helyes ? T::tr("✔ Jó: %1 hasonlítás.").arg(e.valodi)
+                     : T::tr("✘ Nem jó: %1 helyett %2 hasonlítás.").arg(tipp).arg(e.valodi));
+  for (const Illesztes& i : e.reszek) sorok << ReszSor(i, felso);
   return sorok.join(u'\n');
 }
 

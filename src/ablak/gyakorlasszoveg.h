@@ -23,4 +23,12 @@ QString SzamokSzoveg(const Futas& f);
 // comparisons it made, at most `legfeljebb` lines per search.
 QString ReszletSzoveg(const Futas& f, int legfeljebb = 200);
 
+// One part of a count on a line: which command, where, how many
+// comparisons, and what followed (a match, the shift or the skip).
+QString ReszSor(const Illesztes& i, bool felso);
+
+// "Count": a guess of one command's comparisons said right or wrong, and
+// the parts that made the count, a line each.
+QString SzamlalasSzoveg(const SzamlalasEredmeny& e, std::int64_t tipp, bool felso);
+
 }  // namespace szk

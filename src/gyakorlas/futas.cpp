@@ -141,3 +141,20 @@ std::int64_t ReszekOsszege(const KeresesFutas& f) {
 }
 
 }  // namespace szk
+
+namespace szk {
+
+SzamlalasEredmeny Szamlalas(const KeresesFutas& f, std::int32_t parancs, std::int64_t tipp) {
+  SzamlalasEredmeny e;
+  // The run's commands: every one that found, and the last that did not.
+  e.letezik = parancs >= 0 && parancs <= f.talalat;
+  for (const Illesztes& i : f.illesztesek)
+    if (i.parancs == parancs) {
+      e.reszek.push_back(i);
+      e.valodi += i.hasonlitas;
+    }
+  e.helyes = e.letezik && !f.csonka && tipp == e.valodi;
+  return e;
+}
+
+}  // namespace szk

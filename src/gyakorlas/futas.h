@@ -66,3 +66,21 @@ Futas Futtat(const std::string& minta, const std::string& szoveg);
 std::int64_t ReszekOsszege(const KeresesFutas& f);
 
 }  // namespace szk
+
+namespace szk {
+
+// "Count": the student's guess of a command's comparisons checked against
+// the search's own count, with the parts that make it up.
+struct SzamlalasEredmeny {
+  bool helyes = false;
+  std::int64_t valodi = 0;           // what the counter rose by in that command
+  std::vector<Illesztes> reszek;     // the command's alignments and skips
+  bool letezik = false;              // the run has such a command at all
+};
+
+// The guess `tipp` for command `parancs` of the run (0 "Keress!", i the
+// i-th "Tovább!" after it, as the window runs them on an unchanged text).
+// A command beyond the run's last is not there: letezik false.
+SzamlalasEredmeny Szamlalas(const KeresesFutas& f, std::int32_t parancs, std::int64_t tipp);
+
+}  // namespace szk

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "ablak/gyakorlasablak.h"
+#include "ablak/gyakorlasszoveg.h"
 #include "ablak/memo.h"
 #include "ablak/talalo.h"
 #include "szovegbe/nyelv.h"
@@ -146,6 +147,19 @@ class GyakorlasTest : public QObject {
     QVERIFY(g.lwCelok->item(hid)->text().endsWith(QStringLiteral("(0/0)")));
     QCOMPARE(g.lbPont->text(), QStringLiteral("Teljesített célok: 0 / %1, ellenőrzések: 0")
                                    .arg(g.Celok().size()));
+  }
+
+  // "Count": a guess said right or wrong, explained by its command's parts.
+  void szamlalasMagyarazat() {
+    const szk::Futas f = szk::Futtat("aba", "xxabababxx");
+    QCOMPARE(szk::SzamlalasSzoveg(szk::Szamlalas(f.bm, 0, 4), 4, false),
+             QStringLiteral("✘ Nem jó: 4 helyett 5 hasonlítás.\n"
+                            "  [Keress!] illesztés, vége 3: 2 hasonlítás, eltolás 2\n"
+                            "  [Keress!] illesztés, vége 5: 3 hasonlítás, találat"));
+    QCOMPARE(szk::SzamlalasSzoveg(szk::Szamlalas(f.bm, 1, 4), 4, false),
+             QStringLiteral("✔ Jó: 4 hasonlítás.\n"
+                            "  [1. Tovább!] átlépés, helye 6: 1 hasonlítás, lépése 1\n"
+                            "  [1. Tovább!] illesztés, vége 7: 3 hasonlítás, találat"));
   }
 
   // Pictures of a checked goal, Hungarian and English.

@@ -31,7 +31,9 @@ TEST_P(BeepitettTest, Ellenorzes) {
   const CelEredmeny r = Ellenoriz(Cel(e.cel), e.minta, e.szoveg);
   EXPECT_EQ(r.feltetel, e.feltetel);
   EXPECT_EQ(r.teljesult, e.teljesul);
-  if (e.feltetel == Feltetel::Nincs) EXPECT_EQ(r.ertek, e.ertek);
+  if (e.feltetel == Feltetel::Nincs) {
+    EXPECT_EQ(r.ertek, e.ertek);
+  }
 }
 
 const std::string x30(30, 'x');

@@ -41,7 +41,9 @@ TEST_P(ReszekTest, AReszekOsszegeASzamlalo) {
     for (const Illesztes& i : k.illesztesek) {
       if (i.parancs == 0) elso += i.hasonlitas;
       talalt += i.talalt;
-      if (felso) EXPECT_EQ(i.fajta, F::Illesztes);
+      if (felso) {
+        EXPECT_EQ(i.fajta, F::Illesztes);
+      }
     }
     EXPECT_EQ(elso, k.elsoHasonlitas);
     EXPECT_EQ(talalt, k.talalat);
@@ -99,6 +101,39 @@ TEST(Futas, AzUresMintaSemmitSemLep) {
   EXPECT_TRUE(f.kmp.illesztesek.empty());
   EXPECT_TRUE(f.bm.illesztesek.empty());
   EXPECT_EQ(f.kmp.hasonlitas + f.bm.hasonlitas, 0);
+}
+
+}  // namespace
+}  // namespace szk
+
+namespace szk {
+namespace {
+
+// A guess of one command's comparisons: right, wrong, and a command that
+// the run does not have; the parts are that command's and explain the count.
+TEST(Szamlalas, TippEsMagyarazat) {
+  const Futas f = Futtat("aba", "xxabababxx");
+  // The lower search: "Keress!" 5, then 4, then 2 (the spec's first-rule case).
+  const SzamlalasEredmeny k = Szamlalas(f.bm, 0, 5);
+  EXPECT_TRUE(k.helyes);
+  EXPECT_EQ(k.valodi, 5);
+  ASSERT_EQ(k.reszek.size(), 2u);
+  EXPECT_EQ(k.reszek[0].hasonlitas, 2);  // b against x fails at end 3
+  EXPECT_EQ(k.reszek[0].lepes, 2);       // to end 5 by x's entry
+  EXPECT_EQ(k.reszek[1].hasonlitas, 3);
+  EXPECT_TRUE(k.reszek[1].talalt);
+  const SzamlalasEredmeny t1 = Szamlalas(f.bm, 1, 3);
+  EXPECT_FALSE(t1.helyes);
+  EXPECT_EQ(t1.valodi, 4);  // a skip from b, then a match of 3
+  EXPECT_EQ(Szamlalas(f.bm, 2, 2).valodi, 2);
+  EXPECT_TRUE(Szamlalas(f.bm, 2, 2).helyes);
+  EXPECT_FALSE(Szamlalas(f.bm, 3, 0).letezik);
+  EXPECT_FALSE(Szamlalas(f.bm, 3, 0).helyes);
+  // Upper: the command sums are the counter's steps.
+  std::int64_t osszes = 0;
+  for (std::int32_t i = 0; i <= f.kmp.talalat; ++i) osszes += Szamlalas(f.kmp, i, 0).valodi;
+  EXPECT_EQ(osszes, f.kmp.hasonlitas);
+  EXPECT_EQ(Szamlalas(f.kmp, 0, 0).valodi, f.kmp.elsoHasonlitas);
 }
 
 }  // namespace
