@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ablak/lepteto.h"
+#include "ablak/tablacimke.h"
 
 namespace szk {
 
@@ -50,7 +51,7 @@ void Visszajatszo::Ugrik(Panel p, std::size_t i) {
   ablak_.Kijelol(p, l.start, l.hossz);
   if (fokusz) fokusz->setFocus(Qt::OtherFocusReason);
   ablak_.Felirat(p, l.felirat);
-  ablak_.Eltolas(p, l.kiemelt);
+  ablak_.Eltolas(p, LepesKiemeltje(p, l));  // the entry the step's sentence names
   emit valtozott(p);
 }
 
@@ -220,9 +221,11 @@ void Visszajatszo::Kesleltet(int n) {
 void Visszajatszo::Felirat(Panel panel, std::int32_t db) {
   Sav& s = Sav_(panel);
   if (nyito_) {
-    // A new command on the pane: it is shown as it runs.
+    // A new command on the pane: it is shown as it runs, and the other pane
+    // shows what its own search showed last, not a step gone back to.
     nyito_ = false;
     Visszater(panel);
+    Visszater(panel == Panel::KMP ? Panel::BM : Panel::KMP);
   } else {
     s.eloKiemelt = kNincsKiemeles;  // a command ends with nothing emphasised
   }
