@@ -132,6 +132,328 @@ Press Cancel to stop the program.</translation>
     </message>
 </context>
 <context>
+    <name>szk::Gyakorlas</name>
+    <message>
+        <source>A felső keresés</source>
+        <translation>The upper search</translation>
+    </message>
+    <message>
+        <source>Az alsó keresés</source>
+        <translation>The lower search</translation>
+    </message>
+    <message>
+        <source>Mindkét keresés</source>
+        <translation>Each search</translation>
+    </message>
+    <message>
+        <source>legfeljebb %1</source>
+        <translation>at most %1</translation>
+    </message>
+    <message>
+        <source>legalább %1</source>
+        <translation>at least %1</translation>
+    </message>
+    <message>
+        <source>pontosan %1</source>
+        <translation>exactly %1</translation>
+    </message>
+    <message>
+        <source>kevesebb mint %1</source>
+        <translation>fewer than %1</translation>
+    </message>
+    <message>
+        <source>több mint %1</source>
+        <translation>more than %1</translation>
+    </message>
+    <message>
+        <source>egy „Keress!” alatt</source>
+        <translation>in one “Search!”</translation>
+    </message>
+    <message>
+        <source>az összes „Tovább!”-bal együtt</source>
+        <translation>with every “Next!” after it</translation>
+    </message>
+    <message>
+        <source>%1 %2 hasonlítást tesz %3.</source>
+        <translation>%1 makes %2 comparisons %3.</translation>
+    </message>
+    <message>
+        <source>A felső keresés több hasonlítást tesz, mint az alsó, %1.</source>
+        <translation>The upper search makes more comparisons than the lower one, %1.</translation>
+    </message>
+    <message>
+        <source>Az alsó keresés több hasonlítást tesz, mint a felső, %1.</source>
+        <translation>The lower search makes more comparisons than the upper one, %1.</translation>
+    </message>
+    <message>
+        <source>A felső keresés hasonlításszáma mínusz az alsóé %1, %2.</source>
+        <translation>The upper search’s comparisons minus the lower one’s are %1, %2.</translation>
+    </message>
+    <message>
+        <source>Az alsó keresés hasonlításszáma mínusz a felsőé %1, %2.</source>
+        <translation>The lower search’s comparisons minus the upper one’s are %1, %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 találatot ad.</source>
+        <translation>%1 finds %2 matches.</translation>
+    </message>
+    <message>
+        <source>%1 %2 találatot ad kötőjeles sortörésen át.</source>
+        <translation>%1 finds %2 matches across a hyphenated line break.</translation>
+    </message>
+    <message>
+        <source>Az alsó keresés első átlépése %1 helyet lép.</source>
+        <translation>The lower search’s first skip moves %1 places.</translation>
+    </message>
+    <message>
+        <source>%1 első eltolása egy eltérés után %2 helyet lép.</source>
+        <translation>%1: its first shift after a mismatch moves %2 places.</translation>
+    </message>
+    <message>
+        <source>Az alsó keresés %1 átlépést tesz %2.</source>
+        <translation>The lower search makes %1 skips %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 illesztést próbál %3.</source>
+        <translation>%1 tries %2 alignments %3.</translation>
+    </message>
+    <message>
+        <source>%1 egy találat nélküli illesztésben %2 hasonlítást tesz.</source>
+        <translation>%1 makes %2 comparisons in one alignment without a match.</translation>
+    </message>
+    <message>
+        <source>A minta: „%1”.</source>
+        <translation>The pattern: “%1”.</translation>
+    </message>
+    <message>
+        <source>A minta legalább %1 karakter.</source>
+        <translation>The pattern has at least %1 characters.</translation>
+    </message>
+    <message>
+        <source>A minta legfeljebb %1 karakter.</source>
+        <translation>The pattern has at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>A szöveg legalább %1 karakter.</source>
+        <translation>The text has at least %1 characters.</translation>
+    </message>
+    <message>
+        <source>A szöveg legfeljebb %1 karakter.</source>
+        <translation>The text has at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>✔ Teljesült (a mért érték: %1).</source>
+        <translation>✔ Met (the value measured: %1).</translation>
+    </message>
+    <message>
+        <source>✘ Nem teljesült: a mért érték %1.</source>
+        <translation>✘ Not met: the value measured is %1.</translation>
+    </message>
+    <message>
+        <source>✘ Nem teljesült: a cél mintája „%1”.</source>
+        <translation>✘ Not met: the goal’s pattern is “%1”.</translation>
+    </message>
+    <message>
+        <source>✘ Nem teljesült: a minta túl rövid.</source>
+        <translation>✘ Not met: the pattern is too short.</translation>
+    </message>
+    <message>
+        <source>✘ Nem teljesült: a minta túl hosszú.</source>
+        <translation>✘ Not met: the pattern is too long.</translation>
+    </message>
+    <message>
+        <source>✘ Nem teljesült: a szöveg túl rövid.</source>
+        <translation>✘ Not met: the text is too short.</translation>
+    </message>
+    <message>
+        <source>✘ Nem teljesült: a szöveg túl hosszú.</source>
+        <translation>✘ Not met: the text is too long.</translation>
+    </message>
+    <message>
+        <source>✘ Nem teljesült: ezen a bemeneten nincs ilyen lépés.</source>
+        <translation>✘ Not met: there is no such step on this input.</translation>
+    </message>
+    <message>
+        <source>%1: %2 hasonlítás az első „Keress!” alatt, %3 a teljes futásban; %4 találat, ebből %5 sortörésen át.</source>
+        <translation>%1: %2 comparisons in the first “Search!”, %3 in the whole run; %4 matches, %5 of them across a line break.</translation>
+    </message>
+    <message>
+        <source>Felső (KMP)</source>
+        <translation>Upper (KMP)</translation>
+    </message>
+    <message>
+        <source>Alsó (BM)</source>
+        <translation>Lower (BM)</translation>
+    </message>
+    <message>
+        <source>  … és még %1 rész</source>
+        <translation>  … and %1 parts more</translation>
+    </message>
+    <message>
+        <source>Keress!</source>
+        <translation>Search!</translation>
+    </message>
+    <message>
+        <source>%1. Tovább!</source>
+        <translation>Next! %1</translation>
+    </message>
+    <message>
+        <source>  [%1] átlépés, helye %2: %3 hasonlítás, lépése %4</source>
+        <translation>  [%1] skip at %2: %3 comparison, moves %4</translation>
+    </message>
+    <message>
+        <source>  [%1] illesztés, kezdete %2: %3 hasonlítás</source>
+        <translation>  [%1] alignment starting at %2: %3 comparisons</translation>
+    </message>
+    <message>
+        <source>  [%1] illesztés, vége %2: %3 hasonlítás</source>
+        <translation>  [%1] alignment ending at %2: %3 comparisons</translation>
+    </message>
+    <message>
+        <source>, sortörésen át</source>
+        <translation>, across a line break</translation>
+    </message>
+    <message>
+        <source>, találat</source>
+        <translation>, match</translation>
+    </message>
+    <message>
+        <source>, eltolás %1</source>
+        <translation>, shift %1</translation>
+    </message>
+    <message>
+        <source>  összesen %1 hasonlítás</source>
+        <translation>  %1 comparisons in all</translation>
+    </message>
+    <message>
+        <source>Felső (KMP):</source>
+        <translation>Upper (KMP):</translation>
+    </message>
+    <message>
+        <source>Alsó (BM):</source>
+        <translation>Lower (BM):</translation>
+    </message>
+    <message>
+        <source>Ez a parancs már nem fut: az előző nem talált semmit.</source>
+        <translation>This command does not run: the one before it found nothing.</translation>
+    </message>
+    <message>
+        <source>✔ Jó: %1 hasonlítás.</source>
+        <translation>✔ Right: %1 comparisons.</translation>
+    </message>
+    <message>
+        <source>✘ Nem jó: %1 helyett %2 hasonlítás.</source>
+        <translation>✘ Not right: %2 comparisons, not %1.</translation>
+    </message>
+</context>
+<context>
+    <name>szk::GyakorlasAblak</name>
+    <message>
+        <source>Gyakorlás – Szövegkeresések</source>
+        <translation>Practice – Text Searches</translation>
+    </message>
+    <message>
+        <source>Célok</source>
+        <translation>Goals</translation>
+    </message>
+    <message>
+        <source>Minta</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Szöveg</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>A főablakból</source>
+        <translation>From the main window</translation>
+    </message>
+    <message>
+        <source>A főablak mintája és felső szövege</source>
+        <translation>The main window’s pattern and upper text</translation>
+    </message>
+    <message>
+        <source>&amp;Ellenőrzés</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>Mindkét keresés lefut a mintával és a szöveggel, láthatatlanul</source>
+        <translation>Runs both searches on the pattern and the text, unseen</translation>
+    </message>
+    <message>
+        <source>Hasonlítások illesztésenként</source>
+        <translation>Comparisons by alignment</translation>
+    </message>
+    <message>
+        <source>&amp;Nullázás</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>Minden cél pontszáma újra nulla</source>
+        <translation>Sets every goal’s score to zero</translation>
+    </message>
+    <message>
+        <source>Ö&amp;sszegzés másolása</source>
+        <translation>C&amp;opy summary</translation>
+    </message>
+    <message>
+        <source>Összegzés men&amp;tése…</source>
+        <translation>Sa&amp;ve summary…</translation>
+    </message>
+    <message>
+        <source>Célok:</source>
+        <translation>Goals:</translation>
+    </message>
+    <message>
+        <source>&amp;Minta:</source>
+        <translation>&amp;Pattern:</translation>
+    </message>
+    <message>
+        <source>S&amp;zöveg:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source> (%1/%2)</source>
+        <translation> (%1/%2)</translation>
+    </message>
+    <message>
+        <source>Teljesített célok: %1 / %2, ellenőrzések: %3</source>
+        <translation>Goals met: %1 / %2, checks: %3</translation>
+    </message>
+    <message>
+        <source>Szövegkeresések – gyakorlás</source>
+        <translation>Text Searches – practice</translation>
+    </message>
+    <message>
+        <source>%1. [%2] %3</source>
+        <translation>%1. [%2] %3</translation>
+    </message>
+    <message>
+        <source>   teljesült %1-szer %2 ellenőrzésből</source>
+        <translation>   met %1 times in %2 checks</translation>
+    </message>
+    <message>
+        <source>   utoljára: minta „%1”, szöveg „%2”</source>
+        <translation>   last: pattern “%1”, text “%2”</translation>
+    </message>
+    <message>
+        <source>Összegzés mentése</source>
+        <translation>Save summary</translation>
+    </message>
+    <message>
+        <source>gyakorlas.txt</source>
+        <translation>practice.txt</translation>
+    </message>
+    <message>
+        <source>Szövegfájl (*.txt)</source>
+        <translation>Text file (*.txt)</translation>
+    </message>
+    <message>
+        <source>Az összegzés nem menthető (%1): %2</source>
+        <translation>The summary cannot be saved (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>szk::IllesztesModell</name>
     <message>
         <source>…</source>
@@ -2043,6 +2365,12 @@ Two text search algorithms step by step: a right-to-left search labelled
     <message>
         <source>A lecke címe és megjegyzése</source>
         <translation>The lesson’s title and note</translation>
+        <source>&amp;Gyakorlás</source>
+        <translation>Prac&amp;tice</translation>
+    </message>
+    <message>
+        <source>Célok, amelyeket egy jól választott mintával és szöveggel teljesíthet</source>
+        <translation>Goals you meet with a well chosen pattern and text</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "ablak/alkalmazas.h"
 #include "ablak/betuk.h"
 #include "ablak/elemek.h"
+#include "ablak/gyakorlasablak.h"
 #include "ablak/eloadas.h"
 #include "ablak/kiserletgomb.h"
 #include "ablak/leckegomb.h"
@@ -95,6 +96,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   kerdezo->cimkeje = [this](Panel p) { return Sor(p).tablaCimke; };
   Hely(kerdezo, 0, 580, 660, kerdezo->Magassag());
   kiserlet_ = new KiserletGomb(this, *mmKMP, *lepteto_);
+  new GyakorlasGomb(this, *edMinta, *mmKMP);
   betolto_ = new Betolto(this, *lepteto_, odBe, dialogusHelyett, betoltesKozben,
                          [this](std::string b) {
                            leckek_->Bezar();  // a text file is no lesson

@@ -1,0 +1,106 @@
+// "Gyakorlás": a window of its own with goals that the student meets by
+// choosing a pattern and a text. "Ellenőrzés" runs both searches silently
+// on them and says met or not met, with both searches' counts and how each
+// count came about; every goal keeps its score since the program started
+// (or the last "Nullázás"), and the summary can be copied or saved as text
+// to hand in.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gyakorlas/cel.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace szk {
+
+class Memo;
+
+class GyakorlasAblak : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A window of its own, `szulo`'s child; lists the built-in goals.
+  explicit GyakorlasAblak(QWidget* szulo);
+
+  // Replaces the list with these goals (ids unique, as CelokEllenoriz
+  // checks), forgetting the scores.
+  void Celok(std::vector<CelLeiras> celok);
+  const std::vector<CelLeiras>& Celok() const { return celok_; }
+
+  // Sets the student's pattern and text: the pattern field's characters,
+  // the text as bytes.
+  void Kitolt(const QString& minta, const std::string& szoveg);
+
+  // Checks the chosen goal on the pattern and text; counts one attempt.
+  void Ellenorzes();
+  // Forgets every score.
+  void Nullazas();
+
+  struct Pont {
+    int probalkozas = 0, teljesult = 0;
+    QString minta, szoveg;  // the last input that met the goal
+  };
+  const std::vector<Pont>& Pontok() const { return pontok_; }
+
+  // The scores as plain text, a line per goal, to hand in.
+  QString Osszegzes() const;
+  void Masolas();
+  // Saves the summary as UTF-8 text where the save dialog (or, when set,
+  // mentesHelyett) says; nothing when it is cancelled.
+  void Mentes();
+  std::function<std::optional<QString>()> mentesHelyett;
+
+  QListWidget* lwCelok;
+  QLabel* lbCel;
+  QLineEdit* edMinta;
+  Memo* mmSzoveg;
+  QPushButton* btAtvetel;  // takes the main window's pattern and upper text again
+  QPushButton* btEllenorzes;
+  QLabel* lbEredmeny;
+  QPlainTextEdit* mmReszletek;
+  QLabel* lbPont;
+  QPushButton* btNullazas;
+  QPushButton* btMasolas;
+  QPushButton* btMentes;
+
+ private:
+  void CelValasztva(int i);
+  void Frissit();
+
+  std::vector<CelLeiras> celok_;
+  std::vector<Pont> pontok_;
+};
+
+// The button that opens the window, top left in the title's row, and the
+// window itself, made on first use and filled then from the main window's
+// pattern field and upper pane.
+class GyakorlasGomb : public QObject {
+  Q_OBJECT
+
+ public:
+  GyakorlasGomb(QWidget* ablak, const QLineEdit& minta, const Memo& felso);
+
+  QPushButton* btGyakorlas;
+  // The window, or nullptr before the first opening.
+  GyakorlasAblak* Ablak() const { return ablak_; }
+  void Megnyit();
+
+ private:
+  QWidget* szulo_;
+  const QLineEdit& minta_;
+  const Memo& felso_;
+  GyakorlasAblak* ablak_ = nullptr;
+};
+
+}  // namespace szk
