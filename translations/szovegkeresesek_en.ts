@@ -2365,6 +2365,8 @@ Two text search algorithms step by step: a right-to-left search labelled
     <message>
         <source>A lecke címe és megjegyzése</source>
         <translation>The lesson’s title and note</translation>
+    </message>
+    <message>
         <source>&amp;Gyakorlás</source>
         <translation>Prac&amp;tice</translation>
     </message>
