@@ -57,6 +57,81 @@ Press Cancel to stop the program.</translation>
     </message>
 </context>
 <context>
+    <name>szk::FutasKepLap</name>
+    <message>
+        <source>A felső szöveg</source>
+        <translation>The upper text</translation>
+    </message>
+    <message>
+        <source>Az alsó szöveg</source>
+        <translation>The lower text</translation>
+    </message>
+    <message>
+        <source>Változat nélkül</source>
+        <translation>No variant</translation>
+    </message>
+    <message>
+        <source>&amp;Rajzol</source>
+        <translation>&amp;Draw</translation>
+    </message>
+    <message>
+        <source>Melyik szövegben keres a két keresés</source>
+        <translation>The text both searches search</translation>
+    </message>
+    <message>
+        <source>Egy tankönyvi változat képe is a két keresésé alatt</source>
+        <translation>A textbook variant&apos;s picture too, below the two searches&apos;</translation>
+    </message>
+    <message>
+        <source>A mintamező mintájának teljes keresése: minden hasonlítás egy pont (szövegpozíció, mintapozíció)</source>
+        <translation>The whole search for the pattern field&apos;s pattern: every comparison a point (text position, pattern position)</translation>
+    </message>
+    <message>
+        <source>Zöld: egyező, piros: eltérő hasonlítás, szürke: átlépés; sárga oszlop: találat; karika: a magyarázópanel lépése</source>
+        <translation>Green: an equal comparison, red: a different one, grey: a skip; yellow column: a match; circle: the explanation panel&apos;s step</translation>
+    </message>
+    <message>
+        <source>Szöveg</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Változat</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Rajzol</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>A futás képe</source>
+        <translation>Picture of a run</translation>
+    </message>
+    <message>
+        <source>%1: %2 hasonlítás, %3 találat</source>
+        <translation>%1: %2 comparisons, %3 matches</translation>
+    </message>
+    <message>
+        <source> (csak az első %1 pont)</source>
+        <translation> (only the first %1 points)</translation>
+    </message>
+    <message>
+        <source>Hiba: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>%1 hosszú minta, %2 karakteres szöveg.</source>
+        <extracomment>%1 the pattern&apos;s length, %2 the text&apos;s.</extracomment>
+        <translation>Pattern of %1 characters, text of %2 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>szk::FutasKepNezet</name>
+    <message>
+        <source>→ szövegpozíció, ↓ mintapozíció</source>
+        <translation>→ text position, ↓ pattern position</translation>
+    </message>
+</context>
+<context>
     <name>szk::IllesztesModell</name>
     <message>
         <source>…</source>
@@ -77,6 +152,18 @@ Press Cancel to stop the program.</translation>
     <message>
         <source>Hasonlítások: amennyivel az illesztés a számlálót növelte</source>
         <translation>Comparisons: how much the alignment added to the counter</translation>
+    </message>
+    <message>
+        <source>Hasonlítások: amennyivel az illesztés a számlálót növelte; a felső keresés illesztésenként egyet a ciklus záró vizsgálatáért is számol, ezért egy találat m + 1</source>
+        <translation>Comparisons: how much the alignment added to the counter. The upper search also counts one for the loop&apos;s closing test in every alignment, so a match counts m + 1</translation>
+    </message>
+    <message>
+        <source>m + 1 = %1: %2 egyezés, és egy a ciklus záró vizsgálatáért, amelyet a felső keresés illesztésenként egyszer számol</source>
+        <translation>m + 1 = %1: %2 matches, plus one for the loop&apos;s closing test, which the upper search counts once per alignment</translation>
+    </message>
+    <message>
+        <source>%1 (m + 1)</source>
+        <translation>%1 (m + 1)</translation>
     </message>
     <message>
         <source>#</source>
@@ -178,11 +265,11 @@ Press Cancel to stop the program.</translation>
     </message>
     <message>
         <source>Nem jó: a helyes válasz a %1. karakter.</source>
-        <translation>Not right: the answer is character %1.</translation>
+        <translation>Not quite: the right answer is character %1.</translation>
     </message>
     <message>
         <source>A helyes válasz a %1. karakter.</source>
-        <translation>The answer is character %1.</translation>
+        <translation>The right answer is character %1.</translation>
     </message>
     <message>
         <source>(Nem számít: közben új keresés indult.)</source>
@@ -194,11 +281,11 @@ Press Cancel to stop the program.</translation>
     </message>
     <message>
         <source>KMP: Hová kerül a minta eleje?</source>
-        <translation>KMP: Where does the pattern&apos;s start go?</translation>
+        <translation>KMP: Where will the pattern begin?</translation>
     </message>
     <message>
         <source>BM: Hol folytatódik a keresés?</source>
-        <translation>BM: Where does the search go on?</translation>
+        <translation>BM: Which character is read next?</translation>
     </message>
     <message>
         <source>T&amp;ovább</source>
@@ -207,8 +294,28 @@ Press Cancel to stop the program.</translation>
     <message>
         <source>KMP – Jó válasz: %1 / %2
 BM – Jó válasz: %3 / %4</source>
-        <translation>KMP – right: %1 / %2
-BM – right: %3 / %4</translation>
+        <translation>KMP: %1 of %2 right
+BM: %3 of %4 right</translation>
+    </message>
+    <message>
+        <source>BM: átlépéskor is</source>
+        <translation>BM: at skips too</translation>
+    </message>
+    <message>
+        <source>Az alsó keresés az átlépéseinél is kérdez, nem csak az eltolásainál</source>
+        <translation>The lower search also asks at its skips, not only at its shifts</translation>
+    </message>
+    <message>
+        <source>Nem jó: a helyes válasz az %1. karakter.</source>
+        <translation>Not quite: the right answer is character %1.</translation>
+    </message>
+    <message>
+        <source>A helyes válasz az %1. karakter.</source>
+        <translation>The right answer is character %1.</translation>
+    </message>
+    <message>
+        <source>(✗: az Ön válasza, ✓: a helyes hely.)</source>
+        <translation>(✗: your answer, ✓: the right place.)</translation>
     </message>
 </context>
 <context>
@@ -355,14 +462,6 @@ max</translation>
     <message>
         <source>A minták számai CSV-fájlba, a nyomkövető kiserlet parancsának alakjában</source>
         <translation>The patterns&apos; numbers into a CSV file, in the form of the trace tool&apos;s kiserlet command</translation>
-    </message>
-    <message>
-        <source>A grafikon PNG-képként</source>
-        <translation>The chart as a PNG image</translation>
-    </message>
-    <message>
-        <source>A grafikon SVG-rajzként</source>
-        <translation>The chart as an SVG drawing</translation>
     </message>
     <message>
         <source>Legrövidebb mintahossz</source>
@@ -532,6 +631,121 @@ legnagyobb</source>
         <translation>%1
 max</translation>
     </message>
+    <message>
+        <source>A felső szöveg</source>
+        <translation>The upper text</translation>
+    </message>
+    <message>
+        <source>Véletlen szövegek (2–64 betű)</source>
+        <translation>Random texts (2–64 letters)</translation>
+    </message>
+    <message>
+        <source>Magyar szövegek</source>
+        <translation>Hungarian texts</translation>
+    </message>
+    <message>
+        <source>egyesével, a tartományban</source>
+        <translation>one by one, in the range</translation>
+    </message>
+    <message>
+        <source>duplázva: 2, 4 … 256</source>
+        <translation>doubling: 2, 4 … 256</translation>
+    </message>
+    <message>
+        <source>Mintahossz szerint</source>
+        <translation>By pattern length</translation>
+    </message>
+    <message>
+        <source>Ábécéméret szerint</source>
+        <translation>By alphabet size</translation>
+    </message>
+    <message>
+        <source>S&amp;zövegek:</source>
+        <translation>Te&amp;xts:</translation>
+    </message>
+    <message>
+        <source>H&amp;osszak:</source>
+        <translation>Len&amp;gths:</translation>
+    </message>
+    <message>
+        <source>&amp;Vízszintesen:</source>
+        <translation>Acr&amp;oss:</translation>
+    </message>
+    <message>
+        <source>Gra&amp;fikon</source>
+        <translation>C&amp;hart</translation>
+    </message>
+    <message>
+        <source>A futás &amp;képe</source>
+        <translation>P&amp;icture of a run</translation>
+    </message>
+    <message>
+        <source>Min fut a kísérlet: a felső szövegen, hat véletlen szövegen (2, 4 … 64 betűs ábécé, 100 000 karakter, a mag szerint), vagy néhány magyar szövegen</source>
+        <translation>What the experiment runs on: the upper text, six random texts (alphabets of 2, 4 … 64 letters, 100,000 characters, from the seed), or a few Hungarian texts</translation>
+    </message>
+    <message>
+        <source>A mintahosszak a tartományból egyesével, vagy 2, 4, 8 … 256</source>
+        <translation>The pattern lengths one by one from the range, or 2, 4, 8 … 256</translation>
+    </message>
+    <message>
+        <source>Vízszintesen a mintahossz egy szövegre, vagy az ábécé mérete egy mintahosszra</source>
+        <translation>Across: the pattern length for one text, or the alphabet&apos;s size for one pattern length</translation>
+    </message>
+    <message>
+        <source>A grafikon szövege, illetve mintahossza</source>
+        <translation>The chart&apos;s text, or its pattern length</translation>
+    </message>
+    <message>
+        <source>A grafikon vagy a futás képe PNG-képként</source>
+        <translation>The chart or the picture of a run as a PNG image</translation>
+    </message>
+    <message>
+        <source>A grafikon vagy a futás képe SVG-rajzként</source>
+        <translation>The chart or the picture of a run as an SVG drawing</translation>
+    </message>
+    <message>
+        <source>Szövegek</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>Vízszintesen</source>
+        <translation>Across</translation>
+    </message>
+    <message>
+        <source>Választott szöveg vagy mintahossz</source>
+        <translation>Chosen text or pattern length</translation>
+    </message>
+    <message>
+        <source>Mintahosszak</source>
+        <translation>Pattern lengths</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n szöveg.</source>
+        <translation>
+            <numerusform>%n text.</numerusform>
+            <numerusform>%n texts.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ábécéméret</source>
+        <translation>Alphabet size</translation>
+    </message>
+    <message>
+        <source>Véletlen, %1 betű (mag: %2)</source>
+        <translation>Random, %1 letters (seed: %2)</translation>
+    </message>
+    <message>
+        <source>Magyar szöveg %1</source>
+        <translation>Hungarian text %1</translation>
+    </message>
+    <message>
+        <source>%1 hosszú minta</source>
+        <translation>pattern length %1</translation>
+    </message>
+    <message>
+        <source>Ábécéméret (betű)</source>
+        <translation>Alphabet size (letters)</translation>
+    </message>
 </context>
 <context>
     <name>szk::KiserletModul</name>
@@ -554,6 +768,65 @@ max</translation>
     <message>
         <source>Pszeudokód</source>
         <translation>Pseudocode</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Lecke</name>
+    <message>
+        <source>A lecke nem nyitható meg (%1): %2</source>
+        <translation>The lesson cannot be opened (%1): %2</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke %2 és %3 közötti egész szám legyen, nem %4</source>
+        <translation>the value of “%1” must be a whole number from %2 to %3, not %4</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke nem szöveg, hanem %2</source>
+        <translation>the value of “%1” is not a text but %2</translation>
+    </message>
+    <message>
+        <source>a „%1” %2. karaktere (U+%3) nincs meg a Windows-1250 kódlapon</source>
+        <translation>character %2 of “%1” (U+%3) is not in the Windows-1250 code page</translation>
+    </message>
+    <message>
+        <source>a „%1” túl hosszú: %2 karakter, legfeljebb %3 lehet</source>
+        <translation>“%1” is too long: %2 characters, at most %3 are allowed</translation>
+    </message>
+    <message>
+        <source>nem JSON (%1. sor, %2. oszlop): %3</source>
+        <translation>not JSON (line %1, column %2): %3</translation>
+    </message>
+    <message>
+        <source>nem egy JSON-objektum</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>hiányzik belőle a „%1” kulcs, a formátum változata</source>
+        <translation>the key “%1”, the format’s version, is missing</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke pozitív egész szám legyen, nem %2</source>
+        <translation>the value of “%1” must be a positive whole number, not %2</translation>
+    </message>
+    <message>
+        <source>a lecke formátumának %1. változata újabb, mint amit ez a program olvas (legfeljebb %2.)</source>
+        <translation>version %1 of the lesson format is newer than this program reads (at most %2)</translation>
+    </message>
+    <message>
+        <source>nem közönséges fájl, hanem cső, eszköz vagy foglalat</source>
+        <translation>not a regular file but a pipe, a device or a socket</translation>
+    </message>
+    <message>
+        <source>a fájl nem olvasható</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>a fájl túl nagy, legfeljebb %1 MiB lehet</source>
+        <translation>the file is too large, at most %1 MiB is allowed</translation>
+    </message>
+    <message>
+        <source>A lecke nem menthető (%1): %2</source>
+        <translation>The lesson cannot be saved (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -683,16 +956,16 @@ max</translation>
         <translation>  HasDbBM += 1; select S[k]; k := k + BMTabla[S[k]]</translation>
     </message>
     <message>
-        <source>k = %1, j = %2, h = %3</source>
-        <translation>k = %1, j = %2, h = %3</translation>
+        <source>k = %1, j = %2, h = %3, HasDbKMP = %4</source>
+        <translation>k = %1, j = %2, h = %3, HasDbKMP = %4</translation>
     </message>
     <message>
-        <source>k = %1, j = –, h = –, e = –, c = %2</source>
-        <translation>k = %1, j = –, h = –, e = –, c = %2</translation>
+        <source>k = %1, j = –, h = –, e = –, c = %2, HasDbBM = %3</source>
+        <translation>k = %1, j = –, h = –, e = –, c = %2, HasDbBM = %3</translation>
     </message>
     <message>
-        <source>k = %1, j = %2, h = %3, e = %4, c = %5</source>
-        <translation>k = %1, j = %2, h = %3, e = %4, c = %5</translation>
+        <source>k = %1, j = %2, h = %3, e = %4, c = %5, HasDbBM = %6</source>
+        <translation>k = %1, j = %2, h = %3, e = %4, c = %5, HasDbBM = %6</translation>
     </message>
     <message>
         <source>Új illesztés a szöveg %1. helyétől: a minta utolsó karaktere a szöveg %2. karaktere (%3) alá kerül, innen hasonlít jobbról balra.</source>
@@ -703,6 +976,14 @@ max</translation>
         <translation>Pattern character %1 (%2) matches text character %3.</translation>
     </message>
     <message>
+        <source>A minta %1. karaktere (%2) egyezik a szöveg %3. karakterével: a teljes minta illeszkedik. Az illesztés m + 1 = %4 hasonlításnak számít: %5 egyezés, és egy a ciklus záró vizsgálatáért, amelyet a keresés illesztésenként egyszer számol.</source>
+        <translation>Pattern character %1 (%2) matches text character %3: the whole pattern matches. This alignment counts as m + 1 = %4 comparisons: %5 matches, plus one for the loop&apos;s closing test, which the search counts once per alignment.</translation>
+    </message>
+    <message>
+        <source>Ez egy újabb kötőjeles sorvég LF-je: illesztésenként csak egy sortörést hidal át a keresés, ezért ezt az LF-et is a mintához hasonlítja.</source>
+        <translation>This is the LF of another hyphenated line break: the search bridges only one break per alignment, so it compares this LF with the pattern like any other character.</translation>
+    </message>
+    <message>
         <source>A minta %1. karaktere (%2) a szöveg eleje elé esne: ott nincs karakter, ez eltérés.</source>
         <translation>Pattern character %1 (%2) would fall before the start of the text: there is no character there, so this is a mismatch.</translation>
     </message>
@@ -711,8 +992,12 @@ max</translation>
         <translation>Pattern character %1 (%2) differs from text character %3 (%4).</translation>
     </message>
     <message>
-        <source>A szöveg %1. karaktere (%2) a táblában %3: a keresés %4 továbblép, hasonlítás nélkül.</source>
-        <translation>Text character %1 (%2) has %3 in the table: the search moves on by %4 without a comparison.</translation>
+        <source>A szöveg %1. karakterét (%2) vizsgálja, ez egy hasonlításnak számít. A karakter nincs a mintában (BMTabla[%2] = m = %3), így egyetlen rá eső illesztés sem illeszkedhet: a keresés %4 továbblép, a minta első karaktere a karakter utáni helyre kerül.</source>
+        <translation>The search examines text character %1 (%2), which counts as one comparison. The character does not occur in the pattern (BMTabla[%2] = m = %3), so no alignment that covers it can match: the search moves on by %4, placing the pattern&apos;s first character just after it.</translation>
+    </message>
+    <message>
+        <source>A szöveg %1. karakterét (%2) vizsgálja, ez egy hasonlításnak számít. BMTabla[%2] = %3, nem 0, tehát a minta nem végződhet itt: a karakter jobb szélső előfordulása a minta %5. helyén van, és a keresés %4 továbblép, hogy éppen az kerüljön fölé.</source>
+        <translation>The search examines text character %1 (%2), which counts as one comparison. BMTabla[%2] = %3, not 0, so the pattern cannot end here: the character&apos;s rightmost occurrence in the pattern is at position %5, and the search moves on by %4 to bring that occurrence over it.</translation>
     </message>
     <message>
         <source>Kötőjeles sorvég a %1–%2. helyen: a hasonlítás átugorja.</source>
@@ -900,132 +1185,6 @@ max</translation>
         <translation>Extra argument: %1</translation>
     </message>
     <message>
-        <source>Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]
-           szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [SZÖVEGFÁJL]
-
-A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden
-lépésüket, soronként egy eseményt.
-
-  ALGORITMUS         kmp (a felső, &quot;KMP&quot; feliratú keresés) vagy bm (az alsó,
-                     Boyer-Moore keresés)
-  MINTA              a keresett minta; Windows-1250-re alakul, mintha a
-                     mintamezőbe gépelték volna
-  --minta-fajl FÁJL  a minta a fájl bájtjai pontosan, átalakítás nélkül
-  SZÖVEGFÁJL         a szöveg, ahogy a Fájlbetöltés betölti (az első NUL
-                     bájtig); ha hiányzik vagy -, a szabványos bemenet
-  --parancsok N      pontosan N parancs; nélküle egy &quot;Keress!&quot;, majd
-                     &quot;Tovább!&quot;, amíg egy parancs nem talál (azzal együtt)
-  --miert            minden lépés után a jelentése is, és az áthidalások meg
-                     az eltolások külön sorban
-  --                 utána minden argumentum minta vagy fájl
-  --help             ez a súgó
-
-Kimenet, pozíciók 1-től számolva:
-  keress | tovabb    egy &quot;Keress!&quot; vagy &quot;Tovább!&quot; parancs kezdődik
-  felirat C          a számláló felirata C-t mutat
-  lepes S L C        lépés: kijelölés S-től L hosszan, a számláló C
-  vege S L           a parancs végső kijelölése
-  poz P              a keresési pozíció a parancs után
-
-A --miert sorai (J mintapozíció, P szövegpozíció, X bájt, T táblabejegyzés,
-K az új pozíció):
-  miert illeszt K    új illesztés, a minta eleje a K. helyen (kmp)
-  miert egyezik J P  a minta J. karaktere egyezik a szöveg P. karakterével
-  miert elter J P    a minta J. karaktere eltér a szöveg P. karakterétől (bm)
-  miert atlep P X T  átlépés: a P. helyen álló X bájt bejegyzése T (bm)
-  athidal P          kötőjeles sorvég, az LF a P. helyen: a hasonlítás átugorja
-  eltol J P T K      eltérés a minta J. helyén: KMPTabla[J] = T, az új kezdet K (kmp)
-  eltol P X C K      eltérés a P. helyen: az X bájt bejegyzése C, az új
-                     pozíció K (bm)
-
-Példa: printf aaaa | szovegkereses-nyom kmp aa
-
-A kiserlet parancs az ablak Kísérlet ablakának mérését végzi el: minden
-mintahosszra hosszanként N mintát vág ki a szöveg véletlen helyeiről, és
-mindegyikkel lefuttatja mindkét keresést (&quot;Keress!&quot;, majd &quot;Tovább!&quot;, amíg
-egy parancs nem talál). A kimenet CSV, fejléccel:
-  hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat
-mintánként egy sor: a hossza, a kezdete a szövegben (1-től), a bájtjai
-kisbetűs hexadecimálisan, a két keresés hasonlításszáma az utolsó parancs
-után, és hány parancsuk talált előfordulást.
-  --hosszak A-B      a mintahosszak, 1 &lt;= A &lt;= B &lt;= 100 (alapból 1-30); a
-                     szövegnél hosszabbak kimaradnak
-  --mintak N         minták hosszanként, 1-10000 (alapból 20)
-  --mag S            a véletlen kezdőértéke (alapból 1): ugyanaz a mag
-                     ugyanazt a kimenetet adja
-  --szalak N         N szálon fut (alapból minden magon); a kimenet ugyanaz
-
-Hibánál (olvashatatlan fájl, rossz argumentum, túl hosszú minta vagy szöveg)
-a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.
-</source>
-        <translation>Usage: szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] (PATTERN | --minta-fajl FILE) [TEXTFILE]
-       szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [TEXTFILE]
-
-Runs the searches of the Szövegkeresések window on a text file and prints
-every step they take, one event a line.
-
-  ALGORITHM          kmp (the upper search, labelled &quot;KMP&quot;) or bm (the lower,
-                     Boyer-Moore search)
-  PATTERN            the pattern to find; converted to Windows-1250 as if it
-                     had been typed into the pattern field
-  --minta-fajl FILE  the pattern is the file&apos;s bytes exactly, unconverted
-  TEXTFILE           the text, as &quot;Load file&quot; loads it (up to the first NUL
-                     byte); when missing or -, standard input
-  --parancsok N      exactly N commands; without it one &quot;Keress!&quot; (&quot;Search!&quot;),
-                     then &quot;Tovább!&quot; (&quot;Next!&quot;) until a command finds nothing
-                     (that one included)
-  --miert            after each step also its meaning, and the bridges and
-                     the shifts on lines of their own
-  --                 every argument after it is a pattern or a file
-  --help             this help
-
-Output, positions counted from 1:
-  keress | tovabb    a &quot;Keress!&quot; or &quot;Tovább!&quot; command begins
-  felirat C          the counter&apos;s caption shows C
-  lepes S L C        a step: selection from S, L long; the counter is C
-  vege S L           the command&apos;s final selection
-  poz P              the search position after the command
-
-The lines of --miert (J pattern position, P text position, X byte,
-T table entry, K the new position):
-  miert illeszt K    new alignment, the pattern&apos;s start at position K (kmp)
-  miert egyezik J P  pattern character J matches text character P
-  miert elter J P    pattern character J differs from text character P (bm)
-  miert atlep P X T  skip: the entry of byte X at position P is T (bm)
-  athidal P          hyphenated line end, its LF at position P: the
-                     comparison skips it
-  eltol J P T K      mismatch at pattern position J: KMPTabla[J] = T, the new
-                     start is K (kmp)
-  eltol P X C K      mismatch at position P: the entry of byte X is C, the new
-                     position is K (bm)
-
-Example: printf aaaa | szovegkereses-nyom kmp aa
-
-The kiserlet command runs the measurement of the window&apos;s Experiment window:
-for every pattern length it cuts N patterns of that length from random places
-of the text, and runs both searches with each (&quot;Keress!&quot;, then &quot;Tovább!&quot;
-until a command finds nothing). The output is CSV, with a header:
-  hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat
-one line a pattern: its length, its start in the text (from 1), its bytes in
-lower-case hexadecimal, the two searches&apos; comparison counts after their last
-command, and how many of their commands found an occurrence.
-  --hosszak A-B      the pattern lengths, 1 &lt;= A &lt;= B &lt;= 100 (default 1-30);
-                     lengths beyond the text&apos;s are left out
-  --mintak N         patterns per length, 1-10000 (default 20)
-  --mag S            the random seed (default 1): the same seed gives the
-                     same output
-  --szalak N         runs on N threads (default: every core); the output is
-                     the same
-
-On an error (an unreadable file, a wrong argument, a pattern or text too
-long) the message goes to standard error and the exit code is 2.
-</translation>
-    </message>
-    <message>
-        <source>A --parancsok értéke nem nemnegatív egész szám: %1</source>
-        <translation>--parancsok is not a whole number of 0 or more: %1</translation>
-    </message>
-    <message>
         <source>Hiányzik az algoritmus (kmp vagy bm).</source>
         <translation>The algorithm is missing (kmp or bm).</translation>
     </message>
@@ -1040,10 +1199,6 @@ long) the message goes to standard error and the exit code is 2.
     <message>
         <source>A minta nem érvényes UTF-8 szöveg.</source>
         <translation>The pattern is not valid UTF-8 text.</translation>
-    </message>
-    <message>
-        <source>A minta olyan karaktert tartalmaz, amely a Windows-1250 kódlapon nem létezik.</source>
-        <translation>The pattern has a character that the Windows-1250 code page does not have.</translation>
     </message>
     <message>
         <source>A(z) %1 nem közönséges fájl, hanem cső, eszköz vagy foglalat, ezért nem olvasható be: %2</source>
@@ -1101,6 +1256,339 @@ long) the message goes to standard error and the exit code is 2.
         <source>Segítség: szovegkereses-nyom --help</source>
         <translation>Help: szovegkereses-nyom --help</translation>
     </message>
+    <message>
+        <source>A --parancsok értéke 0 és 1000000 közötti egész szám legyen: %1</source>
+        <translation>--parancsok needs a whole number from 0 to 1000000: %1</translation>
+    </message>
+    <message>
+        <source>Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]
+           szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [SZÖVEGFÁJL]
+
+A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden
+lépésüket, soronként egy eseményt.
+
+  ALGORITMUS         kmp (a felső, &quot;KMP&quot; feliratú keresés) vagy bm (az alsó,
+                     Boyer-Moore keresés)
+  MINTA              a keresett minta; Windows-1250-re alakul, mintha a
+                     mintamezőbe gépelték volna: a kódlapon kívüli
+                     karakterből ? lesz
+  --minta-fajl FÁJL  a minta a fájl bájtjai pontosan, átalakítás nélkül
+  SZÖVEGFÁJL         a szöveg, ahogy a Fájlbetöltés betölti (az első NUL
+                     bájtig); ha hiányzik vagy -, a szabványos bemenet
+  --parancsok N      pontosan N parancs, 0 &lt;= N &lt;= 1000000; nélküle egy
+                     &quot;Keress!&quot;, majd &quot;Tovább!&quot;, amíg egy parancs nem
+                     talál (azzal együtt)
+  --miert            minden lépés után a jelentése is, és az áthidalások meg
+                     az eltolások külön sorban
+  --tabla            minden &quot;Keress!&quot; táblaépítése is, lépésenként
+  --                 utána minden argumentum minta vagy fájl
+  --help             ez a súgó
+
+Kimenet, pozíciók 1-től számolva:
+  keress | tovabb    egy &quot;Keress!&quot; vagy &quot;Tovább!&quot; parancs kezdődik
+  felirat C          a számláló felirata C-t mutat
+  lepes S L C        lépés: kijelölés S-től L hosszan, a számláló C
+  vege S L           a parancs végső kijelölése
+  poz P              a keresési pozíció a parancs után
+
+A --miert sorai (J mintapozíció, P szövegpozíció, X bájt, T táblabejegyzés,
+K az új pozíció):
+  miert illeszt K    új illesztés, a minta eleje a K. helyen (kmp)
+  miert egyezik J P  a minta J. karaktere egyezik a szöveg P. karakterével
+  miert elter J P    a minta J. karaktere eltér a szöveg P. karakterétől (bm)
+  miert atlep P X T  átlépés: a P. helyen álló X bájt bejegyzése T (bm)
+  athidal P          kötőjeles sorvég, az LF a P. helyen: a hasonlítás átugorja
+  eltol J P T K      eltérés a minta J. helyén: KMPTabla[J] = T, az új kezdet K (kmp)
+  eltol P X C K      eltérés a P. helyen: az X bájt bejegyzése C, az új
+                     pozíció K (bm)
+
+A --tabla sorai a &quot;Keress!&quot; parancs keress sora után, az első felirat
+előtt (I mintapozíció, T az I. vagy az X bájt bejegyzése, X bájt, M a minta
+hossza); a &quot;Tovább!&quot; nem épít táblát:
+  tabla kezd I T         az I. bejegyzés T-ről indul (kmp, I = M...1)
+  tabla hasonlit I J E   P[I] és P[J] hasonlítása, J = I + T; E 1, ha
+                         egyenlők, 0, ha nem (kmp)
+  tabla novel I T        eltértek: az I. bejegyzés most T (kmp)
+  tabla kesz I T         az I. bejegyzés végleg T, mert I + T &gt; M, vagy
+                         P[I] = P[I + T] (kmp)
+  tabla alap M           minden bejegyzés M (bm)
+  tabla nulla X          az X bájt bejegyzése 0: 45 (-), 13 (CR), 10 (LF) (bm)
+  tabla vizsgal I X T    a minta I. bájtja X, bejegyzése T (bm, I = M...1)
+  tabla beir X V         X bejegyzése még M volt: most V = M - I (bm)
+
+Példa: printf aaaa | szovegkereses-nyom kmp aa
+
+A kiserlet parancs az ablak Kísérlet ablakának mérését végzi el: minden
+mintahosszra hosszanként N mintát vág ki a szöveg véletlen helyeiről, és
+mindegyikkel lefuttatja mindkét keresést (&quot;Keress!&quot;, majd &quot;Tovább!&quot;, amíg
+egy parancs nem talál). A kimenet CSV, fejléccel:
+  hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat
+mintánként egy sor: a hossza, a kezdete a szövegben (1-től), a bájtjai
+kisbetűs hexadecimálisan, a két keresés hasonlításszáma az utolsó parancs
+után, és hány parancsuk talált előfordulást.
+  --hosszak A-B      a mintahosszak, 1 &lt;= A &lt;= B &lt;= 100 (alapból 1-30); a
+                     szövegnél hosszabbak kimaradnak
+  --mintak N         minták hosszanként, 1-10000 (alapból 20)
+  --mag S            a véletlen kezdőértéke (alapból 1): ugyanaz a mag
+                     ugyanazt a kimenetet adja
+  --szalak N         N szálon fut (alapból minden magon); a kimenet ugyanaz
+
+Hibánál (olvashatatlan fájl, rossz argumentum, túl hosszú minta vagy szöveg)
+a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.
+</source>
+        <translation>Usage: szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] (PATTERN | --minta-fajl FILE) [TEXTFILE]
+       szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [TEXTFILE]
+
+Runs the searches of the Szövegkeresések window on a text file and prints
+every step they take, one event a line.
+
+  ALGORITHM          kmp (the upper search, labelled &quot;KMP&quot;) or bm (the lower,
+                     Boyer-Moore search)
+  PATTERN            the pattern to find; converted to Windows-1250 as if it
+                     had been typed into the pattern field: a character
+                     outside the code page becomes ?
+  --minta-fajl FILE  the pattern is the file&apos;s bytes exactly, unconverted
+  TEXTFILE           the text, as &quot;Load file&quot; loads it (up to the first NUL
+                     byte); when missing or -, standard input
+  --parancsok N      exactly N commands, 0 &lt;= N &lt;= 1000000; without it one
+                     &quot;Keress!&quot; (&quot;Search!&quot;), then &quot;Tovább!&quot; (&quot;Next!&quot;) until a
+                     command finds nothing (that one included)
+  --miert            after each step also its meaning, and the bridges and
+                     the shifts on lines of their own
+  --tabla            also every &quot;Keress!&quot; command&apos;s table build, step by step
+  --                 every argument after it is a pattern or a file
+  --help             this help
+
+Output, positions counted from 1:
+  keress | tovabb    a &quot;Keress!&quot; or &quot;Tovább!&quot; command begins
+  felirat C          the counter&apos;s caption shows C
+  lepes S L C        a step: selection from S, L long; the counter is C
+  vege S L           the command&apos;s final selection
+  poz P              the search position after the command
+
+The lines of --miert (J pattern position, P text position, X byte,
+T table entry, K the new position):
+  miert illeszt K    new alignment, the pattern&apos;s start at position K (kmp)
+  miert egyezik J P  pattern character J matches text character P
+  miert elter J P    pattern character J differs from text character P (bm)
+  miert atlep P X T  skip: the entry of byte X at position P is T (bm)
+  athidal P          hyphenated line end, its LF at position P: the
+                     comparison skips it
+  eltol J P T K      mismatch at pattern position J: KMPTabla[J] = T, the new
+                     start is K (kmp)
+  eltol P X C K      mismatch at position P: the entry of byte X is C, the new
+                     position is K (bm)
+
+The lines of --tabla follow the keress line of a &quot;Keress!&quot; command, before
+its first felirat line (I pattern position, T the entry of I or of byte X,
+X byte, M the pattern&apos;s length); &quot;Tovább!&quot; builds no table:
+  tabla kezd I T         entry I begins at T (kmp, I = M...1)
+  tabla hasonlit I J E   P[I] compared with P[J], J = I + T; E is 1 when they
+                         are equal, 0 when not (kmp)
+  tabla novel I T        they differed: entry I is now T (kmp)
+  tabla kesz I T         entry I is final, T, because I + T &gt; M or
+                         P[I] = P[I + T] (kmp)
+  tabla alap M           every entry set to M (bm)
+  tabla nulla X          the entry of byte X set to 0: 45 (-), 13 (CR), 10 (LF) (bm)
+  tabla vizsgal I X T    the pattern&apos;s I-th byte X has entry T (bm, I = M...1)
+  tabla beir X V         X&apos;s entry was still M: now V = M - I (bm)
+
+Example: printf aaaa | szovegkereses-nyom kmp aa
+
+The kiserlet command runs the measurement of the window&apos;s Experiment window:
+for every pattern length it cuts N patterns of that length from random places
+of the text, and runs both searches with each (&quot;Keress!&quot;, then &quot;Tovább!&quot;
+until a command finds nothing). The output is CSV, with a header:
+  hossz,kezdet,minta_hex,kmp,bm,kmp_talalat,bm_talalat
+one line a pattern: its length, its start in the text (from 1), its bytes in
+lower-case hexadecimal, the two searches&apos; comparison counts after their last
+command, and how many of their commands found an occurrence.
+  --hosszak A-B      the pattern lengths, 1 &lt;= A &lt;= B &lt;= 100 (default 1-30);
+                     lengths beyond the text&apos;s are left out
+  --mintak N         patterns per length, 1-10000 (default 20)
+  --mag S            the random seed (default 1): the same seed gives the
+                     same output
+  --szalak N         runs on N threads (default: every core); the output is
+                     the same
+
+On an error (an unreadable file, a wrong argument, a pattern or text too
+long) the message goes to standard error and the exit code is 2.
+</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Parancssor</name>
+    <message>
+        <source>Használat: szovegkereses [--nyelv NYELV] [--nagyitas N] [--alapbeallitasok] [LECKE]
+
+Két szövegkereső algoritmus lépésről lépésre: a felső mezőben egy jobbról
+balra hasonlító, &quot;KMP&quot; feliratú keresés, az alsóban a Boyer-Moore keresés.
+
+  LECKE              egy leckefájl (.szklecke), amelyet a program megnyit:
+                     a minta, a két mező szövege és a lecke beállításai
+  --nyelv NYELV      a felület nyelve: %1
+  --nagyitas N       az ablak nagyítása százalékban, %2-tól %3-ig
+  --alapbeallitasok  a megjegyzett beállítások (tempó, mappa, panel,
+                     nagyítás, kérdések) nélkül, az alapértékekkel indul,
+                     és ezúttal nem is jegyzi meg őket
+  --help             ez a súgó
+  --version          a program változata
+</source>
+        <translation>Usage: szovegkereses [--nyelv LANGUAGE] [--nagyitas N] [--alapbeallitasok] [LESSON]
+
+Two text search algorithms step by step: a right-to-left search labelled
+&quot;KMP&quot; in the upper pane, the Boyer-Moore search in the lower one.
+
+  LESSON             a lesson file (.szklecke) for the program to open:
+                     the pattern, both panes&apos; texts and the lesson&apos;s settings
+  --nyelv LANGUAGE   the interface language: %1
+  --nagyitas N       the window&apos;s zoom in percent, from %2 to %3
+  --alapbeallitasok  start with the defaults instead of the remembered
+                     settings (tempo, folder, panel, zoom, questions), and
+                     remember nothing this time
+  --help             this help
+  --version          the program&apos;s version
+</translation>
+    </message>
+    <message>
+        <source>Ismeretlen kapcsoló: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>A(z) %1 után hiányzik az érték.</source>
+        <translation>The value after %1 is missing.</translation>
+    </message>
+    <message>
+        <source>A --nagyitas értéke %1 és %2 közötti egész szám legyen: %3</source>
+        <translation>The value of --nagyitas must be a whole number from %1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>Fölösleges argumentum: %1</source>
+        <translation>Superfluous argument: %1</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Peldak</name>
+    <message>
+        <source>Egymásba érő előfordulások</source>
+        <translation>Overlapping occurrences</translation>
+    </message>
+    <message>
+        <source>A „Tovább!” mindhárom előfordulást megtalálja, az egymásba érőket is: mindig eggyel jobbról folytatja.</source>
+        <translation>“Next!” finds all three occurrences, overlapping ones included: it always goes on one place to the right.</translation>
+    </message>
+    <message>
+        <source>Kötőjeles sortörés</source>
+        <translation>Hyphenated line break</translation>
+    </message>
+    <message>
+        <source>A minta a sor végén kettéválik: a keresés átlépi a kötőjelet és a sortörést, és a találat kijelölése őket is magába foglalja.</source>
+        <translation>The pattern is split at the line’s end: the search steps over the hyphen and the line break, and the match’s highlight takes them in too.</translation>
+    </message>
+    <message>
+        <source>Két kötőjeles sortörés egy illesztésben</source>
+        <translation>Two hyphenated line breaks in one alignment</translation>
+    </message>
+    <message>
+        <source>Egy illesztésben csak a jobb oldali sortörést hidalja át a keresés; a bal oldali LF-et a mintával hasonlítja, ezért nincs találat.</source>
+        <translation>Within one alignment the search bridges only the right-hand break; it compares the left-hand LF with the pattern, so there is no match.</translation>
+    </message>
+    <message>
+        <source>Kötőjel magányos LF előtt</source>
+        <translation>Hyphen before a lone LF</translation>
+    </message>
+    <message>
+        <source>Csak a kötőjel és a CR LF együtt sortörés: a felső mezőben CR LF van, ott találat van; az alsóban magányos LF, ott a kötőjel közönséges karakter.</source>
+        <translation>Only a hyphen with CR LF is a break: the upper pane has CR LF and a match; the lower one has a lone LF, where the hyphen is an ordinary character.</translation>
+    </message>
+    <message>
+        <source>A felső keresés eltolása a táblából</source>
+        <translation>The upper search’s shift from its table</translation>
+    </message>
+    <message>
+        <source>A második illesztés a minta 3. karakterénél bukik el: a KMPTabla 3. bejegyzése 3, ennyivel lép jobbra a minta, és ott megvan a találat.</source>
+        <translation>The second alignment fails at the pattern’s 3rd character: entry 3 of KMPTabla is 3, the pattern moves that far right, and the match is there.</translation>
+    </message>
+    <message>
+        <source>Az alsó keresés két eltolási szabálya</source>
+        <translation>The lower search’s two shift rules</translation>
+    </message>
+    <message>
+        <source>Ha az elbukó szövegkarakter bejegyzése nagyobb a már hasonlított karakterek számánál, a bejegyzés szerint ugrik a keresés; ha nem, csak eggyel jobbra.</source>
+        <translation>When the failing text character’s entry is larger than the number of characters compared, the search jumps by the entry; otherwise only one place to the right.</translation>
+    </message>
+    <message>
+        <source>Ékezetes betűk</source>
+        <translation>Accented letters</translation>
+    </message>
+    <message>
+        <source>Minden ékezetes betű egy karakter, és csak önmagával egyezik; a nagy „T” sem egyezik a kis „t”-vel, ezért az első szó nem találat.</source>
+        <translation>Every accented letter is one character and matches only itself; a capital “T” does not match a small “t” either, so the first word is no match.</translation>
+    </message>
+    <message>
+        <source>A szövegnél hosszabb minta</source>
+        <translation>A pattern longer than the text</translation>
+    </message>
+    <message>
+        <source>Egyetlen illesztés sem fér el a szövegben: nincs egy lépés sem, a hasonlításszám 0, a kurzor a szöveg végére kerül.</source>
+        <translation>No alignment fits in the text: there is not a single step, the count is 0, and the caret goes to the text’s end.</translation>
+    </message>
+    <message>
+        <source>A felső keresés legjobb esete</source>
+        <translation>The upper search’s best case</translation>
+    </message>
+    <message>
+        <source>Minden illesztés az első hasonlításnál elbukik: a felső keresés illesztésenként egy hasonlítással halad, ennél kevesebbel sosem.</source>
+        <translation>Every alignment fails at its first comparison: the upper search makes one comparison an alignment, and never fewer.</translation>
+    </message>
+    <message>
+        <source>A felső keresés legrosszabb esete</source>
+        <translation>The upper search’s worst case</translation>
+    </message>
+    <message>
+        <source>A minta csupa „a”, ezért a KMPTabla minden bejegyzése 1: a felső keresés minden eltérés után csak eggyel lép, és újra hasonlítja, amit már látott; az alsó keresés a „b”-n átugrik.</source>
+        <translation>The pattern is all “a”, so every entry of KMPTabla is 1: after every mismatch the upper search moves one place and compares again what it has seen; the lower search jumps over the “b”.</translation>
+    </message>
+    <message>
+        <source>Az alsó keresés legjobb esete</source>
+        <translation>The lower search’s best case</translation>
+    </message>
+    <message>
+        <source>A szöveg egyetlen karaktere sincs meg a mintában: az alsó keresés minden lépéssel a minta teljes hosszát ugorja át.</source>
+        <translation>Not one character of the text is in the pattern: with every step the lower search jumps the pattern’s whole length.</translation>
+    </message>
+    <message>
+        <source>Az alsó keresés legrosszabb esete</source>
+        <translation>The lower search’s worst case</translation>
+    </message>
+    <message>
+        <source>Az alsó keresés minden illesztésben a minta elejéig egyezik, ott elbukik, és csak eggyel lép tovább; a felső keresés ugyanitt nagyot ugrik.</source>
+        <translation>At every alignment the lower search matches up to the pattern’s first character, fails there and moves on by one; the upper search jumps far on the same text.</translation>
+    </message>
+    <message>
+        <source>Nagy ugrások</source>
+        <translation>Long jumps</translation>
+    </message>
+    <message>
+        <source>A kisbetűs szöveg egyik karaktere sincs meg a nagybetűs mintában: az alsó keresés tizenkét karaktert ugrik egy lépéssel, a felső egyesével halad.</source>
+        <translation>None of the small letters of the text is in the capital pattern: the lower search jumps twelve characters in one step, the upper one goes one by one.</translation>
+    </message>
+    <message>
+        <source>Hosszabb szöveg: a könyvtárban</source>
+        <translation>A longer text: in the library</translation>
+    </message>
+    <message>
+        <source>A „könyv” hat előfordulása közül az utolsó két sorba esik; hasonlítsa össze a két keresés hasonlításszámát a „Tovább!” gombokkal.</source>
+        <translation>Of the six occurrences of “könyv” the last is split over two lines; compare the two searches’ counts with the “Next!” buttons.</translation>
+    </message>
+    <message>
+        <source>Hosszabb szöveg: reggel a tavon</source>
+        <translation>A longer text: a morning on the lake</translation>
+    </message>
+    <message>
+        <source>A „víz” csak ékezetes í-vel találat: a „vize” és a „vizén” nem az; a „Tisza-tó” kötőjele nem sortörés, a „ví-zen” igen.</source>
+        <translation>“víz” matches only with an accented í: “vize” and “vizén” do not; the hyphen of “Tisza-tó” is no line break, that of “ví-zen” is.</translation>
+    </message>
 </context>
 <context>
     <name>szk::Tablacimke</name>
@@ -1116,9 +1604,81 @@ long) the message goes to standard error and the exit code is 2.
         <source>többi:%1</source>
         <translation>other:%1</translation>
     </message>
+    <message>
+        <source>(előző minta: %1):</source>
+        <translation>(earlier pattern %1):</translation>
+    </message>
+    <message>
+        <source>Még nincs tábla: a Keress! építi fel.</source>
+        <translation>No table yet: Search! builds it.</translation>
+    </message>
+    <message>
+        <source>i, P[i]</source>
+        <translation>i, P[i]</translation>
+    </message>
+    <message>
+        <source>KMPTabla[i]</source>
+        <translation>KMPTabla[i]</translation>
+    </message>
+    <message>
+        <source>karakter</source>
+        <translation>character</translation>
+    </message>
+    <message>
+        <source>BMTabla</source>
+        <translation>BMTabla</translation>
+    </message>
+    <message>
+        <source>többi</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <source>A mintamező azóta megváltozott: ez a tábla az előző mintáé, a következő Keress! építi újra.</source>
+        <translation>The pattern field has changed since: this table belongs to the earlier pattern, and the next Search! builds it again.</translation>
+    </message>
+    <message>
+        <source>Minta: %1 (m = %2)</source>
+        <translation>Pattern: %1 (m = %2)</translation>
+    </message>
+    <message>
+        <source>A teljes tábla, minden bejegyzéssel</source>
+        <translation>The whole table, every entry</translation>
+    </message>
+    <message>
+        <source>A teljes tábla</source>
+        <translation>The whole table</translation>
+    </message>
+    <message>
+        <source>KMPTabla – a teljes tábla</source>
+        <translation>KMPTabla – the whole table</translation>
+    </message>
+    <message>
+        <source>BMTabla – a teljes tábla</source>
+        <translation>BMTabla – the whole table</translation>
+    </message>
 </context>
 <context>
     <name>szk::TfmTalalo</name>
+    <message>
+        <source>Vetítő</source>
+        <translation>Projector</translation>
+    </message>
+    <message>
+        <source>Vetítéshez: erősebb kiemelés, vastagabb és nagyobb jelek</source>
+        <translation>For a projector: heavier highlight, thicker and larger marks</translation>
+    </message>
+    <message>
+        <source>Nagyítás (Ctrl+plusz, Ctrl+mínusz, Ctrl+0, Ctrl+görgő; F11: az egész képernyő)</source>
+        <translation>Zoom (Ctrl+plus, Ctrl+minus, Ctrl+0, Ctrl+wheel; F11: the whole screen)</translation>
+    </message>
+    <message>
+        <source>Nagyítás</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Nagyítás: %1 % – ennyi fér el a képernyőn.</source>
+        <translation>Zoom: %1 % – as much as fits on the screen.</translation>
+    </message>
     <message>
         <source>Szövegkeresések</source>
         <translation>Text Searches</translation>

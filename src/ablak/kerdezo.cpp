@@ -1,6 +1,7 @@
 #include "ablak/kerdezo.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -9,11 +10,16 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "ablak/magyarazatszoveg.h"
 #include "ablak/memo.h"
+#include "ablak/nagyito.h"
+#include "ablak/valaszjel.h"
+#include "szovegbe/nevelo.h"
 
 namespace szk {
 
@@ -46,7 +52,7 @@ Kerdezo::Kerdezo(QWidget* szulo, Lepteto& lepteto, std::function<Memo*(Panel)> p
   btNemTudom->setGeometry(405, 4, 80, 22);
   lbVisszajelzes = new QLabel(this);
   lbVisszajelzes->setObjectName(QStringLiteral("lbVisszajelzes"));
-  lbVisszajelzes->setGeometry(10, 28, 475, 34);
+  lbVisszajelzes->setGeometry(10, 28, 475, kMagassag - 32);
   lbVisszajelzes->setWordWrap(true);
   lbVisszajelzes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbVisszajelzes->setAccessibleName(tr("Visszajelzés"));
@@ -64,17 +70,28 @@ Kerdezo::Kerdezo(QWidget* szulo, Lepteto& lepteto, std::function<Memo*(Panel)> p
   btNullaz->setObjectName(QStringLiteral("btNullaz"));
   btNullaz->setGeometry(590, 40, 65, 22);
   btNullaz->setToolTip(tr("A pontszám újrakezdése"));
+  chAtlepes = new QCheckBox(tr("BM: átlépéskor is"), this);
+  chAtlepes->setObjectName(QStringLiteral("chAtlepes"));
+  chAtlepes->setGeometry(495, 64, 160, 22);
+  chAtlepes->setToolTip(tr("Az alsó keresés az átlépéseinél is kérdez, nem csak az eltolásainál"));
+  joIdo_ = new QTimer(this);
+  joIdo_->setSingleShot(true);
+  connect(joIdo_, &QTimer::timeout, this, [this] {
+    if (!kerdesek_.empty() && kerdesek_.back()->kesz) kerdesek_.back()->varas.Enged();
+  });
   for (QWidget* w : std::initializer_list<QWidget*>{btValasz, btNemTudom, btNullaz})
     w->setAccessibleName(static_cast<QPushButton*>(w)->text().remove(u'&'));
   setTabOrder(edValasz, btValasz);
   setTabOrder(btValasz, btNemTudom);
   setTabOrder(btNemTudom, cbGyakorisag);
   setTabOrder(cbGyakorisag, btNullaz);
+  setTabOrder(btNullaz, chAtlepes);
 
   connect(btValasz, &QPushButton::clicked, this, [this] {
     if (kerdesek_.empty()) return;
     Kerdes& k = *kerdesek_.back();
     if (k.kesz) {  // the answer was shown: now the search goes on
+      joIdo_->stop();
       k.varas.Enged();
       return;
     }
@@ -92,6 +109,7 @@ Kerdezo::Kerdezo(QWidget* szulo, Lepteto& lepteto, std::function<Memo*(Panel)> p
     Memo* m = panelje_(p);
     m->installEventFilter(this);
     m->viewport()->installEventFilter(this);
+    jelek_[p == Panel::KMP ? 0 : 1] = new ValaszJelek(m);
   }
   setVisible(false);
   Mutat();
@@ -109,20 +127,28 @@ void Kerdezo::Bekapcsol(bool be) {
 
 void Kerdezo::Gyakorisag(int n) { cbGyakorisag->setCurrentIndex(std::clamp(n, 1, 3) - 1); }
 
+void Kerdezo::Atlepeskor(bool is) { chAtlepes->setChecked(is); }
+
 void Kerdezo::Eltolas(Panel panel, const Magyarazat& eltol) {
   if (!be_ || vege_) return;
+  const bool atlep = eltol.fajta == Esemeny::Atlep;
+  if (atlep && !chAtlepes->isChecked()) return;
   const int i = panel == Panel::KMP ? 0 : 1;
   if (++eltolasok_[i] % gyakorisag_ != 0) return;
-  Kerdes k{panel, eltol, {}};
+  // A skip goes on by its entry; a shift names where it leads.
+  Kerdes k{panel, eltol, atlep ? std::int64_t{eltol.P} + eltol.T : std::int64_t{eltol.K}, {}};
   kerdesek_.push_back(&k);
   const QPointer<QWidget> fokusz = QApplication::focusWidget();  // may go meanwhile
   lbVisszajelzes->clear();
+  Igazit();
   edValasz->clear();
   Mutat();
   edValasz->setFocus(Qt::OtherFocusReason);
   emit kerdesNyilt();
   if (!vege_ && be_) lepteto_.Var(k.varas);
   kerdesek_.erase(std::find(kerdesek_.begin(), kerdesek_.end(), &k));
+  joIdo_->stop();
+  Jelek(panel)->Torol();
   Mutat();
   if (kerdesek_.empty() && fokusz && fokusz != edValasz && QApplication::focusWidget() == edValasz)
     fokusz->setFocus(Qt::OtherFocusReason);
@@ -159,12 +185,13 @@ void Kerdezo::NemTudom() {
   Lezar(*kerdesek_.back(), std::nullopt);
 }
 
-// Checks the answer against the shift the search is about to make. A right
-// one lets the search go on at once; otherwise the right place is shown
-// with its reason, and the search waits for "Tovább".
+// Checks the answer against the shift the search is about to make and marks
+// the right place in the pane. A right one lets the search go on after a
+// moment; otherwise the student's place is marked too, the right one is
+// given with its reason, and the search waits for "Tovább".
 void Kerdezo::Lezar(Kerdes& k, std::optional<std::int64_t> valasz) {
   k.kesz = true;
-  const bool jo = valasz && *valasz == k.eltol.K;
+  const bool jo = valasz && *valasz == k.helyes;
   const int i = k.panel == Panel::KMP ? 0 : 1;
   if (!k.megelozve) {  // giving up counts as an answer that was not right
     ++osszes_[i];
@@ -172,25 +199,43 @@ void Kerdezo::Lezar(Kerdes& k, std::optional<std::int64_t> valasz) {
   }
   PontotMutat();
   QString szoveg;
+  Jelek(k.panel)->Mutat(k.helyes, jo ? std::nullopt : valasz);
   if (jo) {
     szoveg = tr("Jó válasz!");
   } else {
-    szoveg = (valasz ? tr("Nem jó: a helyes válasz a %1. karakter.")
-                     : tr("A helyes válasz a %1. karakter."))
-                 .arg(k.eltol.K) +
+    const bool az = AzKell(k.helyes);
+    szoveg = (valasz ? (az ? tr("Nem jó: a helyes válasz az %1. karakter.")
+                           : tr("Nem jó: a helyes válasz a %1. karakter."))
+                     : (az ? tr("A helyes válasz az %1. karakter.")
+                           : tr("A helyes válasz a %1. karakter.")))
+                 .arg(k.helyes) +
              QLatin1Char(' ') + Mondat(k.panel, k.eltol, panelje_(k.panel)->Bajtok(), 0);
+    if (valasz) szoveg += QLatin1Char(' ') + tr("(✗: az Ön válasza, ✓: a helyes hely.)");
     // The place itself, in the pane: the search's own next step shows it
     // again as soon as it goes on.
-    if (Memo* m = panelje_(k.panel)) m->Kijelol(k.eltol.K, 1);
+    if (Memo* m = panelje_(k.panel)) m->Kijelol(std::int32_t(k.helyes), 1);
   }
   if (k.megelozve) szoveg += QLatin1Char(' ') + tr("(Nem számít: közben új keresés indult.)");
   lbVisszajelzes->setText(szoveg);
+  Igazit();
   Mutat();
-  if (jo) {
-    k.varas.Enged();
-  } else {
-    btValasz->setFocus(Qt::OtherFocusReason);
-  }
+  if (jo) joIdo_->start(joMutatas_);  // "Tovább" goes on sooner
+  btValasz->setFocus(Qt::OtherFocusReason);
+}
+
+// The strip as tall as its feedback needs (never less than kMagassag), in
+// designed pixels, so that the window shows all of it at any zoom.
+void Kerdezo::Igazit() {
+  const double z = N(this, 1000) / 1000.0;
+  const int szoveg = lbVisszajelzes->text().isEmpty()
+                         ? 0
+                         : lbVisszajelzes->heightForWidth(lbVisszajelzes->width());
+  const int h = int(std::ceil(szoveg / z)) + 2;
+  Hely(lbVisszajelzes, 10, 28, 475, std::max(kMagassag - 32, h));
+  const int uj = std::max(kMagassag, 28 + h + 4);
+  if (uj == magassag_) return;
+  magassag_ = uj;
+  emit magassagValtozott(uj);
 }
 
 void Kerdezo::Mutat() {

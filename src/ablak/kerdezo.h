@@ -1,13 +1,15 @@
 // The question mode: before a search shifts, the student says where it goes.
 //
-// While the mode is on, every shift of either search (or every 2nd or 3rd)
-// first holds the search, as "Szünet" does, and asks in the window: for the
-// upper search where the pattern's first character will stand, for the
-// lower one which character is compared next. The student clicks that
-// character in the pane or types its position, or gives up ("Nem tudom").
-// The answer is checked against the shift the search then makes, scored per
-// search, and the search goes on exactly as it would have: questions change
-// no trace.
+// While the mode is on, every shift of either search (or every 2nd or 3rd),
+// and when chosen every skip of the lower search too, first holds the
+// search, as "Szünet" does, and asks in the window: for the upper search
+// where the pattern's first character will stand, for the lower one which
+// character it reads next. The student clicks that character in the pane or
+// types its position, or gives up ("Nem tudom"). The answer is checked
+// against the shift the search then makes and scored per search; the pane
+// marks the right place (and a wrong answer's place, differently), a right
+// answer for a moment, a wrong one until "Tovább". The search then goes on
+// exactly as it would have: questions change no trace.
 //
 // Everything a held pause allows may happen meanwhile, nested commands
 // included; a question whose command another command started inside it has
@@ -23,14 +25,17 @@
 #include "kereses/magyarazat.h"
 #include "kereses/kijelzo.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QTimer;
 class QLineEdit;
 class QPushButton;
 
 namespace szk {
 
 class Memo;
+class ValaszJelek;
 
 class Kerdezo : public QWidget {
   Q_OBJECT
@@ -42,8 +47,15 @@ class Kerdezo : public QWidget {
   Kerdezo(QWidget* szulo, Lepteto& lepteto, std::function<Memo*(Panel)> panelje);
   ~Kerdezo() override;
 
-  // The strip's height; the window grows by it while the mode is on.
-  static constexpr int kMagassag = 64;
+  // The strip's least height; the window grows by the strip while the mode
+  // is on, and the strip grows with its feedback so that none is cut off.
+  static constexpr int kMagassag = 90;
+  // The strip's designed height now (at 100 % zoom).
+  int Magassag() const { return magassag_; }
+  // How long a right answer is shown before the search goes on, in ms,
+  // whatever the tempo.
+  static constexpr int kJoMutatas = 800;
+  void JoMutatas(int ms) { joMutatas_ = ms; }
 
   bool Be() const { return be_; }
   // Turns the mode on or off. Off ends an open question, uncounted.
@@ -52,6 +64,8 @@ class Kerdezo : public QWidget {
   // A shift of `panel`'s search, about to be made: asks, if due, and holds
   // until the question is answered or given up, the mode is turned off or
   // the window closes.
+  // A skip of the lower search (Esemeny::Atlep) is asked as a shift when
+  // Atlepeskor is on.
   void Eltolas(Panel panel, const Magyarazat& eltol);
 
   // A search command starts: every open question is overtaken.
@@ -66,6 +80,8 @@ class Kerdezo : public QWidget {
 
   // Ask every shift (1), every 2nd (2) or every 3rd (3).
   void Gyakorisag(int n);
+  // Whether the lower search also asks at its skips.
+  void Atlepeskor(bool is);
 
   // The open question's search, when one is open.
   bool Nyitva() const { return !kerdesek_.empty(); }
@@ -86,10 +102,14 @@ class Kerdezo : public QWidget {
   QLabel* lbPont;
   QPushButton* btNullaz;
   QComboBox* cbGyakorisag;
+  QCheckBox* chAtlepes;
+  ValaszJelek* Jelek(Panel p) const { return jelek_[p == Panel::KMP ? 0 : 1]; }
 
  signals:
   // A question was asked and now holds its search.
   void kerdesNyilt();
+  // The strip's designed height changed (Magassag()).
+  void magassagValtozott(int magassag);
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -98,6 +118,7 @@ class Kerdezo : public QWidget {
   struct Kerdes {
     Panel panel;
     Magyarazat eltol;
+    std::int64_t helyes;  // the position the search reads next
     Lepteto::Varas varas;
     bool megelozve = false;  // a command started while it was open
     bool kesz = false;
@@ -105,6 +126,7 @@ class Kerdezo : public QWidget {
   void Mutat();
   void PontotMutat();
   void Lezar(Kerdes& k, std::optional<std::int64_t> valasz);
+  void Igazit();
 
   Lepteto& lepteto_;
   std::function<Memo*(Panel)> panelje_;
@@ -112,6 +134,10 @@ class Kerdezo : public QWidget {
   bool vege_ = false;
   bool elnyelt_ = false;  // a press in a pane was taken; its release is too
   int gyakorisag_ = 1;
+  int magassag_ = kMagassag;
+  int joMutatas_ = kJoMutatas;
+  ValaszJelek* jelek_[2];
+  QTimer* joIdo_;  // ends a right answer's showing
   int eltolasok_[2] = {0, 0};
   int jo_[2] = {0, 0}, osszes_[2] = {0, 0};
   std::vector<Kerdes*> kerdesek_;  // open questions, innermost last

@@ -29,7 +29,6 @@ struct Terv {
   const char *cim, *cimSugo, *keressSugo, *memoNev, *tablaNev, *tovabbLeiras;
   bool (*keress)(KeresesiAllapot&, Kijelzo&);
   bool (*tovabb)(KeresesiAllapot&, Kijelzo&);
-  QString (*tablaSzoveg)(const Tabla&, int, const QFont&, int);
   // The table's entries for a pattern of m characters.
   std::vector<std::uint16_t> (*ertekek)(const KeresesiAllapot&, std::size_t m);
 };
@@ -42,7 +41,6 @@ const Terv kTervek[2] = {
      QT_TRANSLATE_NOOP("szk::TfmTalalo", "KMP szöveg"),
      QT_TRANSLATE_NOOP("szk::TfmTalalo", "KMP eltolási tábla"),
      QT_TRANSLATE_NOOP("szk::TfmTalalo", "A KMP keresés folytatása"), &KeressKMP, &TovabbKMP,
-     &KMPTablaSzoveg,
      [](const KeresesiAllapot& a, std::size_t m) {  // entries 1..m, by pattern position
        return std::vector<std::uint16_t>(a.KMPTabla.begin() + 1, a.KMPTabla.begin() + 1 + m);
      }},
@@ -53,7 +51,7 @@ const Terv kTervek[2] = {
      QT_TRANSLATE_NOOP("szk::TfmTalalo", "BM szöveg"),
      QT_TRANSLATE_NOOP("szk::TfmTalalo", "BM eltolási tábla"),
      QT_TRANSLATE_NOOP("szk::TfmTalalo", "A Boyer-Moore keresés folytatása"), &KeressBM,
-     &TovabbBM, &BMTablaSzoveg,
+     &TovabbBM,
      [](const KeresesiAllapot& a, std::size_t) {  // every character code's
        return std::vector<std::uint16_t>(a.BMTabla.begin(), a.BMTabla.end());
      }},
@@ -75,7 +73,6 @@ PanelSor::PanelSor(QWidget* ablak, Panel p, Lepteto& lepteto)
   btTovabb = Gomb(ablak, t.gombTovabb, Ablak::tr("Tovább!"), 10, t.gombFelso + 70, 50, 50);
   btTovabb->setEnabled(false);
   lbTabla = Cimke(ablak, t.tabla, QString(), 290, t.felso - 30, 350, 20);
-  lbTabla->setTextFormat(Qt::RichText);
 
   // Fonts: the designed faces and pixel heights, or their installed stand-ins.
   lbNev->setFont(Betu(QStringLiteral("Book Antiqua"), 16, true));
@@ -88,6 +85,7 @@ PanelSor::PanelSor(QWidget* ablak, Panel p, Lepteto& lepteto)
   btKeress->setToolTip(Ablak::tr(t.keressSugo));
   mm->setAccessibleName(Ablak::tr(t.memoNev));
   lbTabla->setAccessibleName(Ablak::tr(t.tablaNev));
+  tablaCimke = new TablaCimke(lbTabla, p);
   btTovabb->setAccessibleDescription(Ablak::tr(t.tovabbLeiras));
 }
 
@@ -189,8 +187,8 @@ void PanelSor::Futtat(bool (*parancs)(KeresesiAllapot&, Kijelzo&), bool indit, K
   });
   Eltolas(kNincsKiemeles);
   if (leallt && !lepteto_.Kilepes()) {
-    mutatott_.reset();  // the table comes back with the next change
-    lbTabla->setText(Ablak::tr("A keresés leállt: a szöveg megváltozott").toHtmlEscaped());
+    // The table comes back with the next build or emphasis.
+    tablaCimke->Megjegyez(Ablak::tr("A keresés leállt: a szöveg megváltozott"));
   }
 }
 
@@ -205,23 +203,13 @@ void PanelSor::Felirat(std::int32_t db) {
 }
 
 void PanelSor::TablaEpult(const std::string& minta, const KeresesiAllapot& a) {
-  tabla_.epult = true;
-  tabla_.minta = minta;
-  tabla_.ertekek = TerveA(panel).ertekek(a, minta.size());
-  mutatott_.reset();  // a new table
-  Eltolas(kNincsKiemeles);
+  tablaCimke->Epult(minta, TerveA(panel).ertekek(a, minta.size()));
 }
 
 void PanelSor::Eltolas(int kiemelt) {
-  if (!tabla_.epult || lepteto_.Kilepes()) return;  // nothing built yet, or nobody to see it
-  // A shift of a command whose table a nested start replaced may name an
-  // entry the shown table lacks: then nothing is emphasised.
-  if (kiemelt > int(tabla_.ertekek.size())) kiemelt = kNincsKiemeles;
-  // Built with font metrics, so only when what it shows changes: most
-  // shifts of a search read the entry the last one read.
-  if (mutatott_ == kiemelt) return;
-  mutatott_ = kiemelt;
-  lbTabla->setText(TerveA(panel).tablaSzoveg(tabla_, kiemelt, lbTabla->font(), lbTabla->width()));
+  if (!lepteto_.Kilepes()) tablaCimke->Kiemel(kiemelt);  // nobody to see it otherwise
 }
+
+void PanelSor::TablaUjra() { tablaCimke->Frissit(); }
 
 }  // namespace szk

@@ -41,6 +41,7 @@ class PanelSor : public QObject {
   QPushButton* btKeress;
   QPushButton* btTovabb;
   QLabel* lbTabla;
+  TablaCimke* tablaCimke;  // what lbTabla shows, its full-table button and view
 
   // "Keress!" and "Tovább!": one command of the row's search, reported as
   // the general error report reports, ending with no table entry
@@ -62,6 +63,8 @@ class PanelSor : public QObject {
   void TablaEpult(const std::string& minta, const KeresesiAllapot& a);
   // Shows the table with `bejegyzes` emphasised (kNincsKiemeles: none).
   void Eltolas(int bejegyzes);
+  // Cuts the table's text again to the label, as after a zoom.
+  void TablaUjra();
 
  private:
   class Orzo;
@@ -69,13 +72,9 @@ class PanelSor : public QObject {
               Kijelzo& kijelzo);
 
   Lepteto& lepteto_;
-  Tabla tabla_;
   std::uint64_t nemzedek_ = 0;           // the text's changes so far
   std::uint64_t parancsok_ = 0;          // commands started so far
   std::vector<Lepteto::Parancs*> futok_;  // the commands running on the pane
-  // The entry the table label shows emphasised; nothing before it shows
-  // the table.
-  std::optional<int> mutatott_;
 };
 
 }  // namespace szk

@@ -1,9 +1,16 @@
 #include "ablak/tablacimke.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
+#include "ablak/nagyito.h"
 #include "szovegbe/kodlap.h"
 
 namespace szk {
@@ -30,6 +37,7 @@ QString Osszerak(const QString& fej, int db, int kozep, F&& elem, const QFont& b
   const int pont = fm.horizontalAdvance(QStringLiteral(" …"));
   const int hely = szelesseg - fm.horizontalAdvance(fej);
   int tol = std::clamp(kozep, 0, std::max(0, db - 1)), ig = tol;  // shown: tol..ig
+  const int kozepe = tol;
   int foglalt = db > 0 ? szeles(elem(tol)) : 0;
   for (bool halad = db > 0; halad;) {
     halad = false;
@@ -45,19 +53,37 @@ QString Osszerak(const QString& fej, int db, int kozep, F&& elem, const QFont& b
       halad = true;
     }
   }
-  QString ki = fej.toHtmlEscaped();
-  if (tol > 0) ki += QStringLiteral(" …");
-  for (int i = tol; db > 0 && i <= ig; ++i) {
-    const Elem e = elem(i);
-    ki += u' ';
-    ki += e.kiemelt ? QStringLiteral("<b style=\"color:#b00000\">%1</b>").arg(e.szoveg.toHtmlEscaped())
-                    : e.szoveg.toHtmlEscaped();
+  const auto html = [&](int tol, int ig) {
+    QString ki = fej.toHtmlEscaped();
+    if (tol > 0) ki += QStringLiteral(" …");
+    for (int i = tol; db > 0 && i <= ig; ++i) {
+      const Elem e = elem(i);
+      ki += u' ';
+      ki += e.kiemelt ? QStringLiteral("<b style=\"color:#b00000\">%1</b>").arg(e.szoveg.toHtmlEscaped())
+                      : e.szoveg.toHtmlEscaped();
+    }
+    if (ig < db - 1) ki += QStringLiteral(" …");
+    return QStringLiteral("<span style=\"white-space:pre\">%1</span>").arg(ki);
+  };
+  // The sum of advances can fall short of the laid-out rich text (kerning,
+  // the bold face's own metrics): the line is measured as the label lays
+  // it out, and trimmed from the end farther from the emphasis until it fits.
+  QTextDocument dok;
+  dok.setDefaultFont(betu);
+  dok.setDocumentMargin(0);
+  for (;;) {
+    QString ki = html(tol, ig);
+    dok.setHtml(ki);
+    if (dok.idealWidth() <= szelesseg || tol >= ig) return ki;
+    if (ig - kozepe >= kozepe - tol)
+      --ig;
+    else
+      ++tol;
   }
-  if (ig < db - 1) ki += QStringLiteral(" …");
-  return QStringLiteral("<span style=\"white-space:pre\">%1</span>").arg(ki);
 }
 
 }  // namespace
+
 
 QString Lathato(unsigned char c) {
   switch (c) {
@@ -75,43 +101,229 @@ QString Lathato(unsigned char c) {
   return Dekodol(QByteArrayView(&b, 1));
 }
 
+namespace {
+
+// The labels' texts, in their own translation context.
+struct T {
+  Q_DECLARE_TR_FUNCTIONS(szk::Tablacimke)
+};
+
+// The label's head: the table's name, and whose it is once the pattern
+// field no longer holds its pattern.
+QString Fej(const char* nev, const Tabla& t) {
+  if (!t.regi) return T::tr(nev);
+  QString minta = Dekodol(QByteArray::fromStdString(t.minta));
+  if (minta.size() > 7) minta = minta.left(6) + u'…';
+  return T::tr(nev).chopped(1) + u' ' + T::tr("(előző minta: %1):").arg(minta);
+}
+
+// The lower table's items: each distinct pattern character in the order of
+// first occurrence, then "-", CR and LF where the pattern lacks them; the
+// rest follows them.
+std::vector<unsigned char> BMKarakterek(const std::string& minta) {
+  std::vector<unsigned char> kar;
+  bool volt[256] = {};
+  for (const char ch : minta) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (!volt[c]) kar.push_back(c);
+    volt[c] = true;
+  }
+  for (const unsigned char c : {'-', '\r', '\n'})
+    if (!volt[c]) kar.push_back(c);
+  return kar;
+}
+
+// Whether the emphasis `kiemelt` falls on the lower table's rest.
+bool TobbiKiemelt(const std::vector<unsigned char>& kar, int kiemelt) {
+  if (kiemelt == -1) return true;
+  return kiemelt >= 0 && std::find(kar.begin(), kar.end(), kiemelt) == kar.end();
+}
+
+}  // namespace
+
 QString KMPTablaSzoveg(const Tabla& t, int kiemelt, const QFont& betu, int szelesseg) {
   const int m = int(t.ertekek.size());
   return Osszerak(
-      QCoreApplication::translate("szk::Tablacimke", "KMPTabla:"), m, kiemelt > 0 ? kiemelt - 1 : 0,
+      Fej(QT_TRANSLATE_NOOP("szk::Tablacimke", "KMPTabla:"), t), m, kiemelt > 0 ? kiemelt - 1 : 0,
       [&](int i) { return Elem{QString::number(t.ertekek[std::size_t(i)]), i + 1 == kiemelt}; },
       betu, szelesseg);
 }
 
 QString BMTablaSzoveg(const Tabla& t, int kiemelt, const QFont& betu, int szelesseg) {
-  std::vector<unsigned char> kar;
-  bool volt[256] = {};
-  for (const char ch : t.minta) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (!volt[c]) kar.push_back(c);
-    volt[c] = true;
-  }
-  // A break or hyphen that stopped the search is shown though not in the
-  // pattern, so the reader sees its 0.
-  if (kiemelt >= 0 && !volt[kiemelt]) {
-    if (kiemelt == '-' || kiemelt == '\r' || kiemelt == '\n') kar.push_back(static_cast<unsigned char>(kiemelt));
-  }
-  const bool tobbiKiemelt = kiemelt == -1 || (kiemelt >= 0 && !volt[kiemelt] && kiemelt != '-' &&
-                                               kiemelt != '\r' && kiemelt != '\n');
+  const std::vector<unsigned char> kar = BMKarakterek(t.minta);
+  const bool tobbi = TobbiKiemelt(kar, kiemelt);
   const int db = int(kar.size()) + 1;
-  int kozep = tobbiKiemelt ? db - 1 : 0;
+  int kozep = tobbi ? db - 1 : 0;
   for (int i = 0; i < int(kar.size()); ++i)
     if (kar[std::size_t(i)] == kiemelt) kozep = i;
   return Osszerak(
-      QCoreApplication::translate("szk::Tablacimke", "BMTabla:"), db, kozep,
+      Fej(QT_TRANSLATE_NOOP("szk::Tablacimke", "BMTabla:"), t), db, kozep,
       [&](int i) {
         if (i == db - 1)
-          return Elem{QCoreApplication::translate("szk::Tablacimke", "többi:%1").arg(t.minta.size()),
-                      tobbiKiemelt};
+          return Elem{T::tr("többi:%1").arg(t.minta.size()), tobbi};
         const unsigned char c = kar[std::size_t(i)];
         return Elem{QStringLiteral("%1:%2").arg(Lathato(c)).arg(t.ertekek[c]), c == kiemelt};
       },
       betu, szelesseg);
+}
+
+QString TeljesTabla(Panel panel, const Tabla& t, int kiemelt) {
+  if (!t.epult) return T::tr("Még nincs tábla: a Keress! építi fel.");
+  struct Oszlop {
+    QString fej, ertek;
+    bool kiemelt;
+  };
+  std::vector<Oszlop> o;
+  QString sorFej, sorErtek;
+  if (panel == Panel::KMP) {
+    sorFej = T::tr("i, P[i]");
+    sorErtek = T::tr("KMPTabla[i]");
+    for (std::size_t i = 0; i < t.ertekek.size(); ++i)
+      o.push_back({QStringLiteral("%1 %2").arg(i + 1).arg(
+                       Lathato(static_cast<unsigned char>(t.minta[i]))),
+                   QString::number(t.ertekek[i]), int(i) + 1 == kiemelt});
+  } else {
+    sorFej = T::tr("karakter");
+    sorErtek = T::tr("BMTabla");
+    const std::vector<unsigned char> kar = BMKarakterek(t.minta);
+    for (const unsigned char c : kar)
+      o.push_back({Lathato(c), QString::number(t.ertekek[c]), c == kiemelt});
+    o.push_back({T::tr("többi"), QString::number(t.minta.size()), TobbiKiemelt(kar, kiemelt)});
+  }
+  constexpr std::size_t kSor = 10;  // columns a block
+  QString h;
+  if (t.regi)
+    h += QStringLiteral("<p><i>%1</i></p>")
+             .arg(T::tr("A mintamező azóta megváltozott: ez a tábla az előző mintáé, a következő "
+                     "Keress! építi újra.")
+                      .toHtmlEscaped());
+  h += QStringLiteral("<p>%1</p>")
+           .arg(T::tr("Minta: %1 (m = %2)")
+                    .arg(Dekodol(QByteArray::fromStdString(t.minta)))
+                    .arg(t.minta.size())
+                    .toHtmlEscaped());
+  h += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\">");
+  const auto cella = [](const Oszlop& x, const QString& s) {
+    return x.kiemelt ? QStringLiteral("<td align=\"center\" bgcolor=\"#ffe08a\"><b>▶ %1</b></td>")
+                           .arg(s.toHtmlEscaped())
+                     : QStringLiteral("<td align=\"center\">%1</td>").arg(s.toHtmlEscaped());
+  };
+  for (std::size_t b = 0; b < o.size(); b += kSor) {
+    QString f = QStringLiteral("<tr><th align=\"left\">%1</th>").arg(sorFej.toHtmlEscaped());
+    QString e = QStringLiteral("<tr><th align=\"left\">%1</th>").arg(sorErtek.toHtmlEscaped());
+    for (std::size_t i = b; i < std::min(o.size(), b + kSor); ++i) {
+      f += cella(o[i], o[i].fej);
+      e += cella(o[i], o[i].ertek);
+    }
+    h += f + QStringLiteral("</tr>") + e + QStringLiteral("</tr>");
+  }
+  return h + QStringLiteral("</table>");
+}
+
+int LepesKiemeltje(Panel panel, const RogzitettLepes& l) {
+  if (!l.eltol) return l.kiemelt;
+  if (panel == Panel::KMP) return l.eltol->J;
+  return l.eltol->X < 0 ? -1 : l.eltol->X;
+}
+
+// --- TablaCimke --------------------------------------------------------------
+
+TablaCimke::TablaCimke(QLabel* cimke, Panel panel)
+    : QObject(cimke), lbTabla(cimke), panel_(panel) {
+  lbTabla->setTextFormat(Qt::RichText);
+  const QRect r = lbTabla->geometry();  // as designed, beside it the free strip
+  btTeljes = new QToolButton(lbTabla->parentWidget());
+  btTeljes->setObjectName(lbTabla->objectName() + QStringLiteral("Teljes"));
+  btTeljes->setText(QStringLiteral("⋯"));
+  btTeljes->setToolTip(T::tr("A teljes tábla, minden bejegyzéssel"));
+  btTeljes->setAccessibleName(T::tr("A teljes tábla"));
+  btTeljes->setAutoRaise(true);
+  Hely(btTeljes, r.x() + r.width() + 2, r.y(), 16, r.height());
+  connect(btTeljes, &QToolButton::clicked, this, [this] {
+    QWidget* n = Nezet();
+    n->show();
+    n->raise();
+    n->activateWindow();
+  });
+  // The view is a window of its own: it goes when the main window closes.
+  lbTabla->window()->installEventFilter(this);
+}
+
+TablaCimke::~TablaCimke() = default;
+
+bool TablaCimke::eventFilter(QObject* o, QEvent* e) {
+  if (nezet_ && o == lbTabla->window() && (e->type() == QEvent::Close || e->type() == QEvent::Hide))
+    nezet_->hide();
+  return QObject::eventFilter(o, e);
+}
+
+QWidget* TablaCimke::Nezet() {
+  if (!nezet_) {
+    nezet_ = std::make_unique<QWidget>(nullptr, Qt::Window);
+    nezet_->setAttribute(Qt::WA_QuitOnClose, false);
+    nezet_->setObjectName(lbTabla->objectName() + QStringLiteral("Nezet"));
+    nezet_->setWindowTitle(panel_ == Panel::KMP ? T::tr("KMPTabla – a teljes tábla")
+                                                : T::tr("BMTabla – a teljes tábla"));
+    auto* l = new QVBoxLayout(nezet_.get());
+    nezetSzoveg_ = new QTextBrowser(nezet_.get());
+    nezetSzoveg_->setObjectName(QStringLiteral("tbTabla"));
+    QFont f = nezetSzoveg_->font();
+    f.setPixelSize(N(lbTabla, 14));
+    nezetSzoveg_->setFont(f);
+    l->addWidget(nezetSzoveg_);
+    nezet_->resize(N(lbTabla, 520), N(lbTabla, 300));
+    Frissit();
+  }
+  return nezet_.get();
+}
+
+void TablaCimke::Epult(const std::string& minta, std::vector<std::uint16_t> ertekek) {
+  tabla_.epult = true;
+  tabla_.regi = false;
+  tabla_.minta = minta;
+  tabla_.ertekek = std::move(ertekek);
+  kiemelt_ = kNincsKiemeles;
+  megjegyzes_.clear();
+  Frissit();
+}
+
+void TablaCimke::Kiemel(int bejegyzes) {
+  // A shift of a command whose table a nested start replaced may name an
+  // entry the shown table lacks: then nothing is emphasised.
+  if (panel_ == Panel::KMP && bejegyzes > int(tabla_.ertekek.size())) bejegyzes = kNincsKiemeles;
+  // Built with font metrics, so only when what it shows changes: most
+  // shifts of a search read the entry the last one read.
+  if (bejegyzes == kiemelt_ && megjegyzes_.isEmpty()) return;
+  kiemelt_ = bejegyzes;
+  megjegyzes_.clear();
+  Frissit();
+}
+
+void TablaCimke::MintaValtozott() {
+  if (!tabla_.epult || tabla_.regi) return;
+  tabla_.regi = true;
+  Frissit();
+}
+
+void TablaCimke::Megjegyez(const QString& szoveg) {
+  megjegyzes_ = szoveg;
+  Frissit();
+}
+
+void TablaCimke::Frissit() {
+  if (!megjegyzes_.isEmpty()) {
+    lbTabla->setText(megjegyzes_.toHtmlEscaped());
+    return;
+  }
+  if (!tabla_.epult) return;
+  const int k = panel_ == Panel::KMP ? std::max(kiemelt_, 0) : kiemelt_;
+  lbTabla->setText(panel_ == Panel::KMP
+                       ? KMPTablaSzoveg(tabla_, k, lbTabla->font(), lbTabla->width())
+                       : BMTablaSzoveg(tabla_, k, lbTabla->font(), lbTabla->width()));
+  // The whole table as the hint, so that a cut line still shows every entry.
+  const QString teljes = TeljesTabla(panel_, tabla_, k);
+  lbTabla->setToolTip(teljes);
+  if (nezetSzoveg_) nezetSzoveg_->setHtml(teljes);
 }
 
 }  // namespace szk

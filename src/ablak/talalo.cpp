@@ -6,16 +6,21 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QValidator>
 
 #include "ablak/alkalmazas.h"
 #include "ablak/betuk.h"
 #include "ablak/elemek.h"
+#include "ablak/eloadas.h"
 #include "ablak/kiserletgomb.h"
 #include "ablak/magyarazatgomb.h"
 #include "ablak/memo.h"
+#include "ablak/nagyitasvezerlo.h"
+#include "ablak/nagyito.h"
 #include "szovegbe/kodlap.h"
 
 namespace szk {
@@ -86,7 +91,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   vissza_->Indit(*naplo_);
   magyarazat_ = new MagyarazatGomb(this, *vissza_, mmKMP->font());
   kerdezo = new Kerdezo(this, *lepteto_, [this](Panel p) { return Sor(p).mm; });
-  kerdezo->setGeometry(0, 580, 660, Kerdezo::kMagassag);
+  Hely(kerdezo, 0, 580, 660, kerdezo->Magassag());
   kiserlet_ = new KiserletGomb(this, *mmKMP, *lepteto_);
   betolto_ = new Betolto(this, *lepteto_, odBe, dialogusHelyett, betoltesKozben,
                          [this](std::string b) { Panelekbe(std::move(b)); });
@@ -129,7 +134,8 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   QWidget* const sorrend[] = {edMinta,      mmKMP,
                               mmBM,         btKeressKMP,
                               btKeressBM,   bbVege,
-                              btTovabbKMP,  btTovabbBM,
+                              btTovabbKMP,  felso.tablaCimke->btTeljes,
+                              btTovabbBM,   also.tablaCimke->btTeljes,
                               btBe,         l.tbTempo,
                               l.btSzunet,   l.btLepes,
                               magyarazat_->btMagyarazat, kerdezo->btKerdez,
@@ -137,7 +143,15 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   for (std::size_t i = 1; i < std::size(sorrend); ++i) setTabOrder(sorrend[i - 1], sorrend[i]);
   setTabOrder(kerdezo->btNullaz, kiserlet_->btKiserlet);
   setTabOrder(kiserlet_->btKiserlet, betolto_->btBajtra);
-  magyarazat_->TabElotte(betolto_->btBajtra);
+  // The zoom and the presenter's keys; the zoom's corner between btBe and
+  // the tempo.
+  nagyitas_ = new NagyitasVezerlo(this, *magyarazat_, *kerdezo, [this] {
+    for (Panel p : {Panel::KMP, Panel::BM}) Sor(p).TablaUjra();
+  });
+  eloadas_ = new Eloadas(this, *lepteto_, *vissza_, Sor(Panel::KMP), Sor(Panel::BM), *magyarazat_);
+  setTabOrder(btBe, nagyitas_->btVetites);
+  setTabOrder(nagyitas_->btVetites, nagyitas_->sbNagyitas);
+  setTabOrder(nagyitas_->sbNagyitas, l.tbTempo);
 
   connect(edMinta, &QLineEdit::textChanged, this, &TfmTalalo::edMintaChange);
   connect(mmKMP, &QPlainTextEdit::textChanged, this, &TfmTalalo::mmKMPChange);
@@ -150,8 +164,8 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   connect(tmVarakozas, &QTimer::timeout, this, &TfmTalalo::tmVarakozasTimer);
   connect(bbVege, &QPushButton::clicked, this, &QWidget::close);
   connect(lepteto_, &Lepteto::kilepesKert, this, &TfmTalalo::kilepesKert);
-  connect(kerdezo->btKerdez, &QPushButton::toggled, this,
-          [this](bool le) { resize(width(), 580 + (le ? Kerdezo::kMagassag : 0)); });
+  connect(kerdezo->btKerdez, &QPushButton::toggled, this, &TfmTalalo::KerdezoIgazit);
+  connect(kerdezo, &Kerdezo::magassagValtozott, this, &TfmTalalo::KerdezoIgazit);
 
   if (!fmTalalo) fmTalalo = this;
 }
@@ -173,7 +187,7 @@ std::string TfmTalalo::Minta() {
   // Every command starts here: a question still open belongs to a command
   // this one overtakes.
   kerdezo->ParancsKezdodik();
-  return Kodol(edMinta->text()).toStdString();
+  return MintaBajtok(edMinta->text()).toStdString();
 }
 
 Pillanatkep TfmTalalo::Szoveg(Panel panel) { return Sor(panel).mm->Szoveg(); }
@@ -202,7 +216,7 @@ void TfmTalalo::Eltolas(Panel panel, int bejegyzes) {
 
 void TfmTalalo::Magyaraz(Panel panel, const Magyarazat& m) {
   lepteto_->HaZarul();
-  if (m.fajta == Esemeny::Eltol) kerdezo->Eltolas(panel, m);
+  if (m.fajta == Esemeny::Eltol || m.fajta == Esemeny::Atlep) kerdezo->Eltolas(panel, m);
   lepteto_->HaZarul();  // the window may have closed during the question
 }
 
@@ -216,10 +230,20 @@ void TfmTalalo::btTovabbBMClick() { Sor(Panel::BM).Tovabb(allapot_, *naplo_); }
 void TfmTalalo::edMintaChange() {
   btTovabbKMP->setEnabled(false);
   btTovabbBM->setEnabled(false);
+  for (Panel p : {Panel::KMP, Panel::BM}) Sor(p).tablaCimke->MintaValtozott();
 }
 
 void TfmTalalo::mmKMPChange() { PanelValtozott(Panel::KMP); }
 void TfmTalalo::mmBMChange() { PanelValtozott(Panel::BM); }
+
+// The question strip, as tall as its feedback, fits in the window: the
+// window grows by it while the mode is on and cannot be made lower than it.
+void TfmTalalo::KerdezoIgazit() {
+  Hely(kerdezo, 0, 580, 660, kerdezo->Magassag());
+  const int h = N(this, 580 + (kerdezo->Be() ? kerdezo->Magassag() : 0));
+  setMinimumHeight(kerdezo->Be() ? h : 0);
+  if (kerdezo->Be() ? height() < h : height() != h) resize(width(), h);
+}
 
 // A changed text makes the pane's recorded steps meaningless, and ends the
 // commands running on it.

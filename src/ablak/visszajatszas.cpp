@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ablak/lepteto.h"
+#include "ablak/tablacimke.h"
 
 namespace szk {
 
@@ -50,7 +51,7 @@ void Visszajatszo::Ugrik(Panel p, std::size_t i) {
   ablak_.Kijelol(p, l.start, l.hossz);
   if (fokusz) fokusz->setFocus(Qt::OtherFocusReason);
   ablak_.Felirat(p, l.felirat);
-  ablak_.Eltolas(p, l.kiemelt);
+  ablak_.Eltolas(p, LepesKiemeltje(p, l));  // the entry the step's sentence names
   emit valtozott(p);
 }
 

@@ -3,21 +3,13 @@
 #include <utility>
 
 #include "kereses/kozvetlen.h"
+#include "kereses/tablaepites.h"
 
 namespace szk {
 
 void BMTablaKeszit(KeresesiAllapot& a, std::string P) {
   MintaEllenoriz(P);
-  auto& BMTabla = a.BMTabla;
-  const auto m = static_cast<std::uint16_t>(P.size());
-  BMTabla.fill(m);
-  BMTabla[static_cast<unsigned char>(kKotojel)] = 0;
-  BMTabla[static_cast<unsigned char>(kCR)] = 0;
-  BMTabla[static_cast<unsigned char>(kLF)] = 0;
-  for (std::size_t i = P.size(); i >= 1; --i) {
-    auto& bejegyzes = BMTabla[static_cast<unsigned char>(P[i - 1])];
-    if (bejegyzes == m) bejegyzes = static_cast<std::uint16_t>(m - i);
-  }
+  BMTablaEpit(a.BMTabla, P);
 }
 
 // The commands are kozvetlen.h's, with every hook a virtual call.

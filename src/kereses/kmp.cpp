@@ -3,20 +3,13 @@
 #include <utility>
 
 #include "kereses/kozvetlen.h"
+#include "kereses/tablaepites.h"
 
 namespace szk {
 
 void KMPTablaKeszit(KeresesiAllapot& a, std::string P) {
   MintaEllenoriz(P);
-  auto& KMPTabla = a.KMPTabla;
-  const std::int32_t m = static_cast<std::int32_t>(P.size());
-  if (m == 0) return;
-  KMPTabla[m] = 1;
-  for (std::int32_t i = m - 1; i >= 1; --i) {
-    KMPTabla[i] = KMPTabla[i + 1];
-    while (i + KMPTabla[i] <= m && P[i - 1] != P[i + KMPTabla[i] - 1])
-      ++KMPTabla[i];
-  }
+  KMPTablaEpit(a.KMPTabla, P);
 }
 
 // The commands are kozvetlen.h's, with every hook a virtual call.

@@ -19,6 +19,7 @@
 #include "kereses/kijelzo.h"
 #include "kereses/kmp.h"
 #include "kereses/bm.h"
+#include "kereses/szabalyok.h"
 #include "kereses/belso/lepes.h"
 
 namespace szk::kozvetlen {
@@ -56,13 +57,13 @@ bool KMPKeres(KeresesiAllapot& a, K& kijelzo, std::string P) {
     std::int32_t j = m;
     h = 0;
     Mutat(kijelzo, panel, k + m - 1, 1);
-    kijelzo.Magyaraz(panel, detail::Illeszt(k, m));
+    kijelzo.Magyaraz(panel, detail::Illeszt(k, m, a.HasDbKMP));
     kijelzo.Kesleltet(100);
     while (j >= 1 && egyezik(j, k + j - 1 - h)) {
       Szamol(a.HasDbKMP);
       Mutat(kijelzo, panel, k + j - 1 - h, m - j + 1 + h);
       kijelzo.Magyaraz(panel, detail::Hasonlitas(Esemeny::Egyezik, S, P, j, k + j - 1 - h,
-                                                 k, h, 0));
+                                                 k, h, 0, a.HasDbKMP));
       kijelzo.Kesleltet(100);
       --j;
       if (j >= 1 && h == 0 && Athidalas(S, k + j - 1)) {
@@ -75,12 +76,12 @@ bool KMPKeres(KeresesiAllapot& a, K& kijelzo, std::string P) {
       talalt = true;
     } else {
       // The table is shared: a start nested in a pause may have rebuilt it
-      // for a shorter pattern, leaving entry j unwritten (0). Moving on by at
-      // least 1 keeps every command finite.
+      // for a shorter pattern, leaving entry j unwritten (0); KMPLepes
+      // moves on all the same.
       kijelzo.Eltolas(panel, j);
       const std::int32_t t = a.KMPTabla[j];
       kijelzo.Magyaraz(panel, detail::KMPEltol(j, t, k, h));
-      k += std::max<std::int32_t>(1, t);
+      k += KMPLepes(t);
     }
   }
 
@@ -120,7 +121,7 @@ void BMUgrik(KeresesiAllapot& a, K& kijelzo, const std::string& s, std::int32_t 
     detail::Szamol(a.HasDbBM);
     detail::Mutat(kijelzo, Panel::BM, k, 1);
     kijelzo.Eltolas(Panel::BM, Karakter(s, k));
-    kijelzo.Magyaraz(Panel::BM, detail::Atlep(k, Karakter(s, k), t));
+    kijelzo.Magyaraz(Panel::BM, detail::Atlep(k, Karakter(s, k), t, a.HasDbBM));
     kijelzo.Kesleltet(100);
     // Read after the pause: a nested start may have rebuilt the table.
     k += detail::Bejegyzes(a, s, k, m);
@@ -159,7 +160,7 @@ bool BMKeres(KeresesiAllapot& a, K& kijelzo, std::string P) {
                                std::int64_t e) __attribute__((always_inline)) {
     if (!jo) kijelzo.Eltolas(panel, Karakter(S, k - h));
     kijelzo.Magyaraz(panel, detail::Hasonlitas(jo ? Esemeny::Egyezik : Esemeny::Elter, S,
-                                                    P, j, k - h, k, h, e));
+                                                    P, j, k - h, k, h, e, a.HasDbBM));
     kijelzo.Kesleltet(100);
   };
 
@@ -190,15 +191,7 @@ bool BMKeres(KeresesiAllapot& a, K& kijelzo, std::string P) {
     if (!talalt) {
       const int x = Karakter(S, k - h);
       const std::int64_t c = detail::Bejegyzes(a, S, k - h, m);
-      std::int64_t uj;
-      if (c > m - j + 1) {
-        uj = k - h + c;
-        // Behind a bridge the rule above can fall back to an end already
-        // tried; every failed alignment must be followed by one further right.
-        if (uj <= e) uj = e + 1;
-      } else {
-        uj = k + m - j + 1;
-      }
+      const std::int64_t uj = BMUjVeg(k - h, c, j, e, m);
       kijelzo.Magyaraz(panel, detail::BMEltol(k - h, x, c, uj, k, j, h, e));
       k = uj;
       kozvetlen::BMUgrik(a, kijelzo, S, m, k);

@@ -6,8 +6,9 @@
 // positions of the pane's bytes; pattern positions run 1..m.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
+
+#include "kereses/szabalyok.h"
 
 namespace szk {
 
@@ -62,6 +63,9 @@ struct Magyarazat {
   std::int32_t j = 0;
   std::int32_t h = 0;
   std::int64_t e = 0;
+  // At a step, the pane's counter (HasDbKMP or HasDbBM) as the step leaves
+  // it, the step's own comparison counted; 0 at a bridge or a shift.
+  std::int32_t db = 0;
 
   bool operator==(const Magyarazat&) const = default;
 };
@@ -79,7 +83,7 @@ inline std::int32_t KMPEltolP(std::int64_t k, std::int32_t j, std::int32_t h) {
 }
 inline std::int32_t KMPEltolK(std::int64_t k, std::int32_t t) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(k) +
-                                   static_cast<std::uint32_t>(std::max<std::int32_t>(1, t)));
+                                   static_cast<std::uint32_t>(KMPLepes(t)));
 }
 
 // True for the kinds that are steps (highlighted and paused on).

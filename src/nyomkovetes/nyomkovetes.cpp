@@ -1,9 +1,11 @@
 #include "nyomkovetes/nyomkovetes.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstring>
 #include <sstream>
+#include <vector>
 
 #include "kereses/kozvetlen.h"
 
@@ -162,6 +164,37 @@ void Nyomkovetes::Felirat(Panel, std::int32_t db) {
     fuggo_.reset();
   }
   Sor("felirat", db);
+}
+
+void Nyomkovetes::TablaEpult(Panel panel, const std::string& minta) {
+  if (!beallitas_.tabla) return;
+  // The build once more, the same loops on a table of its own, this time
+  // telling every event: the search's table is already complete.
+  struct Iro final : TablaFigyelo {
+    explicit Iro(Nyomkovetes& n) : n_(n) {}
+    void Lepes(const TablaLepes& l) override { n_.TablaSor(l); }
+    Nyomkovetes& n_;
+  } iro(*this);
+  if (panel == Panel::KMP) {
+    std::vector<std::uint16_t> t(minta.size() + 1);
+    KMPTablaEpit(t, minta, &iro);
+  } else {
+    std::array<std::uint16_t, 256> t;
+    BMTablaEpit(t, minta, &iro);
+  }
+}
+
+void Nyomkovetes::TablaSor(const TablaLepes& l) {
+  switch (l.fajta) {
+    case TablaEsemeny::KMPKezd: Sor("tabla kezd", l.I, l.T); break;
+    case TablaEsemeny::KMPHasonlit: Sor("tabla hasonlit", l.I, l.J, l.egyenlo ? 1 : 0); break;
+    case TablaEsemeny::KMPNovel: Sor("tabla novel", l.I, l.T); break;
+    case TablaEsemeny::KMPKesz: Sor("tabla kesz", l.I, l.T); break;
+    case TablaEsemeny::BMAlap: Sor("tabla alap", l.M); break;
+    case TablaEsemeny::BMNulla: Sor("tabla nulla", l.X); break;
+    case TablaEsemeny::BMVizsgal: Sor("tabla vizsgal", l.I, l.X, l.T); break;
+    case TablaEsemeny::BMBeir: Sor("tabla beir", l.X, l.V); break;
+  }
 }
 
 void Nyomkovetes::Magyaraz(Panel, const Magyarazat& m) {

@@ -15,6 +15,12 @@
 //   athidal P
 //   eltol J P T K       upper search
 //   eltol P X C K       lower search
+//
+// With the table builds (tabla), a start command's build follows its keress
+// line, before its first felirat, one event a line (tablaepites.h):
+//
+//   tabla kezd I T | tabla hasonlit I J E | tabla novel I T | tabla kesz I T
+//   tabla alap M | tabla nulla X | tabla vizsgal I X T | tabla beir X V
 #pragma once
 
 #include <cstdint>
@@ -25,6 +31,7 @@
 
 #include "kereses/allapot.h"
 #include "kereses/kijelzo.h"
+#include "kereses/tablaepites.h"
 #include "naplo/naplo.h"
 
 namespace szk {
@@ -32,6 +39,7 @@ namespace szk {
 struct NyomBeallitas {
   bool miert = false;      // write the explanation lines
   bool naplozva = false;   // run the searches through a step record
+  bool tabla = false;      // write the table builds of the start commands
 };
 
 class Nyomkovetes final : public Kijelzo {
@@ -61,6 +69,7 @@ class Nyomkovetes final : public Kijelzo {
   void Kijelol(Panel panel, std::int32_t start, std::int32_t hossz) override;
   void Kesleltet(int n) override;
   void Felirat(Panel panel, std::int32_t db) override;
+  void TablaEpult(Panel panel, const std::string& minta) override;
   void Magyaraz(Panel panel, const Magyarazat& m) override;
 
  private:
@@ -74,6 +83,7 @@ class Nyomkovetes final : public Kijelzo {
   template <std::size_t N, class... Szamok>
   void Sor(const char (&szo)[N], Szamok... szamok);
   void MiertSor(const Magyarazat& m);
+  void TablaSor(const TablaLepes& l);
 
   Panel panel_;
   std::string minta_;

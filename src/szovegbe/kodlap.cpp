@@ -141,6 +141,8 @@ QByteArray Kodol(QStringView s, bool* hianyzo) {
   return b;
 }
 
+QByteArray MintaBajtok(QStringView s) { return Kodol(s); }
+
 QString Tisztit(QStringView s) { return Ascii(s) ? s.toString() : Dekodol(Kodol(s)); }
 
 }  // namespace szk

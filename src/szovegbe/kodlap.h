@@ -21,6 +21,12 @@ void DekodolIde(QByteArrayView b, QChar* ki);
 // is set to whether any character had to be replaced.
 QByteArray Kodol(QStringView s, bool* hianyzo = nullptr);
 
+// The pattern field's conversion: the bytes the field holds for text `s`
+// typed or pasted into it, a character the code page lacks becoming "?" as
+// the field shows it. The window's field and the trace tool's pattern
+// argument both go through it.
+QByteArray MintaBajtok(QStringView s);
+
 // Like Kodol, but for text that must show the same characters as the pane:
 // the replaced string, as the pane should display it.
 QString Tisztit(QStringView s);

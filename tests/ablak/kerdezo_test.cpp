@@ -1,9 +1,12 @@
 // The question mode: before each shift the search waits for the student's
 // answer, scores it, and goes on exactly as it would have.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -13,6 +16,9 @@
 #include "ablak/kerdezo.h"
 #include "ablak/memo.h"
 #include "ablak/talalo.h"
+#include "ablak/valaszjel.h"
+#include "szovegbe/nevelo.h"
+#include "szovegbe/nyelv.h"
 
 using szk::Panel;
 using szk::TfmTalalo;
@@ -168,6 +174,204 @@ class KerdezTest : public QObject {
     QVERIFY(w->kerdezo->lbPont->text().contains(QStringLiteral("Jó válasz: %1 / %2").arg(jo).arg(jok.size())));
     w->kerdezo->btNullaz->click();
     QCOMPARE(w->kerdezo->Pont(panel), std::make_pair(0, 0));
+  }
+
+  // The lower search asks at its skips too when chosen: where each skip
+  // lands, and the shift between them; the trace stays.
+  void lowerSearchAsksAtSkipsWhenChosen_data() {
+    QTest::addColumn<bool>("atlepeskor");
+    QTest::addColumn<QList<qint64>>("helyes");
+    // Skip from k (5) by 4 to 9; s fails on LF: on to 10; skip from r by 2 to 12.
+    QTest::newRow("shifts only") << false << QList<qint64>{10};
+    QTest::newRow("skips too") << true << QList<qint64>{9, 10, 12};
+  }
+  void lowerSearchAsksAtSkipsWhenChosen() {
+    QFETCH(bool, atlepeskor);
+    QFETCH(QList<qint64>, helyes);
+    w->mmBM->SzovegBeallit("egy ke-\r\nres\xe9s");
+    w->edMinta->setText(QStringLiteral("keres"));
+    w->btKeressBM->click();
+    const auto vart = w->kiemelesek;
+    w->kiemelesek.clear();
+    w->kerdezo->btKerdez->setChecked(true);
+    w->kerdezo->Atlepeskor(atlepeskor);
+    QCOMPARE(w->kerdezo->chAtlepes->isChecked(), atlepeskor);
+    w->kerdezo->JoMutatas(0);
+    QList<qint64> kerdezett;
+    connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
+      QTimer::singleShot(0, this, [&] {
+        const qint64 h = helyes.value(kerdezett.size(), -1);
+        kerdezett << h;
+        w->kerdezo->Valaszol(h);
+      });
+    });
+    w->btKeressBM->click();
+    QCOMPARE(kerdezett, helyes);
+    QCOMPARE(w->kerdezo->Pont(Panel::BM), std::make_pair(int(helyes.size()), int(helyes.size())));
+    QCOMPARE(w->kiemelesek, vart);
+  }
+
+  // A right answer is shown for a moment, even at tempo 0: the place marked
+  // "✓" in the pane, the caret left alone; then the search goes on by
+  // itself. A wrong one marks the student's place "✗" apart from the right
+  // one and waits.
+  void rightAndWrongAnswersAreMarked() {
+    w->mmKMP->SzovegBeallit("abcxabcab");
+    w->edMinta->setText(QStringLiteral("abcab"));
+    w->kerdezo->btKerdez->setChecked(true);
+    szk::ValaszJelek* jelek = w->kerdezo->Jelek(Panel::KMP);
+    int kerdes = 0;
+    bool nyitvaMaradt = false, elengedte = false;
+    std::optional<qint64> joHelyes, joDiake, rosszHelyes, rosszDiake;
+    QRect jo, rossz;
+    QString visszajelzes;
+    int kurzor = -1;
+    connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
+      QTimer::singleShot(0, this, [&, i = kerdes++] {
+        if (i == 0) {  // right: 2
+          kurzor = w->mmKMP->textCursor().position();
+          w->kerdezo->Valaszol(2);
+          nyitvaMaradt = w->kerdezo->Nyitva();
+          joHelyes = jelek->Helyes();
+          joDiake = jelek->Diake();
+          QCOMPARE(w->mmKMP->textCursor().position(), kurzor);
+          QCOMPARE(w->kerdezo->lbVisszajelzes->text(), QStringLiteral("Jó válasz!"));
+          // Nobody clicks: the search goes on by itself (to the second
+          // question, below).
+          elengedte = true;
+          return;
+        }
+        w->kerdezo->Valaszol(3);  // wrong: the pattern goes to 5
+        rosszHelyes = jelek->Helyes();
+        rosszDiake = jelek->Diake();
+        jo = jelek->Keret(5);
+        rossz = jelek->Keret(3);
+        visszajelzes = w->kerdezo->lbVisszajelzes->text();
+        QVERIFY(jelek->isVisible());
+        w->kerdezo->btValasz->click();
+      });
+    });
+    w->btKeressKMP->click();
+    QCOMPARE(kerdes, 2);
+    QVERIFY(nyitvaMaradt);
+    QVERIFY(elengedte);
+    QCOMPARE(joHelyes, std::optional<qint64>(2));
+    QCOMPARE(joDiake, std::nullopt);
+    QCOMPARE(rosszHelyes, std::optional<qint64>(5));
+    QCOMPARE(rosszDiake, std::optional<qint64>(3));
+    QVERIFY(!jo.isEmpty() && !rossz.isEmpty() && !jo.intersects(rossz));
+    QVERIFY2(visszajelzes.contains(QStringLiteral("✗")) && visszajelzes.contains(QStringLiteral("✓")),
+             qPrintable(visszajelzes));
+    QVERIFY(!jelek->isVisible());  // gone with the question
+  }
+
+  // "a" or "az" before the right answer's number, at every answer of a run
+  // that reaches both kinds ("a 2.", "az 5.", "a 10.", "az 11." …).
+  void articleBeforeTheAnswer() {
+    w->mmKMP->SzovegBeallit("xxxxxxxxxxxxxxxxxxxxabcab");
+    w->edMinta->setText(QStringLiteral("abcab"));
+    w->kerdezo->btKerdez->setChecked(true);
+    QStringList szovegek;
+    connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
+      QTimer::singleShot(0, this, [&] {
+        w->kerdezo->NemTudom();
+        szovegek << w->kerdezo->lbVisszajelzes->text();
+        w->kerdezo->btValasz->click();
+      });
+    });
+    w->btKeressKMP->click();
+    static const QRegularExpression re(QStringLiteral("^A helyes válasz (az?) (\\d+)\\. karakter\\."));
+    QSet<QString> nevelok;
+    for (const QString& t : szovegek) {
+      const auto m = re.match(t);
+      QVERIFY2(m.hasMatch(), qPrintable(t));
+      QCOMPARE(m.captured(1), QLatin1String(szk::Nevelo(m.captured(2).toLongLong())));
+      nevelok << m.captured(1);
+    }
+    QCOMPARE(nevelok, (QSet<QString>{"a", "az"}));
+  }
+
+  // The feedback is never cut: the strip grows with it, the window with
+  // the strip, and the window cannot be made lower than that, in both
+  // languages.
+  void feedbackIsNeverCut_data() {
+    QTest::addColumn<QString>("nyelv");
+    QTest::newRow("hu") << "hu";
+    QTest::newRow("en") << "en";
+  }
+  void feedbackIsNeverCut() {
+    QFETCH(QString, nyelv);
+    szk::NyelvBeallit(nyelv);
+    delete w;
+    w = new Figyelt;
+    w->SzunetEgyseg(0);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // A lower shift's sentence after a bridge: the longest the strip shows.
+    w->mmBM->SzovegBeallit("egy ke-\r\nres\xe9s alma-\r\nes xyzzy");
+    w->edMinta->setText(QStringLiteral("keres"));
+    w->kerdezo->btKerdez->setChecked(true);
+    int kerdes = 0;
+    connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
+      QTimer::singleShot(0, this, [&] {
+        ++kerdes;
+        w->kerdezo->Valaszol(1);  // wrong: the longest feedback
+        QLabel* l = w->kerdezo->lbVisszajelzes;
+        QVERIFY(l->height() >= l->heightForWidth(l->width()));
+        QVERIFY(w->kerdezo->geometry().contains(l->geometry().translated(w->kerdezo->pos()), true) ||
+                w->kerdezo->rect().contains(l->geometry()));
+        QVERIFY2(w->kerdezo->geometry().bottom() < w->height(),
+                 qPrintable(QStringLiteral("%1 %2").arg(w->kerdezo->geometry().bottom()).arg(w->height())));
+        w->resize(660, 300);  // a lower window is refused
+        QVERIFY(w->kerdezo->geometry().bottom() < w->height());
+        w->kerdezo->btValasz->click();
+      });
+    });
+    w->btKeressBM->click();
+    QVERIFY(kerdes > 0);
+    szk::NyelvBeallit(QStringLiteral("hu"));
+  }
+
+  // Pictures for a person to look at (with SZK_KEPEK set): a right answer
+  // shown, a wrong one with its long explanation, in both languages.
+  void pictures() {
+    const QString hova = qEnvironmentVariable("SZK_KEPEK");
+    if (hova.isEmpty()) QSKIP("SZK_KEPEK not set");
+    for (const char* nyelv : {"hu", "en"}) {
+      szk::NyelvBeallit(QString::fromLatin1(nyelv));
+      delete w;
+      w = new Figyelt;
+      w->SzunetEgyseg(0);
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w));
+      w->mmBM->SzovegBeallit("egy ke-\r\nres\xe9s alma-\r\nes xyzzy");
+      w->edMinta->setText(QStringLiteral("keres"));
+      w->kerdezo->btKerdez->setChecked(true);
+      w->kerdezo->Atlepeskor(true);
+      int kerdes = 0;
+      connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&, nyelv] {
+        QTimer::singleShot(0, this, [&, nyelv, i = kerdes++] {
+          const auto kep = [&](const char* nev) {
+            QTest::qWait(50);
+            w->grab().save(hova + QStringLiteral("/%1-%2.png").arg(QLatin1String(nev), QLatin1String(nyelv)));
+          };
+          if (i == 0) {
+            kep("kerdes");
+            w->kerdezo->Valaszol(9);  // right
+            kep("kerdes-jo");
+          } else if (i == 2) {
+            w->kerdezo->Valaszol(11);  // wrong: 12
+            kep("kerdes-rossz");
+          } else {
+            w->kerdezo->NemTudom();
+          }
+          if (w->kerdezo->Nyitva()) w->kerdezo->btValasz->click();
+        });
+      });
+      w->btKeressBM->click();
+      QVERIFY(kerdes >= 3);
+    }
+    szk::NyelvBeallit(QStringLiteral("hu"));
   }
 
   void everyThirdShift() {

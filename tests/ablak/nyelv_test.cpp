@@ -472,7 +472,7 @@ class NyelvTest : public QObject {
     QCOMPARE(k->findChild<QPushButton*>(QStringLiteral("btNemTudom"))->text(), QStringLiteral("Don't know"));
     QCOMPARE(k->findChild<QPushButton*>(QStringLiteral("btNullaz"))->text(), QStringLiteral("Reset"));
     QCOMPARE(k->findChild<QLabel*>(QStringLiteral("lbPont"))->text(),
-             QStringLiteral("KMP – right: 0 / 0\nBM – right: 0 / 0"));
+             QStringLiteral("KMP: 0 of 0 right\nBM: 0 of 0 right"));
     auto* cb = k->findChild<QComboBox*>(QStringLiteral("cbGyakorisag"));
     QCOMPARE(cb->itemText(1), QStringLiteral("every 2nd"));
     Kep(w, "kerdezo_en");
@@ -500,10 +500,10 @@ class NyelvTest : public QObject {
     w->mmKMP->SzovegBeallit("abcxabcab");
     Kattint(w->btKeressKMP);
     QVERIFY(volt);
-    QCOMPARE(kerdes, QStringLiteral("KMP: Where does the pattern's start go?"));
+    QCOMPARE(kerdes, QStringLiteral("KMP: Where will the pattern begin?"));
     QCOMPARE(kepMiatt, QString());
     QCOMPARE(tovabb, QStringLiteral("&Next"));
-    QVERIFY2(visszajelzes.startsWith(QStringLiteral("The answer is character 2. Mismatch at pattern "
+    QVERIFY2(visszajelzes.startsWith(QStringLiteral("The right answer is character 2. Mismatch at pattern "
                                                      "position 5: KMPTabla[5] = ")),
              qPrintable(visszajelzes));
   }

@@ -165,11 +165,11 @@ class TempoTest : public QObject {
     QTest::addColumn<QString>("minta");
     QTest::addColumn<QString>("kmp");
     QTest::addColumn<QString>("bm");
-    QTest::newRow("abcab") << "abcab" << "KMPTabla: 3 3 3 2 1" << "BMTabla: a:1 b:0 c:2 többi:5";
-    QTest::newRow("keres") << "keres" << "KMPTabla: 5 4 3 2 1" << "BMTabla: k:4 e:1 r:2 s:0 többi:5";
-    QTest::newRow("hyphen") << "a-b" << "KMPTabla: 3 2 1" << "BMTabla: a:2 -:0 b:0 többi:3";
-    QTest::newRow("accented") << "tűrő" << "KMPTabla: 4 3 2 1" << "BMTabla: t:3 ű:2 r:1 ő:0 többi:4";
-    QTest::newRow("blank") << "a b" << "KMPTabla: 3 2 1" << "BMTabla: a:2 ␣:1 b:0 többi:3";
+    QTest::newRow("abcab") << "abcab" << "KMPTabla: 3 3 3 2 1" << "BMTabla: a:1 b:0 c:2 -:0 CR:0 LF:0 többi:5";
+    QTest::newRow("keres") << "keres" << "KMPTabla: 5 4 3 2 1" << "BMTabla: k:4 e:1 r:2 s:0 -:0 CR:0 LF:0 többi:5";
+    QTest::newRow("hyphen") << "a-b" << "KMPTabla: 3 2 1" << "BMTabla: a:2 -:0 b:0 CR:0 LF:0 többi:3";
+    QTest::newRow("accented") << "tűrő" << "KMPTabla: 4 3 2 1" << "BMTabla: t:3 ű:2 r:1 ő:0 -:0 CR:0 LF:0 többi:4";
+    QTest::newRow("blank") << "a b" << "KMPTabla: 3 2 1" << "BMTabla: a:2 ␣:1 b:0 -:0 CR:0 LF:0 többi:3";
   }
   void tableLabels() {
     QFETCH(QString, minta);
@@ -199,17 +199,17 @@ class TempoTest : public QObject {
     // reads, is emphasised during that comparison's pause; the skip from r
     // follows; the alignment at 12 then shifts no more.
     QTest::newRow("bm") << false << "keres" << QByteArray("egy ke-\r\nres\xe9s")
-                        << QStringList{"BMTabla: [k:4] e:1 r:2 s:0 többi:5",
-                                       "BMTabla: k:4 e:1 r:2 s:0 [LF:0] többi:5",
-                                       "BMTabla: k:4 e:1 [r:2] s:0 többi:5",
-                                       "BMTabla: k:4 e:1 [r:2] s:0 többi:5"};
+                        << QStringList{"BMTabla: [k:4] e:1 r:2 s:0 -:0 CR:0 LF:0 többi:5",
+                                       "BMTabla: k:4 e:1 r:2 s:0 -:0 CR:0 [LF:0] többi:5",
+                                       "BMTabla: k:4 e:1 [r:2] s:0 -:0 CR:0 LF:0 többi:5",
+                                       "BMTabla: k:4 e:1 [r:2] s:0 -:0 CR:0 LF:0 többi:5"};
     // b fails against CR, then against LF, each emphasised at its own
     // comparison; then the skip from a.
     QTest::newRow("bm_line_break") << false << "ab" << QByteArray("x\r\nab")
-                                   << QStringList{"BMTabla: a:1 b:0 [CR:0] többi:2",
-                                                  "BMTabla: a:1 b:0 [LF:0] többi:2",
-                                                  "BMTabla: [a:1] b:0 többi:2",
-                                                  "BMTabla: [a:1] b:0 többi:2"};
+                                   << QStringList{"BMTabla: a:1 b:0 -:0 [CR:0] LF:0 többi:2",
+                                                  "BMTabla: a:1 b:0 -:0 CR:0 [LF:0] többi:2",
+                                                  "BMTabla: [a:1] b:0 -:0 CR:0 LF:0 többi:2",
+                                                  "BMTabla: [a:1] b:0 -:0 CR:0 LF:0 többi:2"};
   }
   void emphasisedEntryAtTheShifts() {
     QFETCH(bool, kmp);

@@ -112,11 +112,51 @@ expect "zero commands" 0 "" -- kmp --parancsok 0 a "$tmp/aaaa.txt"
 
 expect_error "unknown algorithm" xyz a "$tmp/aaaa.txt"
 expect_error "missing pattern" kmp
-expect_error "character outside the code page" kmp "€😀" "$tmp/aaaa.txt"
+# A character outside Windows-1250 becomes "?", as in the pattern field; a
+# pattern that is no UTF-8 at all is refused.
+printf '\x80?' >"$tmp/kodlapon_kivul.bin"
+printf 'x\x80?\x80' >"$tmp/kodlapon_kivul.txt"
+expect "character outside the code page becomes ?" 0 \
+  "$("$nyom" kmp --minta-fajl "$tmp/kodlapon_kivul.bin" "$tmp/kodlapon_kivul.txt")" \
+  -- kmp "€😀" "$tmp/kodlapon_kivul.txt"
+printf 'a?b' >"$tmp/kerdojel.bin"
+expect "CJK character becomes ?" 0 "$("$nyom" bm --minta-fajl "$tmp/kerdojel.bin" "$tmp/aaaa.txt")" \
+  -- bm "a字b" "$tmp/aaaa.txt"
+expect_error "pattern not UTF-8" kmp "$(printf 'a\xffb')" "$tmp/aaaa.txt"
 expect_error "missing text file" kmp a "$tmp/nincs.txt"
 expect_error "folder as text file" kmp a "$tmp"
 expect_error "missing pattern file" kmp --minta-fajl "$tmp/nincs.txt" "$tmp/aaaa.txt"
 expect_error "bad command count" kmp --parancsok -1 a "$tmp/aaaa.txt"
+# --parancsok is bounded as --mintak is.
+expect_error "command count over the bound" kmp --parancsok 1000001 a "$tmp/aaaa.txt"
+grep -q -- "--parancsok értéke 0 és 1000000 közötti" "$tmp/hiba" \
+  || { echo "FAIL: command count message"; hibak=$((hibak + 1)); }
+expect_error "command count far over the bound" kmp --parancsok 2147483647 a "$tmp/aaaa.txt"
+"$nyom" kmp --parancsok 1000000 a "$tmp/aaaa.txt" | tail -n 1 >"$tmp/utolso"
+[ "$(cat "$tmp/utolso")" = "felirat 8" ] || { echo "FAIL: 1000000 commands"; hibak=$((hibak + 1)); }
+
+# The first fault, or the help, in the order the arguments stand; a value
+# is the word after its option, whatever it is.
+# expect_message NAME TEXT ARGS...: exit 2 and TEXT in the message.
+expect_message() {
+  local nev=$1 szoveg=$2
+  shift 2
+  expect_error "$nev" "$@"
+  grep -qF -- "$szoveg" "$tmp/hiba" || { echo "FAIL $nev: message"; cat "$tmp/hiba"; hibak=$((hibak + 1)); }
+}
+expect_message "bad value before unknown option" "parancsok értéke" kmp --parancsok x --gyorsan a "$tmp/aaaa.txt"
+expect_message "unknown option before bad value" "Ismeretlen kapcsoló: --gyorsan" kmp --gyorsan --parancsok x a "$tmp/aaaa.txt"
+expect_message "unknown option before help" "Ismeretlen kapcsoló: --gyorsan" --gyorsan --help
+expect_message "value form with =" "Ismeretlen kapcsoló: --parancsok=1" kmp --parancsok=1 a "$tmp/aaaa.txt"
+expect_message "flag with a value" "Ismeretlen kapcsoló: --tabla=1" kmp --tabla=1 a "$tmp/aaaa.txt"
+expect_message "missing value" "A(z) --minta-fajl után hiányzik" kmp a "$tmp/aaaa.txt" --minta-fajl
+expect_message "help as a value" "parancsok értéke" kmp --parancsok --help a "$tmp/aaaa.txt"
+expect_message "options before the algorithm's fault" "Ismeretlen kapcsoló" xyz --gyorsan
+"$nyom" xyz --help --gyorsan >"$tmp/sugo" 2>&1 && grep -q "ALGORITMUS" "$tmp/sugo" \
+  || { echo "FAIL: help before the other faults"; hibak=$((hibak + 1)); }
+expect "one-dash word is a file name" 2 "" -- kmp a -x
+grep -q "nem nyitható meg: -x" "$tmp/hiba" || { echo "FAIL: -x as a file"; hibak=$((hibak + 1)); }
+expect "repeated option: the last counts" 0 "$aa_kmp" -- kmp --parancsok 5 --parancsok 1 aa "$tmp/aaaa.txt"
 expect_error "unknown option" kmp --gyorsan a "$tmp/aaaa.txt"
 expect_error "extra argument" kmp a "$tmp/aaaa.txt" tobb
 head -c 32768 /dev/zero | tr '\0' a >"$tmp/hosszu.txt"
@@ -153,6 +193,84 @@ for alg in kmp bm; do
   [ "$("$nyom" "$alg" --miert keres "$tmp/keres.txt" | grep -Ev '^(miert|athidal|eltol) ')" \
     = "$("$nyom" "$alg" keres "$tmp/keres.txt")" ] \
     || { echo "FAIL: $alg --miert without its lines is not the plain trace"; hibak=$((hibak + 1)); }
+done
+
+# --tabla: a start's table build between its keress line and its first
+# felirat, one event a line; continues build nothing; without those lines
+# the trace (with or without --miert) is the plain one.
+printf 'abcab' >"$tmp/abcab.txt"
+expect "upper table build" 0 "keress
+tabla kezd 5 1
+tabla kesz 5 1
+tabla kezd 4 1
+tabla hasonlit 4 5 0
+tabla novel 4 2
+tabla kesz 4 2
+tabla kezd 3 2
+tabla hasonlit 3 5 0
+tabla novel 3 3
+tabla kesz 3 3
+tabla kezd 2 3
+tabla hasonlit 2 5 1
+tabla kesz 2 3
+tabla kezd 1 3
+tabla hasonlit 1 4 1
+tabla kesz 1 3
+felirat 0
+lepes 5 1 0
+lepes 5 1 1
+lepes 4 2 2
+lepes 3 3 3
+lepes 2 4 4
+lepes 1 5 5
+vege 1 5
+poz 2
+felirat 6" -- kmp --tabla --parancsok 1 abcab "$tmp/abcab.txt"
+printf 'xa-by' >"$tmp/xaby.txt"
+expect "lower table build, explained" 0 "keress
+tabla alap 3
+tabla nulla 45
+tabla nulla 13
+tabla nulla 10
+tabla vizsgal 3 98 3
+tabla beir 98 0
+tabla vizsgal 2 45 0
+tabla vizsgal 1 97 3
+tabla beir 97 2
+felirat 0
+lepes 3 1 1
+miert elter 3 3
+eltol 3 45 0 4
+lepes 4 1 2
+miert egyezik 3 4
+lepes 3 2 3
+miert egyezik 2 3
+lepes 2 3 4
+miert egyezik 1 2
+vege 2 3
+poz 5
+felirat 4" -- bm --miert --tabla --parancsok 1 a-b "$tmp/xaby.txt"
+printf 'egy ke-\r\nres\xe9s keres a-\r\nb' >"$tmp/tabla.txt"
+printf 'a\r\nb' >"$tmp/sortores_minta.bin"
+head -c 300 /dev/zero | tr '\0' a >"$tmp/a300.bin"
+for alg in kmp bm; do
+  for minta in keres "tűrő" a-b; do
+    for m in "" --miert; do
+      # shellcheck disable=SC2086
+      [ "$("$nyom" "$alg" $m --tabla "$minta" "$tmp/tabla.txt" | grep -v '^tabla ')" \
+        = "$("$nyom" "$alg" $m "$minta" "$tmp/tabla.txt")" ] \
+        || { echo "FAIL: $alg $m --tabla $minta without its lines"; hibak=$((hibak + 1)); }
+    done
+  done
+  for f in sortores_minta.bin a300.bin; do
+    [ "$("$nyom" "$alg" --tabla --parancsok 3 --minta-fajl "$tmp/$f" "$tmp/tabla.txt" | grep -v '^tabla ')" \
+      = "$("$nyom" "$alg" --parancsok 3 --minta-fajl "$tmp/$f" "$tmp/tabla.txt")" ] \
+      || { echo "FAIL: $alg --tabla $f without its lines"; hibak=$((hibak + 1)); }
+  done
+  # Only right after keress: the line before each run of tabla lines.
+  elotte=$("$nyom" "$alg" --tabla --parancsok 4 keres "$tmp/tabla.txt" \
+    | awk '/^tabla /{ if (elozo !~ /^tabla /) print elozo } { elozo = $0 }' | sort -u)
+  [ "$elotte" = "keress" ] || { echo "FAIL: $alg tabla lines after: $elotte"; hibak=$((hibak + 1)); }
 done
 
 # A failed write is reported, in Hungarian, with status 2; --help too.

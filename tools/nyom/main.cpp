@@ -6,15 +6,15 @@
 #include <QFile>
 #include <QLocale>
 #include <QStringDecoder>
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "szovegbe/betoltes.h"
+#include "argumentumok.h"
 #include "kiserlet_parancs.h"
+#include "szovegbe/betoltes.h"
 #include "szovegbe/kodlap.h"
 #include "szovegbe/nyelv.h"
 #include "nyomkovetes/nyomkovetes.h"
@@ -29,7 +29,7 @@ using szk::NyomUzenet;
 // The help, one text for the translators.
 constexpr const char* kSugo = QT_TRANSLATE_NOOP(
     "szk::Nyom",
-    "Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]\n"
+    "Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]\n"
     "           szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [SZÖVEGFÁJL]\n"
     "\n"
     "A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden\n"
@@ -38,14 +38,17 @@ constexpr const char* kSugo = QT_TRANSLATE_NOOP(
     "  ALGORITMUS         kmp (a felső, \"KMP\" feliratú keresés) vagy bm (az alsó,\n"
     "                     Boyer-Moore keresés)\n"
     "  MINTA              a keresett minta; Windows-1250-re alakul, mintha a\n"
-    "                     mintamezőbe gépelték volna\n"
+    "                     mintamezőbe gépelték volna: a kódlapon kívüli\n"
+    "                     karakterből ? lesz\n"
     "  --minta-fajl FÁJL  a minta a fájl bájtjai pontosan, átalakítás nélkül\n"
     "  SZÖVEGFÁJL         a szöveg, ahogy a Fájlbetöltés betölti (az első NUL\n"
     "                     bájtig); ha hiányzik vagy -, a szabványos bemenet\n"
-    "  --parancsok N      pontosan N parancs; nélküle egy \"Keress!\", majd\n"
-    "                     \"Tovább!\", amíg egy parancs nem talál (azzal együtt)\n"
+    "  --parancsok N      pontosan N parancs, 0 <= N <= 1000000; nélküle egy\n"
+    "                     \"Keress!\", majd \"Tovább!\", amíg egy parancs nem\n"
+    "                     talál (azzal együtt)\n"
     "  --miert            minden lépés után a jelentése is, és az áthidalások meg\n"
     "                     az eltolások külön sorban\n"
+    "  --tabla            minden \"Keress!\" táblaépítése is, lépésenként\n"
     "  --                 utána minden argumentum minta vagy fájl\n"
     "  --help             ez a súgó\n"
     "\n"
@@ -66,6 +69,20 @@ constexpr const char* kSugo = QT_TRANSLATE_NOOP(
     "  eltol J P T K      eltérés a minta J. helyén: KMPTabla[J] = T, az új kezdet K (kmp)\n"
     "  eltol P X C K      eltérés a P. helyen: az X bájt bejegyzése C, az új\n"
     "                     pozíció K (bm)\n"
+    "\n"
+    "A --tabla sorai a \"Keress!\" parancs keress sora után, az első felirat\n"
+    "előtt (I mintapozíció, T az I. vagy az X bájt bejegyzése, X bájt, M a minta\n"
+    "hossza); a \"Tovább!\" nem épít táblát:\n"
+    "  tabla kezd I T         az I. bejegyzés T-ről indul (kmp, I = M...1)\n"
+    "  tabla hasonlit I J E   P[I] és P[J] hasonlítása, J = I + T; E 1, ha\n"
+    "                         egyenlők, 0, ha nem (kmp)\n"
+    "  tabla novel I T        eltértek: az I. bejegyzés most T (kmp)\n"
+    "  tabla kesz I T         az I. bejegyzés végleg T, mert I + T > M, vagy\n"
+    "                         P[I] = P[I + T] (kmp)\n"
+    "  tabla alap M           minden bejegyzés M (bm)\n"
+    "  tabla nulla X          az X bájt bejegyzése 0: 45 (-), 13 (CR), 10 (LF) (bm)\n"
+    "  tabla vizsgal I X T    a minta I. bájtja X, bejegyzése T (bm, I = M...1)\n"
+    "  tabla beir X V         X bejegyzése még M volt: most V = M - I (bm)\n"
     "\n"
     "Példa: printf aaaa | szovegkereses-nyom kmp aa\n"
     "\n"
@@ -91,79 +108,12 @@ struct Hiba {
   std::string uzenet;
 };
 
-struct Beallitas {
-  szk::Panel panel = szk::Panel::KMP;
-  std::optional<std::int64_t> parancsok;
-  bool miert = false;
-  std::optional<std::string> minta;        // from the command line, UTF-8
-  std::optional<std::string> mintaFajl;
-  std::optional<std::string> szovegFajl;
-};
-
-std::int64_t Szam(const std::string& s) {
-  std::int64_t v = 0;
-  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size() || v < 0)
-    throw Hiba{
-        NyomUzenet(NyomSzoveg::tr("A --parancsok értéke nem nemnegatív egész szám: %1"), {s})};
-  return v;
-}
-
-// Returns nullopt when --help was asked for.
-std::optional<Beallitas> Ertelmez(const std::vector<std::string>& args) {
-  Beallitas b;
-  std::vector<std::string> pozicionalis;
-  bool opciokVege = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (!opciokVege && a == "--help") return std::nullopt;
-    if (!opciokVege && a == "--miert") {
-      b.miert = true;
-    } else if (!opciokVege && a == "--") {
-      opciokVege = true;
-    } else if (!opciokVege && (a == "--parancsok" || a == "--minta-fajl")) {
-      if (i + 1 >= args.size())
-        throw Hiba{NyomUzenet(NyomSzoveg::tr("A(z) %1 után hiányzik az érték."), {a})};
-      if (a == "--parancsok")
-        b.parancsok = Szam(args[++i]);
-      else
-        b.mintaFajl = args[++i];
-    } else if (!opciokVege && a.size() > 2 && a.starts_with("--")) {
-      throw Hiba{NyomUzenet(NyomSzoveg::tr("Ismeretlen kapcsoló: %1"), {a})};
-    } else {
-      pozicionalis.push_back(a);
-    }
-  }
-  if (pozicionalis.empty())
-    throw Hiba{NyomUzenet(NyomSzoveg::tr("Hiányzik az algoritmus (kmp vagy bm)."))};
-  if (pozicionalis[0] == "kmp")
-    b.panel = szk::Panel::KMP;
-  else if (pozicionalis[0] == "bm")
-    b.panel = szk::Panel::BM;
-  else
-    throw Hiba{NyomUzenet(NyomSzoveg::tr("Ismeretlen algoritmus: %1 (kmp vagy bm lehet)."),
-                          {pozicionalis[0]})};
-  std::size_t kov = 1;
-  if (!b.mintaFajl) {
-    if (kov >= pozicionalis.size()) throw Hiba{NyomUzenet(NyomSzoveg::tr("Hiányzik a minta."))};
-    b.minta = pozicionalis[kov++];
-  }
-  if (kov < pozicionalis.size()) b.szovegFajl = pozicionalis[kov++];
-  if (kov < pozicionalis.size())
-    throw Hiba{NyomUzenet(NyomSzoveg::tr("Fölösleges argumentum: %1"), {pozicionalis[kov]})};
-  return b;
-}
-
+// The pattern argument as the pattern field takes the same characters.
 std::string MintaUtf8Bol(const std::string& utf8) {
   QStringDecoder dec(QStringDecoder::Utf8);
   const QString s = dec.decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
   if (dec.hasError()) throw Hiba{NyomUzenet(NyomSzoveg::tr("A minta nem érvényes UTF-8 szöveg."))};
-  bool hianyzo = false;
-  const QByteArray b = szk::Kodol(s, &hianyzo);
-  if (hianyzo)
-    throw Hiba{NyomUzenet(NyomSzoveg::tr(
-        "A minta olyan karaktert tartalmaz, amely a Windows-1250 kódlapon nem létezik."))};
-  return b.toStdString();
+  return szk::MintaBajtok(s).toStdString();
 }
 
 // `mi` is the translated name of the file's part: the pattern or the text file.
@@ -250,7 +200,12 @@ int main(int argc, char** argv) {
       }
       args.assign(1, "--help");
     }
-    const auto b = Ertelmez(args);
+    std::optional<szk::NyomArgumentumok> b;
+    try {
+      b = szk::NyomErtelmez(args);
+    } catch (const szk::ArgumentumHiba& h) {
+      throw Hiba{h.what()};
+    }
     if (!b) {
       std::fputs(NyomUzenet(NyomSzoveg::tr(kSugo)).c_str(), stdout);
       if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw Hiba{IrasHiba()};
@@ -268,6 +223,7 @@ int main(int argc, char** argv) {
     {
       szk::NyomBeallitas beallitas;
       beallitas.miert = b->miert;
+      beallitas.tabla = b->tabla;
       szk::Nyomkovetes nyom(b->panel, minta, std::move(szoveg), std::cout, beallitas);
       nyom.Futtat(b->parancsok);
     }

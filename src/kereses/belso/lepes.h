@@ -12,20 +12,15 @@
 #include "kereses/allapot.h"
 #include "kereses/kijelzo.h"
 #include "kereses/magyarazat.h"
+#include "kereses/szabalyok.h"
 
 namespace szk::detail {
 
-// Shows a highlight, moved to start at position 1 when it would begin before
-// the text and shortened by as much (never below length 0).
+// Shows a highlight, cut back to the text's start by Levagott.
 template <class K>
 void Mutat(K& kijelzo, Panel panel, std::int64_t start, std::int64_t hossz) {
-  if (start < 1) {
-    hossz -= 1 - start;
-    start = 1;
-  }
-  if (hossz < 0) hossz = 0;
-  kijelzo.Kijelol(panel, static_cast<std::int32_t>(start),
-                  static_cast<std::int32_t>(hossz));
+  const auto [s, h] = Levagott(start, hossz);
+  kijelzo.Kijelol(panel, static_cast<std::int32_t>(s), static_cast<std::int32_t>(h));
 }
 
 // Adds 1 to a counter, refusing to wrap round.
@@ -55,19 +50,20 @@ inline std::int64_t Bejegyzes(const KeresesiAllapot& a, const std::string& s, st
 
 inline std::int32_t P32(std::int64_t p) { return static_cast<std::int32_t>(p); }
 
-inline Magyarazat Illeszt(std::int64_t k, std::int32_t m) {
+inline Magyarazat Illeszt(std::int64_t k, std::int32_t m, std::int32_t db) {
   Magyarazat x;
   x.fajta = Esemeny::Illeszt;
   x.K = P32(k);
   x.k = k;
   x.j = m;
+  x.db = db;
   return x;
 }
 
 // A comparison of pattern position j with text position p.
 inline Magyarazat Hasonlitas(Esemeny fajta, const std::string& S, const std::string& P,
                              std::int32_t j, std::int64_t p, std::int64_t k, std::int64_t h,
-                             std::int64_t e) {
+                             std::int64_t e, std::int32_t db) {
   Magyarazat x;
   x.fajta = fajta;
   x.J = j;
@@ -78,6 +74,7 @@ inline Magyarazat Hasonlitas(Esemeny fajta, const std::string& S, const std::str
   x.j = j;
   x.h = P32(h);
   x.e = e;
+  x.db = db;
   return x;
 }
 
@@ -110,13 +107,14 @@ inline Magyarazat KMPEltol(std::int32_t j, std::int32_t t, std::int64_t k, std::
   return x;
 }
 
-inline Magyarazat Atlep(std::int64_t p, int c, std::int64_t t) {
+inline Magyarazat Atlep(std::int64_t p, int c, std::int64_t t, std::int32_t db) {
   Magyarazat x;
   x.fajta = Esemeny::Atlep;
   x.P = P32(p);
   x.X = c;
   x.T = P32(t);
   x.k = p;
+  x.db = db;
   return x;
 }
 

@@ -3,12 +3,12 @@
 // hooks can note a step inline.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 
 #include "kereses/kijelzo.h"
 #include "kereses/magyarazat.h"
+#include "kereses/szabalyok.h"
 
 namespace szk::naplo {
 
@@ -55,10 +55,12 @@ inline int Kiemeltje(const Rekord& r) {
   return Fajtaja(r) == Esemeny::Elter ? Xe(r) : r.kiemelt;
 }
 
-// The step's explanation from its record; m is the command's pattern length.
-inline Magyarazat LepesBol(Panel panel, const Rekord& r, std::int32_t m) {
+// The step's explanation from its record; m is the command's pattern
+// length, db the counter at the step (from its stretch).
+inline Magyarazat LepesBol(Panel panel, const Rekord& r, std::int32_t m, std::int32_t db) {
   Magyarazat x;
   x.fajta = Fajtaja(r);
+  x.db = db;
   const std::int32_t h = Hja(r);
   if (x.fajta == Esemeny::Illeszt) {
     x.K = r.P;
@@ -86,8 +88,8 @@ inline Magyarazat LepesBol(Panel panel, const Rekord& r, std::int32_t m) {
   return x;
 }
 
-// The highlight the search showed for the step: Kijelzo::Kijelol's values
-// after the clipping to the text's start.
+// The highlight the search showed for the step: Kijelzo::Kijelol's values,
+// cut back to the text's start as the search does.
 inline std::pair<std::int32_t, std::int32_t> Kiemeles(const Rekord& r, std::int32_t m) {
   std::int64_t start = r.P, hossz = 1;
   const Esemeny f = Fajtaja(r);
@@ -95,12 +97,8 @@ inline std::pair<std::int32_t, std::int32_t> Kiemeles(const Rekord& r, std::int3
     start += m - 1;
   else if (f != Esemeny::Atlep)
     hossz = std::int64_t{m} - r.J + 1 + Hja(r);
-  if (start < 1) [[unlikely]] {
-    hossz -= 1 - start;
-    start = 1;
-  }
-  return {static_cast<std::int32_t>(start),
-          static_cast<std::int32_t>(std::max<std::int64_t>(0, hossz))};
+  const auto [s, h] = Levagott(start, hossz);
+  return {static_cast<std::int32_t>(s), static_cast<std::int32_t>(h)};
 }
 
 // The bridge after a comparison step that found its characters equal with
@@ -114,18 +112,6 @@ inline Magyarazat AthidalBol(Panel panel, const Magyarazat& l) {
   x.k = panel == Panel::KMP ? l.k : l.k - 1;  // the lower search moves k with j
   x.e = l.e;
   return x;
-}
-
-// Where the lower search's shift leads after a mismatch of pattern
-// position j at text position p (k without the bridge, e the alignment's
-// end) with entry t, by its rule (the upper search's is KMPEltolK).
-inline std::int64_t BMUjPoz(std::int64_t p, std::int64_t k, std::int32_t j, std::int64_t e,
-                            std::int64_t t, std::int32_t m) {
-  if (t > m - j + 1) {
-    const std::int64_t uj = p + t;
-    return uj <= e ? e + 1 : uj;
-  }
-  return k + m - j + 1;
 }
 
 // The shift after the step: the upper search's mismatch is the comparison
@@ -143,7 +129,7 @@ inline Magyarazat EltolBol(Panel panel, const Rekord& r, const Magyarazat& l, bo
     x.J = x.j;
     x.P = KMPEltolP(x.k, x.j, x.h);
   } else {
-    x.K = static_cast<std::int32_t>(BMUjPoz(l.P, l.k, l.j, l.e, r.T, m));
+    x.K = static_cast<std::int32_t>(BMUjVeg(l.P, r.T, l.j, l.e, m));
     x.P = l.P;
     x.X = l.X;
     x.k = l.k;

@@ -1,0 +1,29 @@
+// The built-in examples: the classic cases of the two searches, the best
+// and worst case of each, a text where the lower search skips far, and two
+// longer Hungarian texts. Each is a lesson: a pattern and the panes' texts,
+// with a title and one line on what to watch. Qt Core only.
+#pragma once
+
+#include <span>
+
+#include "lecke/lecke.h"
+
+namespace szk {
+
+struct Pelda {
+  const char* azonosito;  // a short name, for the menu's objects and tests
+  const char* cim;        // translation sources, context "szk::Peldak"
+  const char* figyeld;
+  const char* minta;  // UTF-8, every character in Windows-1250
+  const char* kmp;
+  const char* bm;  // nullptr: the same as the upper pane
+};
+
+// Every example, in the menu's order.
+std::span<const Pelda> Peldak();
+
+// Example `p` as a lesson: its title and note in the installed language,
+// its texts as Windows-1250 bytes.
+Lecke PeldaLecke(const Pelda& p);
+
+}  // namespace szk
