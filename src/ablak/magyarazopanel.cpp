@@ -59,7 +59,6 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   kdKod = new KodNezet(this);
   const QFont kod = Betu(QStringLiteral("Courier New"), 11);
   kdKod->setFont(kod);
-  kdKod->setFixedHeight(kdKod->sizeHint().height());
 
   lbValtozok = new QLabel(this);
   lbValtozok->setObjectName(QStringLiteral("lbValtozok"));
@@ -72,8 +71,7 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   lbMondat->setAccessibleName(tr("A lépés magyarázata"));
   lbMondat->setWordWrap(true);
   lbMondat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // Room for a step's sentence with its bridge's or shift's after it.
-  lbMondat->setMinimumHeight(6 * lbMondat->fontMetrics().height());
+
   lbMondat->setFocusPolicy(Qt::StrongFocus);
 
   nzIllesztes = new IllesztesNezet(this);
@@ -104,6 +102,7 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   tvIllesztesek->horizontalHeader()->resizeSection(0, fontMetrics().horizontalAdvance(QStringLiteral("000000")));
 
   lbFej = fej;
+  ReszeketMeretez();
   Elrendez();
 
   setTabOrder(cbPanel, kdKod);
@@ -144,6 +143,12 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   installEventFilter(this);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   Frissit();
+}
+
+void MagyarazoPanel::ReszeketMeretez() {
+  kdKod->setFixedHeight(kdKod->sizeHint().height());
+  // Room for a step's sentence with its bridge's or shift's after it.
+  lbMondat->setMinimumHeight(6 * lbMondat->fontMetrics().height());
 }
 
 QWidget* MagyarazoPanel::ElsoFokusz() const { return cbPanel; }

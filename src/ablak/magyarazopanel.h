@@ -53,6 +53,10 @@ class MagyarazoPanel : public QWidget {
   QLabel* lbHol;
   QSlider* slLepes;
 
+  // Sizes its parts from their fonts, as when it was made; the caller then
+  // places them again (a resize event).
+  void ReszeketMeretez();
+
   // The first and last widget of its keyboard order.
   QWidget* ElsoFokusz() const;
   QWidget* UtolsoFokusz() const;
