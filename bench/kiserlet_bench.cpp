@@ -5,6 +5,9 @@
 //   - on one thread beside the same searches run one by one, each pattern's
 //     "Keress!" and "Tovább!"s on a fresh state and a display that does
 //     nothing (what the runner's own machinery costs).
+//   - with all four classic variants beside the searches, on every core and
+//     on two threads beside on one thread, and what share of the one-thread time each
+//     variant takes (each variant run alone over the same patterns).
 // With --nyomkovetovel the one-by-one runs also go through the trace tool's
 // display (every step formatted, the output thrown away): much slower, so
 // only one round of it.
@@ -25,6 +28,7 @@
 #include "kereses/kijelzo.h"
 #include "kereses/kmp.h"
 #include "meres.h"
+#include "valtozatok/valtozatok.h"
 #include "nyomkovetes/nyomkovetes.h"
 
 namespace {
@@ -77,6 +81,17 @@ std::int64_t EgyenkentNyommal(const std::string& szoveg, const szk::KiserletBeal
   return s;
 }
 
+// One variant over every pattern of the experiment, on one thread.
+std::int64_t ValtozatEgyedul(szk::Valtozat v, const std::string& szoveg, const szk::KiserletBeallitas& b) {
+  std::int64_t s = 0;
+  for (const auto& p : szk::KiserletMintak(std::int64_t(szoveg.size()), b))
+    s += szk::ValtozatFuttat(
+             v, std::string_view(szoveg).substr(std::size_t(p.kezdet - 1), std::size_t(p.hossz)),
+             szoveg)
+             .hasonlitas;
+  return s;
+}
+
 // The fastest round: on a shared machine the one least disturbed.
 double Legjobb(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
@@ -104,6 +119,12 @@ int main(int argc, char** argv) {
   szk::KiserletBeallitas b;  // 1-30, 20 each, seed 1
   szk::KiserletBeallitas egy = b;
   egy.szalak = 1;
+  szk::KiserletBeallitas bv = b;  // with the four variants
+  bv.valtozatok = szk::kMindenValtozat;
+  szk::KiserletBeallitas egyv = bv;
+  egyv.szalak = 1;
+  szk::KiserletBeallitas ketv = bv;
+  ketv.szalak = 2;
 
   struct Oldal {
     const char* nev;
@@ -115,7 +136,12 @@ int main(int argc, char** argv) {
       {"minden mag", [&] { return Osszeg(szk::Kiserlet(kep, b).sorok); }, {}, {}, 0},
       {"egy szal", [&] { return Osszeg(szk::Kiserlet(kep, egy).sorok); }, {}, {}, 0},
       {"egyenkent", [&] { return EgyenkentCsendes(kep, b); }, {}, {}, 0},
+      {"minden mag+v", [&] { return Osszeg(szk::Kiserlet(kep, bv).sorok); }, {}, {}, 0},
+      {"egy szal+v", [&] { return Osszeg(szk::Kiserlet(kep, egyv).sorok); }, {}, {}, 0},
+      {"ket szal+v", [&] { return Osszeg(szk::Kiserlet(kep, ketv).sorok); }, {}, {}, 0},
   };
+  for (szk::Valtozat v : szk::kValtozatok)
+    oldalak.push_back({szk::ValtozatNev(v), [&, v] { return ValtozatEgyedul(v, *kep, b); }, {}, {}, 0});
   for (int kor = 0; kor < kKorok; ++kor) {
     for (Oldal& o : oldalak) {
       const Ido t = Ms([&] { o.osszeg = o.futas(); });
@@ -144,6 +170,28 @@ int main(int argc, char** argv) {
   std::printf("egy szál / egyenként:    %.2f  (legjobb körökkel %.2f, processzoridőben %.2f)\n",
               Median(szal1.ms) / Median(egyenkent.ms), Legjobb(szal1.ms) / Legjobb(egyenkent.ms),
               Median(szal1.cpu) / Median(egyenkent.cpu));
+
+  const Oldal& mindenV = keres("minden mag+v");
+  const Oldal& szal1V = keres("egy szal+v");
+  const Oldal& szal2V = keres("ket szal+v");
+  std::printf("A négy tankönyvi változattal is:\n");
+  for (const Oldal* o : {&mindenV, &szal2V, &szal1V})
+    std::printf("  %-12s %8.1f ms  (legjobb %8.1f ms, processzoridő %8.1f ms)\n", o->nev, Median(o->ms),
+                Legjobb(o->ms), Median(o->cpu));
+  if (mindenV.osszeg != minden.osszeg || szal1V.osszeg != minden.osszeg ||
+      szal2V.osszeg != minden.osszeg)
+    std::printf("HIBA: a számok eltérnek!\n");
+  std::printf("egy szál / minden mag, változatokkal:   %.2f  (legjobb körökkel %.2f)\n",
+              Median(szal1V.ms) / Median(mindenV.ms), Legjobb(szal1V.ms) / Legjobb(mindenV.ms));
+  std::printf("egy szál / két szál, változatokkal:     %.2f  (legjobb körökkel %.2f)\n",
+              Median(szal1V.ms) / Median(szal2V.ms), Legjobb(szal1V.ms) / Legjobb(szal2V.ms));
+  std::printf("a változatok része az egy szálas időből: %.0f%%\n",
+              100.0 * (1.0 - Median(szal1.ms) / Median(szal1V.ms)));
+  for (szk::Valtozat v : szk::kValtozatok) {
+    const Oldal& o = keres(szk::ValtozatNev(v));
+    std::printf("  %-10s egyedül %8.1f ms  = %4.1f%% az egy szálas, változatos futásból  (összeg %lld)\n",
+                o.nev, Median(o.ms), 100.0 * Median(o.ms) / Median(szal1V.ms), (long long)o.osszeg);
+  }
 
   if (nyommal) {
     // One round each, side by side.

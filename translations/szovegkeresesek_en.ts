@@ -51,6 +51,85 @@ Press Cancel to stop the program.</translation>
         <source>A fájl betöltés közben megváltozott, ezért nem töltődött be: &quot;%1&quot;. Ha már nem íródik, töltse be újra</source>
         <translation>The file changed while it was loading, so it was not loaded: &quot;%1&quot;. Load it again once nothing is writing it</translation>
     </message>
+    <message>
+        <source>A fájl nem tölthető be: &quot;%1&quot; mérete a rendszer szerint %2 bájt, de %3 bájt olvasható ki belőle. Az ilyen fájl (például a /proc alatt) olvasáskor állítja elő a tartalmát, ezért újra megpróbálva sem töltődik be</source>
+        <translation>The file cannot be loaded: &quot;%1&quot; reports a size of %2 bytes, but %3 bytes can be read from it. A file like this (one under /proc, for example) makes its contents as it is read, so loading it again will not help</translation>
+    </message>
+</context>
+<context>
+    <name>szk::FutasKepLap</name>
+    <message>
+        <source>A felső szöveg</source>
+        <translation>The upper text</translation>
+    </message>
+    <message>
+        <source>Az alsó szöveg</source>
+        <translation>The lower text</translation>
+    </message>
+    <message>
+        <source>Változat nélkül</source>
+        <translation>No variant</translation>
+    </message>
+    <message>
+        <source>&amp;Rajzol</source>
+        <translation>&amp;Draw</translation>
+    </message>
+    <message>
+        <source>Melyik szövegben keres a két keresés</source>
+        <translation>The text both searches search</translation>
+    </message>
+    <message>
+        <source>Egy tankönyvi változat képe is a két keresésé alatt</source>
+        <translation>A textbook variant&apos;s picture too, below the two searches&apos;</translation>
+    </message>
+    <message>
+        <source>A mintamező mintájának teljes keresése: minden hasonlítás egy pont (szövegpozíció, mintapozíció)</source>
+        <translation>The whole search for the pattern field&apos;s pattern: every comparison a point (text position, pattern position)</translation>
+    </message>
+    <message>
+        <source>Zöld: egyező, piros: eltérő hasonlítás, szürke: átlépés; sárga oszlop: találat; karika: a magyarázópanel lépése</source>
+        <translation>Green: an equal comparison, red: a different one, grey: a skip; yellow column: a match; circle: the explanation panel&apos;s step</translation>
+    </message>
+    <message>
+        <source>Szöveg</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Változat</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Rajzol</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>A futás képe</source>
+        <translation>Picture of a run</translation>
+    </message>
+    <message>
+        <source>%1: %2 hasonlítás, %3 találat</source>
+        <translation>%1: %2 comparisons, %3 matches</translation>
+    </message>
+    <message>
+        <source> (csak az első %1 pont)</source>
+        <translation> (only the first %1 points)</translation>
+    </message>
+    <message>
+        <source>Hiba: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>%1 hosszú minta, %2 karakteres szöveg.</source>
+        <extracomment>%1 the pattern&apos;s length, %2 the text&apos;s.</extracomment>
+        <translation>Pattern of %1 characters, text of %2 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>szk::FutasKepNezet</name>
+    <message>
+        <source>→ szövegpozíció, ↓ mintapozíció</source>
+        <translation>→ text position, ↓ pattern position</translation>
+    </message>
 </context>
 <context>
     <name>szk::IllesztesModell</name>
@@ -73,6 +152,18 @@ Press Cancel to stop the program.</translation>
     <message>
         <source>Hasonlítások: amennyivel az illesztés a számlálót növelte</source>
         <translation>Comparisons: how much the alignment added to the counter</translation>
+    </message>
+    <message>
+        <source>Hasonlítások: amennyivel az illesztés a számlálót növelte; a felső keresés illesztésenként egyet a ciklus záró vizsgálatáért is számol, ezért egy találat m + 1</source>
+        <translation>Comparisons: how much the alignment added to the counter. The upper search also counts one for the loop&apos;s closing test in every alignment, so a match counts m + 1</translation>
+    </message>
+    <message>
+        <source>m + 1 = %1: %2 egyezés, és egy a ciklus záró vizsgálatáért, amelyet a felső keresés illesztésenként egyszer számol</source>
+        <translation>m + 1 = %1: %2 matches, plus one for the loop&apos;s closing test, which the upper search counts once per alignment</translation>
+    </message>
+    <message>
+        <source>%1 (m + 1)</source>
+        <translation>%1 (m + 1)</translation>
     </message>
     <message>
         <source>#</source>
@@ -207,8 +298,8 @@ BM – Jó válasz: %3 / %4</source>
 BM: %3 of %4 right</translation>
     </message>
     <message>
-        <source>BM: átlépéskor is</source>
-        <translation>BM: at skips too</translation>
+        <source>BM-átlépés</source>
+        <translation>BM skips</translation>
     </message>
     <message>
         <source>Az alsó keresés az átlépéseinél is kérdez, nem csak az eltolásainál</source>
@@ -227,8 +318,8 @@ BM: %3 of %4 right</translation>
         <translation>(✗: your answer, ✓: the right place.)</translation>
     </message>
     <message>
-        <source>Tábla kitöltése</source>
-        <translation>Fill in tables</translation>
+        <source>Tábla</source>
+        <translation>Tables</translation>
     </message>
     <message>
         <source>Keress! előtt a tábla minden bejegyzését Önnek kell megadnia</source>
@@ -391,14 +482,6 @@ max</translation>
     <message>
         <source>A minták számai CSV-fájlba, a nyomkövető kiserlet parancsának alakjában</source>
         <translation>The patterns&apos; numbers into a CSV file, in the form of the trace tool&apos;s kiserlet command</translation>
-    </message>
-    <message>
-        <source>A grafikon PNG-képként</source>
-        <translation>The chart as a PNG image</translation>
-    </message>
-    <message>
-        <source>A grafikon SVG-rajzként</source>
-        <translation>The chart as an SVG drawing</translation>
     </message>
     <message>
         <source>Legrövidebb mintahossz</source>
@@ -567,6 +650,121 @@ min</translation>
 legnagyobb</source>
         <translation>%1
 max</translation>
+    </message>
+    <message>
+        <source>A felső szöveg</source>
+        <translation>The upper text</translation>
+    </message>
+    <message>
+        <source>Véletlen szövegek (2–64 betű)</source>
+        <translation>Random texts (2–64 letters)</translation>
+    </message>
+    <message>
+        <source>Magyar szövegek</source>
+        <translation>Hungarian texts</translation>
+    </message>
+    <message>
+        <source>egyesével, a tartományban</source>
+        <translation>one by one, in the range</translation>
+    </message>
+    <message>
+        <source>duplázva: 2, 4 … 256</source>
+        <translation>doubling: 2, 4 … 256</translation>
+    </message>
+    <message>
+        <source>Mintahossz szerint</source>
+        <translation>By pattern length</translation>
+    </message>
+    <message>
+        <source>Ábécéméret szerint</source>
+        <translation>By alphabet size</translation>
+    </message>
+    <message>
+        <source>S&amp;zövegek:</source>
+        <translation>Te&amp;xts:</translation>
+    </message>
+    <message>
+        <source>H&amp;osszak:</source>
+        <translation>Len&amp;gths:</translation>
+    </message>
+    <message>
+        <source>&amp;Vízszintesen:</source>
+        <translation>Acr&amp;oss:</translation>
+    </message>
+    <message>
+        <source>Gra&amp;fikon</source>
+        <translation>C&amp;hart</translation>
+    </message>
+    <message>
+        <source>A futás &amp;képe</source>
+        <translation>P&amp;icture of a run</translation>
+    </message>
+    <message>
+        <source>Min fut a kísérlet: a felső szövegen, hat véletlen szövegen (2, 4 … 64 betűs ábécé, 100 000 karakter, a mag szerint), vagy néhány magyar szövegen</source>
+        <translation>What the experiment runs on: the upper text, six random texts (alphabets of 2, 4 … 64 letters, 100,000 characters, from the seed), or a few Hungarian texts</translation>
+    </message>
+    <message>
+        <source>A mintahosszak a tartományból egyesével, vagy 2, 4, 8 … 256</source>
+        <translation>The pattern lengths one by one from the range, or 2, 4, 8 … 256</translation>
+    </message>
+    <message>
+        <source>Vízszintesen a mintahossz egy szövegre, vagy az ábécé mérete egy mintahosszra</source>
+        <translation>Across: the pattern length for one text, or the alphabet&apos;s size for one pattern length</translation>
+    </message>
+    <message>
+        <source>A grafikon szövege, illetve mintahossza</source>
+        <translation>The chart&apos;s text, or its pattern length</translation>
+    </message>
+    <message>
+        <source>A grafikon vagy a futás képe PNG-képként</source>
+        <translation>The chart or the picture of a run as a PNG image</translation>
+    </message>
+    <message>
+        <source>A grafikon vagy a futás képe SVG-rajzként</source>
+        <translation>The chart or the picture of a run as an SVG drawing</translation>
+    </message>
+    <message>
+        <source>Szövegek</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>Vízszintesen</source>
+        <translation>Across</translation>
+    </message>
+    <message>
+        <source>Választott szöveg vagy mintahossz</source>
+        <translation>Chosen text or pattern length</translation>
+    </message>
+    <message>
+        <source>Mintahosszak</source>
+        <translation>Pattern lengths</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n szöveg.</source>
+        <translation>
+            <numerusform>%n text.</numerusform>
+            <numerusform>%n texts.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ábécéméret</source>
+        <translation>Alphabet size</translation>
+    </message>
+    <message>
+        <source>Véletlen, %1 betű (mag: %2)</source>
+        <translation>Random, %1 letters (seed: %2)</translation>
+    </message>
+    <message>
+        <source>Magyar szöveg %1</source>
+        <translation>Hungarian text %1</translation>
+    </message>
+    <message>
+        <source>%1 hosszú minta</source>
+        <translation>pattern length %1</translation>
+    </message>
+    <message>
+        <source>Ábécéméret (betű)</source>
+        <translation>Alphabet size (letters)</translation>
     </message>
 </context>
 <context>
@@ -778,16 +976,16 @@ max</translation>
         <translation>  HasDbBM += 1; select S[k]; k := k + BMTabla[S[k]]</translation>
     </message>
     <message>
-        <source>k = %1, j = %2, h = %3</source>
-        <translation>k = %1, j = %2, h = %3</translation>
+        <source>k = %1, j = %2, h = %3, HasDbKMP = %4</source>
+        <translation>k = %1, j = %2, h = %3, HasDbKMP = %4</translation>
     </message>
     <message>
-        <source>k = %1, j = –, h = –, e = –, c = %2</source>
-        <translation>k = %1, j = –, h = –, e = –, c = %2</translation>
+        <source>k = %1, j = –, h = –, e = –, c = %2, HasDbBM = %3</source>
+        <translation>k = %1, j = –, h = –, e = –, c = %2, HasDbBM = %3</translation>
     </message>
     <message>
-        <source>k = %1, j = %2, h = %3, e = %4, c = %5</source>
-        <translation>k = %1, j = %2, h = %3, e = %4, c = %5</translation>
+        <source>k = %1, j = %2, h = %3, e = %4, c = %5, HasDbBM = %6</source>
+        <translation>k = %1, j = %2, h = %3, e = %4, c = %5, HasDbBM = %6</translation>
     </message>
     <message>
         <source>Új illesztés a szöveg %1. helyétől: a minta utolsó karaktere a szöveg %2. karaktere (%3) alá kerül, innen hasonlít jobbról balra.</source>
@@ -798,6 +996,14 @@ max</translation>
         <translation>Pattern character %1 (%2) matches text character %3.</translation>
     </message>
     <message>
+        <source>A minta %1. karaktere (%2) egyezik a szöveg %3. karakterével: a teljes minta illeszkedik. Az illesztés m + 1 = %4 hasonlításnak számít: %5 egyezés, és egy a ciklus záró vizsgálatáért, amelyet a keresés illesztésenként egyszer számol.</source>
+        <translation>Pattern character %1 (%2) matches text character %3: the whole pattern matches. This alignment counts as m + 1 = %4 comparisons: %5 matches, plus one for the loop&apos;s closing test, which the search counts once per alignment.</translation>
+    </message>
+    <message>
+        <source>Ez egy újabb kötőjeles sorvég LF-je: illesztésenként csak egy sortörést hidal át a keresés, ezért ezt az LF-et is a mintához hasonlítja.</source>
+        <translation>This is the LF of another hyphenated line break: the search bridges only one break per alignment, so it compares this LF with the pattern like any other character.</translation>
+    </message>
+    <message>
         <source>A minta %1. karaktere (%2) a szöveg eleje elé esne: ott nincs karakter, ez eltérés.</source>
         <translation>Pattern character %1 (%2) would fall before the start of the text: there is no character there, so this is a mismatch.</translation>
     </message>
@@ -806,8 +1012,12 @@ max</translation>
         <translation>Pattern character %1 (%2) differs from text character %3 (%4).</translation>
     </message>
     <message>
-        <source>A szöveg %1. karaktere (%2) a táblában %3: a keresés %4 továbblép, hasonlítás nélkül.</source>
-        <translation>Text character %1 (%2) has %3 in the table: the search moves on by %4 without a comparison.</translation>
+        <source>A szöveg %1. karakterét (%2) vizsgálja, ez egy hasonlításnak számít. A karakter nincs a mintában (BMTabla[%2] = m = %3), így egyetlen rá eső illesztés sem illeszkedhet: a keresés %4 továbblép, a minta első karaktere a karakter utáni helyre kerül.</source>
+        <translation>The search examines text character %1 (%2), which counts as one comparison. The character does not occur in the pattern (BMTabla[%2] = m = %3), so no alignment that covers it can match: the search moves on by %4, placing the pattern&apos;s first character just after it.</translation>
+    </message>
+    <message>
+        <source>A szöveg %1. karakterét (%2) vizsgálja, ez egy hasonlításnak számít. BMTabla[%2] = %3, nem 0, tehát a minta nem végződhet itt: a karakter jobb szélső előfordulása a minta %5. helyén van, és a keresés %4 továbblép, hogy éppen az kerüljön fölé.</source>
+        <translation>The search examines text character %1 (%2), which counts as one comparison. BMTabla[%2] = %3, not 0, so the pattern cannot end here: the character&apos;s rightmost occurrence in the pattern is at position %5, and the search moves on by %4 to bring that occurrence over it.</translation>
     </message>
     <message>
         <source>Kötőjeles sorvég a %1–%2. helyen: a hasonlítás átugorja.</source>
@@ -1537,6 +1747,26 @@ Two text search algorithms step by step: a right-to-left search labelled
 <context>
     <name>szk::TfmTalalo</name>
     <message>
+        <source>Vetítő</source>
+        <translation>Projector</translation>
+    </message>
+    <message>
+        <source>Vetítéshez: erősebb kiemelés, vastagabb és nagyobb jelek</source>
+        <translation>For a projector: heavier highlight, thicker and larger marks</translation>
+    </message>
+    <message>
+        <source>Nagyítás (Ctrl+plusz, Ctrl+mínusz, Ctrl+0, Ctrl+görgő; F11: az egész képernyő)</source>
+        <translation>Zoom (Ctrl+plus, Ctrl+minus, Ctrl+0, Ctrl+wheel; F11: the whole screen)</translation>
+    </message>
+    <message>
+        <source>Nagyítás</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Nagyítás: %1 % – ennyi fér el a képernyőn.</source>
+        <translation>Zoom: %1 % – as much as fits on the screen.</translation>
+    </message>
+    <message>
         <source>Szövegkeresések</source>
         <translation>Text Searches</translation>
     </message>
@@ -1570,7 +1800,7 @@ Two text search algorithms step by step: a right-to-left search labelled
     </message>
     <message>
         <source>&amp;Vége</source>
-        <translation>&amp;Close</translation>
+        <translation>Q&amp;uit</translation>
     </message>
     <message>
         <source>Tovább!</source>
@@ -1678,7 +1908,7 @@ Two text search algorithms step by step: a right-to-left search labelled
     </message>
     <message>
         <source>Kilépés</source>
-        <translation>Quit</translation>
+        <translation>Quits the program</translation>
     </message>
     <message>
         <source>Fájlból töltheti be, amiben keres</source>
@@ -1719,6 +1949,10 @@ Two text search algorithms step by step: a right-to-left search labelled
     <message>
         <source>Hasonlításszám: %1</source>
         <translation>Comparisons: %1</translation>
+    </message>
+    <message>
+        <source>A keresés leállt: a szöveg megváltozott</source>
+        <translation>Search stopped: the text was changed</translation>
     </message>
     <message>
         <source>Egy lépés: várakozás nélkül</source>

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "ablak/nagyito.h"
+
 namespace szk {
 
 QLabel* Cimke(QWidget* szulo, const char* nev, const QString& szoveg, int x, int y, int w, int h) {
@@ -21,9 +23,11 @@ QPushButton* Gomb(QWidget* szulo, const char* nev, const QString& szoveg, int x,
   return b;
 }
 
-void Meretez(QLabel* l, int w, int h) {
-  const QSize s = l->sizeHint();
-  l->resize(std::max(w, s.width()), std::max(h, s.height()));
+void Meretez(QLabel* l, int w, int h) { FeliratMeret(l, w, h); }
+
+void MezoElott(QLabel* l, const QWidget* mezo) {
+  const int tullog = l->x() + l->sizeHint().width() + kCimkeKoz - mezo->x();
+  if (tullog > 0) l->move(std::max(2, l->x() - tullog), l->y());
 }
 
 }  // namespace szk

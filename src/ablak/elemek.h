@@ -16,7 +16,15 @@ QPushButton* Gomb(QWidget* szulo, const char* nev, const QString& szoveg, int x,
                   int h);
 
 // Sizes `l` to its caption, as labels size themselves, from its designed
-// top-left corner; never narrower or lower than w × h.
+// top-left corner; never narrower or lower than w × h at the window's
+// zoom, and again at every zoom.
 void Meretez(QLabel* l, int w, int h);
+
+// The least room between a label's text and the field it names.
+inline constexpr int kCimkeKoz = 6;
+
+// Moves `l` left, no further than x = 2, as far as it takes for its text
+// to end kCimkeKoz pixels before `mezo`; a label that fits stays put.
+void MezoElott(QLabel* l, const QWidget* mezo);
 
 }  // namespace szk

@@ -1,13 +1,18 @@
 #include "ablak/kiserletgomb.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "ablak/alkalmazas.h"
 #include "ablak/elemek.h"
 #include "ablak/kiserlet_modul.h"
 #include "ablak/lepteto.h"
+#include "ablak/magyarazopanel.h"
 #include "ablak/memo.h"
+#include "ablak/talalo.h"
+#include "ablak/visszajatszas.h"
+#include "szovegbe/kodlap.h"
 #include "szovegbe/nyelv.h"
 
 namespace szk {
@@ -57,5 +62,28 @@ void KiserletGomb::KilepeskorBezar(QWidget* ablak) {
 QLocale KiserletGomb::Szamai() { return NyelvSzamai(); }
 
 QString KiserletGomb::KeresesiUzenet(const char* uzenet) { return KeresesUzenet(uzenet); }
+
+// Read by object name, so that nothing of the window's own runs: its Minta()
+// is a command's start.
+std::string KiserletGomb::KiserletMinta() {
+  const auto* ed = ablak_->findChild<QLineEdit*>(QStringLiteral("edMinta"));
+  return ed ? Kodol(ed->text()).toStdString() : std::string();
+}
+
+Pillanatkep KiserletGomb::PanelSzovege(Panel panel) {
+  if (panel == Panel::KMP) return felso_.Szoveg();
+  const auto* mm = ablak_->findChild<Memo*>(QStringLiteral("mmBM"));
+  return mm ? mm->Szoveg() : std::make_shared<const std::string>();
+}
+
+std::optional<Magyarazat> KiserletGomb::MutatottLepes(Panel panel) {
+  // The panel as it is: looking must not make it.
+  auto* t = qobject_cast<TfmTalalo*>(ablak_);
+  auto* m = ablak_->findChild<MagyarazoPanel*>(QStringLiteral("pnMagyarazat"));
+  if (!t || !m || !m->isVisible() || m->Mutatott() != panel) return std::nullopt;
+  const std::optional<std::size_t> i = t->Visszajatszas().Mutatott(panel);
+  if (!i) return std::nullopt;
+  return t->Visszajatszas().Lepes(panel, *i).lepes;
+}
 
 }  // namespace szk

@@ -38,6 +38,9 @@ class KiserletGomb : public QObject, public KiserletForras {
   void KilepeskorBezar(QWidget* ablak) override;
   QLocale Szamai() override;
   QString KeresesiUzenet(const char* uzenet) override;
+  std::string KiserletMinta() override;
+  Pillanatkep PanelSzovege(Panel panel) override;
+  std::optional<Magyarazat> MutatottLepes(Panel panel) override;
 
  private:
   QWidget* Ablaka() const;

@@ -33,6 +33,7 @@ Lepteto::Lepteto(QWidget* ablak) : QObject(ablak) {
   tbTempo->setTickPosition(QSlider::TicksBelow);
   tbTempo->setTickInterval(1);
   tbTempo->setValue(2);
+  MezoElott(lbTempo, tbTempo);
   btSzunet = Gomb(ablak, "btSzunet", Ablak::tr("&Szünet"), 380, 550, 80, 25);
   btSzunet->setCheckable(true);
   btLepes = Gomb(ablak, "btLepes", Ablak::tr("&Lépés"), 470, 550, 80, 25);
@@ -83,16 +84,25 @@ void Lepteto::HaZarul() const {
 
 void Lepteto::Kesleltet(int n) {
   HaZarul();
+  // Taken now: commands nested in this pause make claims of their own.
+  Parancs* const p = std::exchange(aktualis_, nullptr);
+  const auto var = [&](Varas& v) {
+    if (p) p->varas_ = &v;
+    Var(v);
+    if (p) p->varas_ = nullptr;
+  };
+  const auto vege = [p] { return p && p->megszakitva_; };
   // A hold that ended while a nested search ran is taken up again if
   // "Szünet" is down once more.
-  while (btSzunet->isChecked() && !kilepes_) {
+  while (btSzunet->isChecked() && !kilepes_ && !vege()) {
     Tartas t;
     tartasok_.push_back(&t);
-    Var(t.varas);
+    var(t.varas);
     tartasok_.erase(std::find(tartasok_.begin(), tartasok_.end(), &t));
     if (t.lepes) return;
   }
   HaZarul();
+  if (vege()) return;
   // The processor sleeps until the time is up or the window closes.
   Varas ido;
   QTimer ora;
@@ -100,8 +110,13 @@ void Lepteto::Kesleltet(int n) {
   ora.setTimerType(Qt::PreciseTimer);
   connect(&ora, &QTimer::timeout, this, [&ido] { ido.Enged(); });
   ora.start(std::chrono::milliseconds(qint64(n * egysegMs_)));
-  Var(ido);
+  var(ido);
   HaZarul();
+}
+
+void Lepteto::Parancs::Megszakit() {
+  megszakitva_ = true;
+  if (varas_) varas_->Enged();
 }
 
 void Lepteto::Tart() {

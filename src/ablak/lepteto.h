@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QObject>
+#include <utility>
 #include <vector>
 
 class QEventLoop;
@@ -47,10 +48,29 @@ class Lepteto : public QObject {
   // to end. Returns at once in either case when it already was.
   void Var(Varas& v);
 
+  // A running command's claim on its pauses. Megszakit() ends the pause it
+  // waits in now, held or not, and every later one returns at once: the
+  // command is to end at its next step.
+  class Parancs {
+   public:
+    void Megszakit();
+    bool Megszakitva() const { return megszakitva_; }
+
+   private:
+    friend class Lepteto;
+    Varas* varas_ = nullptr;
+    bool megszakitva_ = false;
+  };
+
+  // The pause that the next Kesleltet runs belongs to `p` (nullptr: to no
+  // command); returns the claim it replaces, for the caller to give back.
+  Parancs* Sajat(Parancs* p) { return std::exchange(aktualis_, p); }
+
   // A step's pause of n units. Held while "Szünet" is down, until "Lépés"
   // lets this step go (then at once) or "Szünet" is released (then the
-  // tempo's wait follows). Throws Befejezes (alkalmazas.h) once the program
-  // is told to end, before or after the wait.
+  // tempo's wait follows). Returns at once when the command it belongs to
+  // (Sajat) is ended by Parancs::Megszakit. Throws Befejezes (alkalmazas.h)
+  // once the program is told to end, before or after the wait.
   void Kesleltet(int n);
 
   // Milliseconds a pause unit lasts; the tempo slider sets it.
@@ -79,6 +99,7 @@ class Lepteto : public QObject {
     bool lepes = false;  // "Lépés" let this one go
   };
   std::vector<Tartas*> tartasok_;  // pauses held by "Szünet", innermost last
+  Parancs* aktualis_ = nullptr;  // whose the next pause is
   double egysegMs_ = 2.0;
   bool kilepes_ = false;
 };

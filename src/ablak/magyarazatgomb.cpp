@@ -5,6 +5,7 @@
 
 #include "ablak/elemek.h"
 #include "ablak/magyarazopanel.h"
+#include "ablak/nagyito.h"
 #include "ablak/visszajatszas.h"
 
 namespace szk {
@@ -33,6 +34,7 @@ MagyarazoPanel* MagyarazatGomb::Panel() {
   if (pnMagyarazat) return pnMagyarazat;
   pnMagyarazat = new MagyarazoPanel(vissza_, ablak_);
   pnMagyarazat->hide();
+  SajatElrendezes(pnMagyarazat);  // it places its parts from their sizes
   pnMagyarazat->nzIllesztes->setFont(panelBetu_);
   pnMagyarazat->Valaszt(lepett_);
   if (tabElotte_) QWidget::setTabOrder(tabElotte_, pnMagyarazat->ElsoFokusz());

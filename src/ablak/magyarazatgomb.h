@@ -33,6 +33,8 @@ class MagyarazatGomb : public QObject {
   // The panel, made on first use; its first component comes after `elotte`
   // in the tab order.
   MagyarazoPanel* Panel();
+  // The panel when it has been made, else nullptr.
+  MagyarazoPanel* Letezo() const { return pnMagyarazat; }
   void TabElotte(QWidget* elotte) { tabElotte_ = elotte; }
 
  private:

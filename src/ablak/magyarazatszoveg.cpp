@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "kereses/szabalyok.h"
+#include "kereses/szoveg.h"
 #include "szovegbe/nyelv.h"
 #include "ablak/tablacimke.h"
 
@@ -114,21 +115,52 @@ int PszeudokodSor(Panel panel, const Magyarazat& x) {
 
 QString Valtozok(Panel panel, const Magyarazat& x, std::optional<int> bejegyzes) {
   if (panel == Panel::KMP)
-    return T::tr("k = %1, j = %2, h = %3").arg(Szam(x.k), Szam(x.j), Szam(x.h));
+    return T::tr("k = %1, j = %2, h = %3, HasDbKMP = %4")
+        .arg(Szam(x.k), Szam(x.j), Szam(x.h), Szam(x.db));
   const QString c = bejegyzes ? Szam(*bejegyzes) : QStringLiteral("–");
   if (x.fajta == Esemeny::Atlep)  // the skip loop reads k alone
-    return T::tr("k = %1, j = –, h = –, e = –, c = %2").arg(Szam(x.k), c);
-  return T::tr("k = %1, j = %2, h = %3, e = %4, c = %5")
-      .arg(Szam(x.k), Szam(x.j), Szam(x.h), Szam(x.e), c);
+    return T::tr("k = %1, j = –, h = –, e = –, c = %2, HasDbBM = %3").arg(Szam(x.k), c, Szam(x.db));
+  return T::tr("k = %1, j = %2, h = %3, e = %4, c = %5, HasDbBM = %6")
+      .arg(Szam(x.k), Szam(x.j), Szam(x.h), Szam(x.e), c, Szam(x.db));
 }
 
+namespace {
+
+// Said after a comparison with the LF of a hyphenated line break that is not
+// bridged: the alignment has bridged one already.
+QString MasodikSortores(const Magyarazat& x, const std::string& szoveg) {
+  if (x.h != 3 || !Athidalas(szoveg, x.P)) return {};
+  return u' ' + T::tr("Ez egy újabb kötőjeles sorvég LF-je: illesztésenként csak egy sortörést "
+                      "hidal át a keresés, ezért ezt az LF-et is a mintához hasonlítja.");
+}
+
+QString Mondat1(Panel panel, const Magyarazat& x, const std::string& szoveg, int m);
+
+}  // namespace
+
 QString Mondat(Panel panel, const Magyarazat& x, const std::string& szoveg, int m) {
+  QString mondat = Mondat1(panel, x, szoveg, m);
+  if (x.fajta == Esemeny::Egyezik || x.fajta == Esemeny::Elter ||
+      (x.fajta == Esemeny::Eltol && panel == Panel::KMP))
+    mondat += MasodikSortores(x, szoveg);
+  return mondat;
+}
+
+namespace {
+
+QString Mondat1(Panel panel, const Magyarazat& x, const std::string& szoveg, int m) {
   switch (x.fajta) {
     case Esemeny::Illeszt:
       return T::tr("Új illesztés a szöveg %1. helyétől: a minta utolsó karaktere a szöveg %2. "
                "karaktere (%3) alá kerül, innen hasonlít jobbról balra.")
           .arg(Szam(x.K), Szam(std::int64_t{x.K} + m - 1), Kar(szoveg, std::int64_t{x.K} + m - 1));
     case Esemeny::Egyezik:
+      if (panel == Panel::KMP && x.J == 1)
+        return T::tr("A minta %1. karaktere (%2) egyezik a szöveg %3. karakterével: a teljes "
+                     "minta illeszkedik. Az illesztés m + 1 = %4 hasonlításnak számít: %5 "
+                     "egyezés, és egy a ciklus záró vizsgálatáért, amelyet a keresés "
+                     "illesztésenként egyszer számol.")
+            .arg(Szam(x.J), KarakterNeve(x.Y), Szam(x.P), Szam(std::int64_t{m} + 1), Szam(m));
       return T::tr("A minta %1. karaktere (%2) egyezik a szöveg %3. karakterével.")
           .arg(Szam(x.J), KarakterNeve(x.Y), Szam(x.P));
     case Esemeny::Elter:
@@ -139,9 +171,19 @@ QString Mondat(Panel panel, const Magyarazat& x, const std::string& szoveg, int 
       return T::tr("A minta %1. karaktere (%2) eltér a szöveg %3. karakterétől (%4).")
           .arg(Szam(x.J), KarakterNeve(x.Y), Szam(x.P), KarakterNeve(x.X));
     case Esemeny::Atlep:
-      return T::tr("A szöveg %1. karaktere (%2) a táblában %3: a keresés %4 továbblép, "
-               "hasonlítás nélkül.")
-          .arg(Szam(x.P), KarakterNeve(x.X), Szam(x.T), Mennyivel(x.T));
+      // An entry of m: the character does not occur in the pattern.
+      if (x.T == m)
+        return T::tr("A szöveg %1. karakterét (%2) vizsgálja, ez egy hasonlításnak számít. A "
+                     "karakter nincs a mintában (BMTabla[%2] = m = %3), így egyetlen rá eső "
+                     "illesztés sem illeszkedhet: a keresés %4 továbblép, a minta első "
+                     "karaktere a karakter utáni helyre kerül.")
+            .arg(Szam(x.P), KarakterNeve(x.X), Szam(x.T), Mennyivel(x.T));
+      return T::tr("A szöveg %1. karakterét (%2) vizsgálja, ez egy hasonlításnak számít. "
+                   "BMTabla[%2] = %3, nem 0, tehát a minta nem végződhet itt: a karakter jobb "
+                   "szélső előfordulása a minta %5. helyén van, és a keresés %4 továbblép, "
+                   "hogy éppen az kerüljön fölé.")
+          .arg(Szam(x.P), KarakterNeve(x.X), Szam(x.T), Mennyivel(x.T),
+               Szam(std::int64_t{m} - x.T));
     case Esemeny::Athidal:
       return T::tr("Kötőjeles sorvég a %1–%2. helyen: a hasonlítás átugorja.")
           .arg(Szam(std::int64_t{x.P} - 2), Szam(x.P));
@@ -178,5 +220,7 @@ QString Mondat(Panel panel, const Magyarazat& x, const std::string& szoveg, int 
            "jobbra kerül.")
       .arg(hol, bej, Szam(q), Szam(x.K), Mennyivel(d));
 }
+
+}  // namespace
 
 }  // namespace szk

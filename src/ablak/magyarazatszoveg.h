@@ -21,12 +21,14 @@ QStringList Pszeudokod(Panel panel);
 // pattern length.
 int PszeudokodSor(Panel panel, const Magyarazat& x);
 
-// The working variables at the event: "k = 8, j = 5, h = 0" for the upper
-// search; the lower one adds e and c, the table entry the step reads
-// (`bejegyzes`, none: "–").
+// The working variables at the event: "k = 8, j = 5, h = 0, HasDbKMP = 3"
+// for the upper search, the counter as the step leaves it; the lower one
+// adds e and c, the table entry the step reads (`bejegyzes`, none: "–"),
+// before its counter HasDbBM.
 QString Valtozok(Panel panel, const Magyarazat& x, std::optional<int> bejegyzes);
 
-// One sentence on what the event shows and why. `szoveg` is the pane's
+// One sentence on what the event shows and why (a comparison with the LF of
+// a second hyphenated break in its alignment says why it is compared). `szoveg` is the pane's
 // text, for the characters the event does not carry; m the pattern length.
 QString Mondat(Panel panel, const Magyarazat& x, const std::string& szoveg, int m);
 

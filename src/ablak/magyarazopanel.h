@@ -5,11 +5,12 @@
 // forth over the pane's recorded steps (Visszajatszo does the going).
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QWidget>
 #include <optional>
-#include <string>
 
+#include "ablak/magyarazo_illesztes.h"
+#include "ablak/magyarazo_kod.h"
+#include "ablak/magyarazo_tabla.h"
 #include "kereses/kijelzo.h"
 #include "naplo/naplo.h"
 
@@ -22,96 +23,6 @@ class QToolButton;
 namespace szk {
 
 class Visszajatszo;
-
-// One alignment drawn cell by cell: the text around it on one line, the
-// pattern beneath where it stands, and under each compared position a mark
-// (✓ equal, ✗ different) on a colour-blind-safe ground; the bridged "-",
-// CR and LF shown skipped.
-class IllesztesNezet : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit IllesztesNezet(QWidget* szulo = nullptr);
-
-  enum class Allas { Nem, Egyenlo, Kulonbozo, Atugrott, Olvasott };
-  struct Cella {
-    std::int64_t poz = 0;   // text position
-    QString szoveg;         // the text character
-    QString minta;          // the pattern character beneath, or empty
-    Allas allas = Allas::Nem;
-  };
-
-  // Shows step `l` of pane `p` on text `szoveg` with pattern `minta`, and
-  // the bridge of its alignment, `athidalas`, where it had one;
-  // nothing for no step (when `szoveg` may be null). The text is kept
-  // shared, not copied.
-  void Mutat(Panel p, const std::optional<RogzitettLepes>& l,
-             const std::optional<Magyarazat>& athidalas, Pillanatkep szoveg,
-             const std::string& minta);
-  const std::vector<Cella>& Cellak() const { return cellak_; }
-
-  QSize sizeHint() const override;
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-
- private:
-  void Szamol();
-  int CellaSzeles() const;
-
-  Panel panel_ = Panel::KMP;
-  std::optional<RogzitettLepes> lepes_;
-  std::optional<Magyarazat> athidalas_;
-  Pillanatkep szoveg_;
-  std::string minta_;
-  std::vector<Cella> cellak_;
-};
-
-// The pseudocode, numbered, drawn line by line: the step's line on yellow
-// with ▶, the lines of the events after it marked ›. Drawn directly, since
-// a rich-text label would lay its table out again at every step.
-class KodNezet : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit KodNezet(QWidget* szulo = nullptr);
-  void Beallit(const QStringList& sorok, int kiemelt, const std::vector<int>& utana);
-  const QStringList& Sorok() const { return sorok_; }
-  int Kiemelt() const { return kiemelt_; }
-  const std::vector<int>& Utana() const { return utana_; }
-  QSize sizeHint() const override;
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-
- private:
-  QFont Betu() const;  // the widest that fits, from 11 pixels down to 8
-
-  QStringList sorok_;
-  int kiemelt_ = 0;
-  std::vector<int> utana_;
-  mutable int betuSzeles_ = -1;
-  mutable QFont betu_;
-};
-
-// The trace table's rows, read from Visszajatszo::Sorok.
-class IllesztesModell : public QAbstractTableModel {
-  Q_OBJECT
-
- public:
-  IllesztesModell(Visszajatszo& v, QObject* szulo = nullptr);
-  void Frissit(Panel p);
-  int rowCount(const QModelIndex& = {}) const override;
-  int columnCount(const QModelIndex& = {}) const override { return 5; }
-  QVariant data(const QModelIndex& i, int szerep) const override;
-  QVariant headerData(int oszlop, Qt::Orientation o, int szerep) const override;
-
- private:
-  Visszajatszo& v_;
-  Panel panel_ = Panel::KMP;
-  int sorok_ = 0;
-};
 
 class MagyarazoPanel : public QWidget {
   Q_OBJECT
@@ -157,7 +68,6 @@ class MagyarazoPanel : public QWidget {
 
  private:
   void Elrendez();
-  std::optional<Magyarazat> IllesztesAthidalasa(std::size_t i, const RogzitettLepes& l) const;
 
   Visszajatszo& v_;
   QLabel* lbFej;

@@ -1,6 +1,7 @@
 #include "ablak/memo.h"
 
 #include <QPainter>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -67,6 +68,8 @@ void Memo::Masol(const Memo& forras) {
 
 // Shows the model's new whole text `kep`; `regi` is what it replaced.
 void Memo::Mutat(const QString& kep, std::string regi) {
+  programKijeloles_ = false;
+  if (!extraSelections().isEmpty()) setExtraSelections({});  // of the old text
   sajat_ = true;
   setPlainText(kep);
   sajat_ = false;
@@ -82,6 +85,12 @@ void Memo::Kijelol(std::int32_t start, std::int32_t hossz) {
   kijeloltIg_ = b0 + std::max<std::int32_t>(hossz, 0);
   kijeloltDokTol_ = int(d0);
   kijeloltDokIg_ = int(d1);
+  if (kezben_) {
+    Rajzol(int(d0), int(d1));
+    Lathatova(int(d0));
+    return;
+  }
+  if (!extraSelections().isEmpty()) setExtraSelections({});
   // The focus stays where it is, so that typing elsewhere during a search
   // goes where the user typed; the palette keeps the highlight visible.
   // One cursor update: the caret is at the start, so the start is what the
@@ -90,6 +99,63 @@ void Memo::Kijelol(std::int32_t start, std::int32_t hossz) {
   c.setPosition(int(d1));
   c.setPosition(int(d0), QTextCursor::KeepAnchor);
   setTextCursor(c);
+  programKijeloles_ = true;
+}
+
+// Draws pane positions [dokTol, dokIg) as the selection is drawn, beside
+// the caret.
+void Memo::Rajzol(int dokTol, int dokIg) {
+  QTextEdit::ExtraSelection x;
+  x.cursor = QTextCursor(document());
+  x.cursor.setPosition(dokTol);
+  x.cursor.setPosition(dokIg, QTextCursor::KeepAnchor);
+  const QPalette& pal = palette();
+  x.format.setBackground(pal.brush(QPalette::Active, QPalette::Highlight));
+  x.format.setForeground(pal.brush(QPalette::Active, QPalette::HighlightedText));
+  setExtraSelections({x});
+}
+
+// Scrolls pane position `dokPoz` into view, its line on top, without
+// moving the caret.
+void Memo::Lathatova(int dokPoz) {
+  QTextCursor c(document());
+  c.setPosition(dokPoz);
+  const QRect r = cursorRect(c);
+  if (r.top() >= 0 && r.bottom() <= viewport()->height()) return;
+  const QTextBlock b = c.block();
+  int sor = b.firstLineNumber();
+  if (const QTextLayout* l = b.layout(); l && l->lineCount() > 0) {
+    const QTextLine t = l->lineForTextPosition(dokPoz - b.position());
+    if (t.isValid()) sor += t.lineNumber();
+  }
+  verticalScrollBar()->setValue(sor);
+}
+
+void Memo::Elenged() {
+  kezben_ = false;
+  if (!extraSelections().isEmpty()) setExtraSelections({});
+}
+
+// The user takes the caret. A step's highlight that is the selection now
+// stays shown, drawn beside the caret, which goes to its start: the key
+// that follows must not replace it.
+void Memo::Atvesz() {
+  if (kezben_) return;
+  kezben_ = true;
+  if (!programKijeloles_) return;
+  programKijeloles_ = false;
+  QTextCursor c = textCursor();
+  const int tol = c.selectionStart(), ig = c.selectionEnd();
+  if (tol == ig) return;
+  Rajzol(tol, ig);
+  c.setPosition(tol);
+  setTextCursor(c);
+}
+
+std::pair<int, int> Memo::Kiemelt() const {
+  const auto x = extraSelections();
+  if (x.isEmpty()) return {0, 0};
+  return {x.front().cursor.selectionStart(), x.front().cursor.selectionEnd()};
 }
 
 // A selected line break is drawn as the bytes it is, named as the table
@@ -99,8 +165,11 @@ void Memo::Kijelol(std::int32_t start, std::int32_t hossz) {
 void Memo::paintEvent(QPaintEvent* e) {
   QPlainTextEdit::paintEvent(e);
   const QTextCursor c = textCursor();
-  if (!c.hasSelection()) return;
-  const int dTol = c.selectionStart(), dIg = c.selectionEnd();
+  const auto [xTol, xIg] = Kiemelt();
+  if (!c.hasSelection() && xTol == xIg) return;
+  // The highlight drawn beside the caret, if any, is the step's.
+  const bool rajzolt = xTol != xIg;
+  const int dTol = rajzolt ? xTol : c.selectionStart(), dIg = rajzolt ? xIg : c.selectionEnd();
   const bool lepes = dTol == kijeloltDokTol_ && dIg == kijeloltDokIg_;
   QPainter p(viewport());
   QFont f = font();

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sorterkep/sorterkep.h"
@@ -44,7 +45,21 @@ class Memo : public QPlainTextEdit {
   // before start and scrolls it into view, then selects the range without
   // scrolling again. A range past the end ends there. The keyboard focus
   // stays where it is; the selection shows in the focused colours anyway.
+  // While the user holds the caret (Kezben), the range is drawn as the
+  // selection is (Kiemelt) and scrolled into view, and the caret and the
+  // selection stay the user's.
   void Kijelol(std::int32_t start, std::int32_t hossz);
+
+  // Whether the user holds the caret: placed it or a selection with the
+  // mouse, or pressed a key (other than copying) in the pane, or pasted or
+  // dropped into it. Keys then go to the user's caret, never to a range a
+  // step showed.
+  bool Kezben() const { return kezben_; }
+  // The steps' highlight is the pane's selection again; the drawn one goes.
+  void Elenged();
+  // The pane positions [first, second) of the range Kijelol draws beside
+  // the user's caret; empty when it draws none.
+  std::pair<int, int> Kiemelt() const;
 
   // The 1-based text position of the character drawn at `hely` (viewport
   // coordinates): a click right of a line's end names its break's first
@@ -79,6 +94,7 @@ class Memo : public QPlainTextEdit {
  protected:
   void paintEvent(QPaintEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
   void insertFromMimeData(const QMimeData* forras) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
@@ -95,6 +111,9 @@ class Memo : public QPlainTextEdit {
   };
 
   void Mutat(const QString& kep, std::string regi);
+  void Atvesz();
+  void Rajzol(int dokTol, int dokIg);
+  void Lathatova(int dokPoz);
   void Valtozott(int poz, int torolt, int hozzaadott);
   void Feljegyez(Lepes l);
   void Korlatoz();
@@ -119,6 +138,8 @@ class Memo : public QPlainTextEdit {
   // names.
   std::int64_t kijeloltTol_ = 0, kijeloltIg_ = 0;
   int kijeloltDokTol_ = -1, kijeloltDokIg_ = -1;
+  bool kezben_ = false;            // the user holds the caret
+  bool programKijeloles_ = false;  // the selection is the one Kijelol made
   std::vector<Lepes> visszavonas_, ujra_;
   bool sajat_ = false;        // the pane itself is changing the document
   bool egyesithet_ = false;   // the last edit was typing that may grow

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 
 #include "ablak/belso/memo_seged.h"
 #include "szovegbe/kodlap.h"
@@ -18,6 +19,12 @@ using memo::Nezet;
 
 void Memo::keyPressEvent(QKeyEvent* e) {
   if (isReadOnly()) return QPlainTextEdit::keyPressEvent(e);
+  // Any key but copying, or a modifier alone, is the user's: it goes to
+  // the user's caret.
+  const bool modosito = e->key() == Qt::Key_Shift || e->key() == Qt::Key_Control ||
+                        e->key() == Qt::Key_Alt || e->key() == Qt::Key_Meta ||
+                        e->key() == Qt::Key_AltGr;
+  if (!modosito && !e->matches(QKeySequence::Copy)) Atvesz();
   if (e->matches(QKeySequence::Undo)) return void(Visszavon());
   if (e->matches(QKeySequence::Redo)) return void(Ujra());
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -55,7 +62,14 @@ void Memo::keyPressEvent(QKeyEvent* e) {
   egyesithet_ = gepel;
 }
 
+void Memo::mousePressEvent(QMouseEvent* e) {
+  // A click places the user's caret (the right button's menu may paste).
+  Atvesz();
+  QPlainTextEdit::mousePressEvent(e);
+}
+
 void Memo::inputMethodEvent(QInputMethodEvent* e) {
+  if (!e->commitString().isEmpty() || !e->preeditString().isEmpty()) Atvesz();
   const QString tiszta = Tisztit(e->commitString());
   if (tiszta == e->commitString()) return QPlainTextEdit::inputMethodEvent(e);
   QInputMethodEvent masik(e->preeditString(), e->attributes());
@@ -65,6 +79,7 @@ void Memo::inputMethodEvent(QInputMethodEvent* e) {
 
 void Memo::insertFromMimeData(const QMimeData* forras) {
   egyesithet_ = false;  // a paste or drop is a step of its own
+  Atvesz();
   if (forras && forras->hasText()) Beszur(forras->text());
 }
 

@@ -57,6 +57,8 @@ using memo::Tartalmak;
 // the model by the blocks that now hold the added range.
 void Memo::Valtozott(int poz, int torolt, int hozzaadott) {
   if (sajat_) return;
+  programKijeloles_ = false;
+  if (!extraSelections().isEmpty()) setExtraSelections({});  // a highlight of the old text
   const std::int64_t regiHossz = terkep_.DokHossz();
   const std::int64_t ujHossz = document()->characterCount() - 1;
   // Qt counts the document's final paragraph mark in some changes.

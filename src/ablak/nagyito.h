@@ -7,7 +7,7 @@
 // rectangle; the zoom keeps that rectangle beside the widget and shows the
 // widget at its scaled one, now and whenever the zoom changes. A widget
 // placed before the first change keeps the rectangle it had as its
-// designed one. Fonts: a widget's own font size is scaled, and the window's
+// designed one, and so do its smallest and largest sizes. Fonts: a widget's own font size is scaled, and the window's
 // font, which every other widget inherits, is the application's scaled.
 #pragma once
 
@@ -42,6 +42,10 @@ class Nagyito : public QObject {
   int N(int hossz) const;
   QRect N(const QRect& r) const;
 
+  // Applies the zoom again to `gyoker` and everything inside it: after
+  // something placed them at their designed rectangles again.
+  void Ujra(QWidget* gyoker) const;
+
   // The zoom of the window that `w` is in, or nullptr when it has none.
   static Nagyito* Ablake(const QWidget* w);
 
@@ -49,7 +53,8 @@ class Nagyito : public QObject {
   void valtozott(int szazalek);
 
  private:
-  void Alkalmaz(QWidget* w) const;
+  void Betuje(QWidget* w) const;
+  void Helye(QWidget* w) const;
 
   QWidget* ablak_;
   int szazalek_ = 100;
@@ -59,6 +64,15 @@ class Nagyito : public QObject {
 // its window, and kept so that a later zoom places it again.
 void Hely(QWidget* w, int x, int y, int sz, int m);
 void Hely(QWidget* w, const QRect& tervezett);
+
+// `w` places its own children (from their fonts and sizes, at every
+// resize): the zoom scales their fonts and size limits, not their places.
+void SajatElrendezes(QWidget* w);
+
+// Sizes `w` to its caption as labels size themselves, from its top-left
+// corner, never smaller than the designed sz × m at the zoom; and again
+// whenever the zoom changes.
+void FeliratMeret(QWidget* w, int sz, int m);
 
 // A designed length at the zoom of `w`'s window (the length itself when
 // the window has no zoom).

@@ -61,7 +61,7 @@ const Terv& TerveA(Panel p) { return kTervek[p == Panel::KMP ? 0 : 1]; }
 
 }  // namespace
 
-PanelSor::PanelSor(QWidget* ablak, Panel p, const Lepteto& lepteto)
+PanelSor::PanelSor(QWidget* ablak, Panel p, Lepteto& lepteto)
     : QObject(ablak), panel(p), lepteto_(lepteto) {
   const Terv& t = TerveA(p);
   lbNev = Cimke(ablak, t.nev, Ablak::tr(t.cim), 10, t.felso, 50, 20);
@@ -89,17 +89,112 @@ PanelSor::PanelSor(QWidget* ablak, Panel p, const Lepteto& lepteto)
   btTovabb->setAccessibleDescription(Ablak::tr(t.tovabbLeiras));
 }
 
+namespace {
+
+// Thrown at the next step of a command whose text changed.
+struct Elavult {};
+
+}  // namespace
+
+// Stands between one command and the display: once the pane's text has
+// changed, the command's next hook on its pane throws Elavult before
+// anything reaches the step record or the pane, and its pause ends at once.
+class PanelSor::Orzo : public Kijelzo {
+ public:
+  Orzo(PanelSor& sor, Kijelzo& tovabb)
+      : sor_(sor), tovabb_(tovabb), nemzedek_(sor.nemzedek_), sorszam_(++sor.parancsok_) {
+    sor_.futok_.push_back(&parancs_);
+  }
+  ~Orzo() override { std::erase(sor_.futok_, &parancs_); }
+
+  // The command ended by Elavult: its closing caption, with the count made
+  // so far, which also closes it in the step record. Whether no command of
+  // the row started since, so that the row is still this one's to mark.
+  bool Lezar(const KeresesiAllapot& a) {
+    tovabb_.Felirat(sor_.panel, sor_.panel == Panel::KMP ? a.HasDbKMP : a.HasDbBM);
+    return sor_.parancsok_ == sorszam_;
+  }
+
+  std::string Minta() override { return tovabb_.Minta(); }
+  Pillanatkep Szoveg(Panel p) override {
+    Ellenoriz(p);
+    return tovabb_.Szoveg(p);
+  }
+  void Kijelol(Panel p, std::int32_t start, std::int32_t hossz) override {
+    Ellenoriz(p);
+    tovabb_.Kijelol(p, start, hossz);
+  }
+  void Kesleltet(int n) override {
+    struct Vissza {
+      Lepteto& l;
+      Lepteto::Parancs* elozo;
+      ~Vissza() { l.Sajat(elozo); }
+    } vissza{sor_.lepteto_, sor_.lepteto_.Sajat(&parancs_)};
+    tovabb_.Kesleltet(n);
+    Ellenoriz(sor_.panel);
+  }
+  void Felirat(Panel p, std::int32_t db) override {
+    Ellenoriz(p);
+    tovabb_.Felirat(p, db);
+  }
+  void TablaEpult(Panel p, const std::string& minta) override {
+    Ellenoriz(p);
+    tovabb_.TablaEpult(p, minta);
+  }
+  void Eltolas(Panel p, int bejegyzes) override {
+    Ellenoriz(p);
+    tovabb_.Eltolas(p, bejegyzes);
+  }
+  void Magyaraz(Panel p, const Magyarazat& m) override {
+    Ellenoriz(p);
+    tovabb_.Magyaraz(p, m);
+    Ellenoriz(p);  // a question may have waited meanwhile
+  }
+
+ private:
+  void Ellenoriz(Panel p) const {
+    if (p == sor_.panel && sor_.nemzedek_ != nemzedek_) throw Elavult{};
+  }
+
+  PanelSor& sor_;
+  Kijelzo& tovabb_;
+  const std::uint64_t nemzedek_, sorszam_;
+  Lepteto::Parancs parancs_;
+};
+
 void PanelSor::Keress(KeresesiAllapot& a, Kijelzo& kijelzo) {
-  Vedett([&] {
-    TerveA(panel).keress(a, kijelzo);
-    btTovabb->setEnabled(true);
-  });
-  Eltolas(kNincsKiemeles);
+  Futtat(TerveA(panel).keress, true, a, kijelzo);
 }
 
 void PanelSor::Tovabb(KeresesiAllapot& a, Kijelzo& kijelzo) {
-  Vedett([&] { TerveA(panel).tovabb(a, kijelzo); });
+  Futtat(TerveA(panel).tovabb, false, a, kijelzo);
+}
+
+void PanelSor::Futtat(bool (*parancs)(KeresesiAllapot&, Kijelzo&), bool indit, KeresesiAllapot& a,
+                      Kijelzo& kijelzo) {
+  // Keys cannot reach a pane without the focus: its selection may show the
+  // steps again.
+  if (!mm->hasFocus()) mm->Elenged();
+  bool leallt = false;
+  Vedett([&] {
+    Orzo orzo(*this, kijelzo);
+    try {
+      parancs(a, orzo);
+      if (indit) btTovabb->setEnabled(true);
+    } catch (const Elavult&) {
+      leallt = orzo.Lezar(a);
+    }
+  });
   Eltolas(kNincsKiemeles);
+  if (leallt && !lepteto_.Kilepes()) {
+    // The table comes back with the next build or emphasis.
+    tablaCimke->Megjegyez(Ablak::tr("A keresés leállt: a szöveg megváltozott"));
+  }
+}
+
+void PanelSor::SzovegValtozott() {
+  ++nemzedek_;
+  for (Lepteto::Parancs* p : futok_) p->Megszakit();
 }
 
 void PanelSor::Felirat(std::int32_t db) {
@@ -114,5 +209,7 @@ void PanelSor::TablaEpult(const std::string& minta, const KeresesiAllapot& a) {
 void PanelSor::Eltolas(int kiemelt) {
   if (!lepteto_.Kilepes()) tablaCimke->Kiemel(kiemelt);  // nobody to see it otherwise
 }
+
+void PanelSor::TablaUjra() { tablaCimke->Frissit(); }
 
 }  // namespace szk

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "ablak/lepteto.h"
 #include "ablak/tablacimke.h"
 #include "kereses/allapot.h"
 #include "kereses/kijelzo.h"
@@ -21,7 +23,6 @@ class QWidget;
 
 namespace szk {
 
-class Lepteto;
 class Memo;
 
 class PanelSor : public QObject {
@@ -29,8 +30,9 @@ class PanelSor : public QObject {
 
  public:
   // Makes the row of `panel` in `ablak`, each component at its designed
-  // place; `lepteto` tells when nobody is to see the steps any more.
-  PanelSor(QWidget* ablak, Panel panel, const Lepteto& lepteto);
+  // place; `lepteto` runs the pauses and tells when nobody is to see the
+  // steps any more.
+  PanelSor(QWidget* ablak, Panel panel, Lepteto& lepteto);
 
   const Panel panel;
   QLabel* lbNev;  // "KMP:" or "BM:"
@@ -43,9 +45,17 @@ class PanelSor : public QObject {
 
   // "Keress!" and "Tovább!": one command of the row's search, reported as
   // the general error report reports, ending with no table entry
-  // emphasised. A start enables "Tovább!".
+  // emphasised. A start enables "Tovább!". A command whose text changes
+  // while it runs (SzovegValtozott) ends at its next step with the count
+  // made so far as its caption, and the table label says why it stopped.
+  // While the pane has no keyboard focus, a command gives its highlights to
+  // the pane's selection again (Memo::Elenged).
   void Keress(KeresesiAllapot& a, Kijelzo& kijelzo);
   void Tovabb(KeresesiAllapot& a, Kijelzo& kijelzo);
+
+  // The pane's text changed (an edit, a paste, a load): every command
+  // running on it ends at its next step, waiting or held ones at once.
+  void SzovegValtozott();
 
   // The display hooks of Kijelzo for this row.
   void Felirat(std::int32_t db);
@@ -53,9 +63,18 @@ class PanelSor : public QObject {
   void TablaEpult(const std::string& minta, const KeresesiAllapot& a);
   // Shows the table with `bejegyzes` emphasised (kNincsKiemeles: none).
   void Eltolas(int bejegyzes);
+  // Cuts the table's text again to the label, as after a zoom.
+  void TablaUjra();
 
  private:
-  const Lepteto& lepteto_;
+  class Orzo;
+  void Futtat(bool (*parancs)(KeresesiAllapot&, Kijelzo&), bool indit, KeresesiAllapot& a,
+              Kijelzo& kijelzo);
+
+  Lepteto& lepteto_;
+  std::uint64_t nemzedek_ = 0;           // the text's changes so far
+  std::uint64_t parancsok_ = 0;          // commands started so far
+  std::vector<Lepteto::Parancs*> futok_;  // the commands running on the pane
 };
 
 }  // namespace szk

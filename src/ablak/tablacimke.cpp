@@ -299,6 +299,7 @@ void TablaCimke::Epult(const std::string& minta, std::vector<std::uint16_t> erte
   tabla_.minta = minta;
   tabla_.ertekek = std::move(ertekek);
   kiemelt_ = kNincsKiemeles;
+  megjegyzes_.clear();
   Frissit();
 }
 
@@ -308,8 +309,9 @@ void TablaCimke::Kiemel(int bejegyzes) {
   if (panel_ == Panel::KMP && bejegyzes > int(tabla_.ertekek.size())) bejegyzes = kNincsKiemeles;
   // Built with font metrics, so only when what it shows changes: most
   // shifts of a search read the entry the last one read.
-  if (bejegyzes == kiemelt_) return;
+  if (bejegyzes == kiemelt_ && megjegyzes_.isEmpty()) return;
   kiemelt_ = bejegyzes;
+  megjegyzes_.clear();
   Frissit();
 }
 
@@ -324,7 +326,16 @@ void TablaCimke::Rejt(std::vector<bool> rejtett) {
   Frissit();
 }
 
+void TablaCimke::Megjegyez(const QString& szoveg) {
+  megjegyzes_ = szoveg;
+  Frissit();
+}
+
 void TablaCimke::Frissit() {
+  if (!megjegyzes_.isEmpty()) {
+    lbTabla->setText(megjegyzes_.toHtmlEscaped());
+    return;
+  }
   if (!tabla_.epult) return;
   const int k = panel_ == Panel::KMP ? std::max(kiemelt_, 0) : kiemelt_;
   lbTabla->setText(panel_ == Panel::KMP

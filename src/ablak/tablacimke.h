@@ -82,6 +82,10 @@ class TablaCimke : public QObject {
   void MintaValtozott();
   // Shows the items marked true as "?", while the student fills them in.
   void Rejt(std::vector<bool> rejtett);
+  // Shows `szoveg` in the label's place until the next build or emphasis.
+  void Megjegyez(const QString& szoveg);
+  // Draws the label again, as after its font or width changed.
+  void Frissit();
 
   const Tabla& Allapot() const { return tabla_; }
   int Kiemelt() const { return kiemelt_; }
@@ -96,11 +100,10 @@ class TablaCimke : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  void Frissit();
-
   const Panel panel_;
   Tabla tabla_;
   int kiemelt_ = kNincsKiemeles;
+  QString megjegyzes_;  // shown instead of the table while not empty
   std::unique_ptr<QWidget> nezet_;  // a window of its own, outside the zoom
   QTextBrowser* nezetSzoveg_ = nullptr;
 };

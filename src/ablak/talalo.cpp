@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -14,9 +15,11 @@
 #include "ablak/alkalmazas.h"
 #include "ablak/betuk.h"
 #include "ablak/elemek.h"
+#include "ablak/eloadas.h"
 #include "ablak/kiserletgomb.h"
 #include "ablak/magyarazatgomb.h"
 #include "ablak/memo.h"
+#include "ablak/nagyitasvezerlo.h"
 #include "ablak/nagyito.h"
 #include "szovegbe/kodlap.h"
 
@@ -102,6 +105,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   lbCim->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lbMinta->setFont(Betu(QStringLiteral("Book Antiqua"), 16, true));
   Meretez(lbMinta, lbMinta->width(), lbMinta->height());
+  MezoElott(lbMinta, edMinta);  // a longer caption ("Pattern:") keeps clear of the field
 
   // Hints; a component without its own shows the window's.
   lbMinta->setToolTip(tr("A szövegminta, amit keres"));
@@ -140,7 +144,15 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   for (std::size_t i = 1; i < std::size(sorrend); ++i) setTabOrder(sorrend[i - 1], sorrend[i]);
   setTabOrder(kerdezo->btNullaz, kiserlet_->btKiserlet);
   setTabOrder(kiserlet_->btKiserlet, betolto_->btBajtra);
-  magyarazat_->TabElotte(betolto_->btBajtra);
+  // The zoom and the presenter's keys; the zoom's corner between btBe and
+  // the tempo.
+  nagyitas_ = new NagyitasVezerlo(this, *magyarazat_, *kerdezo, [this] {
+    for (Panel p : {Panel::KMP, Panel::BM}) Sor(p).TablaUjra();
+  });
+  eloadas_ = new Eloadas(this, *lepteto_, *vissza_, Sor(Panel::KMP), Sor(Panel::BM), *magyarazat_);
+  setTabOrder(btBe, nagyitas_->btVetites);
+  setTabOrder(nagyitas_->btVetites, nagyitas_->sbNagyitas);
+  setTabOrder(nagyitas_->sbNagyitas, l.tbTempo);
 
   connect(edMinta, &QLineEdit::textChanged, this, &TfmTalalo::edMintaChange);
   connect(mmKMP, &QPlainTextEdit::textChanged, this, &TfmTalalo::mmKMPChange);
@@ -236,9 +248,11 @@ void TfmTalalo::KerdezoIgazit() {
   if (kerdezo->Be() ? height() < h : height() != h) resize(width(), h);
 }
 
-// A changed text makes the pane's recorded steps meaningless.
+// A changed text makes the pane's recorded steps meaningless, and ends the
+// commands running on it.
 void TfmTalalo::PanelValtozott(Panel p) {
   Sor(p).btTovabb->setEnabled(false);
+  Sor(p).SzovegValtozott();
   vissza_->Torol(p);
 }
 

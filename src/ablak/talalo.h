@@ -51,8 +51,10 @@ class QTimer;
 
 namespace szk {
 
+class Eloadas;
 class KiserletGomb;
 class MagyarazatGomb;
+class NagyitasVezerlo;
 class MagyarazoPanel;
 class Memo;
 
@@ -92,6 +94,9 @@ class TfmTalalo : public QWidget, public Kijelzo {
   Betolto& Betoltes() { return *betolto_; }
   MagyarazatGomb& Magyarazas() { return *magyarazat_; }
   KiserletGomb& Kiserlet() { return *kiserlet_; }
+  // The zoom (its Beallit() sets the start zoom) and the presenter's keys.
+  NagyitasVezerlo& Nagyitas() { return *nagyitas_; }
+  Eloadas& Eloadasa() { return *eloadas_; }
 
   // The explanation panel, made on first use.
   MagyarazoPanel* Magyarazo();
@@ -158,6 +163,8 @@ class TfmTalalo : public QWidget, public Kijelzo {
   PanelSor* sorok_[2];
   MagyarazatGomb* magyarazat_;
   KiserletGomb* kiserlet_;
+  NagyitasVezerlo* nagyitas_;
+  Eloadas* eloadas_;
   bool kozepre_ = true;
   bool ikonVar_ = true;  // the close button's glyph is still to come
   std::unique_ptr<Visszajatszo> vissza_;

@@ -221,9 +221,11 @@ void Visszajatszo::Kesleltet(int n) {
 void Visszajatszo::Felirat(Panel panel, std::int32_t db) {
   Sav& s = Sav_(panel);
   if (nyito_) {
-    // A new command on the pane: it is shown as it runs.
+    // A new command on the pane: it is shown as it runs, and the other pane
+    // shows what its own search showed last, not a step gone back to.
     nyito_ = false;
     Visszater(panel);
+    Visszater(panel == Panel::KMP ? Panel::BM : Panel::KMP);
   } else {
     s.eloKiemelt = kNincsKiemeles;  // a command ends with nothing emphasised
   }

@@ -5,7 +5,7 @@
 // window, except that a pane showing a recorded step keeps showing it: the
 // live highlight, counter caption and table emphasis are kept aside and come
 // back when the live search goes on ("Lépés", "Szünet" released, a new
-// command on the pane, or stepping forward to the live step). Showing a
+// command on either pane, or stepping forward to the live step). Showing a
 // recorded step goes through the window's own Kijelol, Felirat and Eltolas,
 // so nothing of the pane's text, byte model or the search state changes.
 // Going away from the live step holds the running searches through the

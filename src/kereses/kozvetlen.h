@@ -57,13 +57,13 @@ bool KMPKeres(KeresesiAllapot& a, K& kijelzo, std::string P) {
     std::int32_t j = m;
     h = 0;
     Mutat(kijelzo, panel, k + m - 1, 1);
-    kijelzo.Magyaraz(panel, detail::Illeszt(k, m));
+    kijelzo.Magyaraz(panel, detail::Illeszt(k, m, a.HasDbKMP));
     kijelzo.Kesleltet(100);
     while (j >= 1 && egyezik(j, k + j - 1 - h)) {
       Szamol(a.HasDbKMP);
       Mutat(kijelzo, panel, k + j - 1 - h, m - j + 1 + h);
       kijelzo.Magyaraz(panel, detail::Hasonlitas(Esemeny::Egyezik, S, P, j, k + j - 1 - h,
-                                                 k, h, 0));
+                                                 k, h, 0, a.HasDbKMP));
       kijelzo.Kesleltet(100);
       --j;
       if (j >= 1 && h == 0 && Athidalas(S, k + j - 1)) {
@@ -121,7 +121,7 @@ void BMUgrik(KeresesiAllapot& a, K& kijelzo, const std::string& s, std::int32_t 
     detail::Szamol(a.HasDbBM);
     detail::Mutat(kijelzo, Panel::BM, k, 1);
     kijelzo.Eltolas(Panel::BM, Karakter(s, k));
-    kijelzo.Magyaraz(Panel::BM, detail::Atlep(k, Karakter(s, k), t));
+    kijelzo.Magyaraz(Panel::BM, detail::Atlep(k, Karakter(s, k), t, a.HasDbBM));
     kijelzo.Kesleltet(100);
     // Read after the pause: a nested start may have rebuilt the table.
     k += detail::Bejegyzes(a, s, k, m);
@@ -160,7 +160,7 @@ bool BMKeres(KeresesiAllapot& a, K& kijelzo, std::string P) {
                                std::int64_t e) __attribute__((always_inline)) {
     if (!jo) kijelzo.Eltolas(panel, Karakter(S, k - h));
     kijelzo.Magyaraz(panel, detail::Hasonlitas(jo ? Esemeny::Egyezik : Esemeny::Elter, S,
-                                                    P, j, k - h, k, h, e));
+                                                    P, j, k - h, k, h, e, a.HasDbBM));
     kijelzo.Kesleltet(100);
   };
 

@@ -63,6 +63,9 @@ struct Magyarazat {
   std::int32_t j = 0;
   std::int32_t h = 0;
   std::int64_t e = 0;
+  // At a step, the pane's counter (HasDbKMP or HasDbBM) as the step leaves
+  // it, the step's own comparison counted; 0 at a bridge or a shift.
+  std::int32_t db = 0;
 
   bool operator==(const Magyarazat&) const = default;
 };

@@ -62,17 +62,28 @@ KiserletFutas Egy(bool kmp, const Pillanatkep& szoveg, const std::string& minta,
 }  // namespace
 
 void KiserletEllenoriz(const KiserletBeallitas& b) {
-  if (b.minHossz < 1 || b.maxHossz > kKiserletMaxHossz || b.minHossz > b.maxHossz)
+  for (std::int32_t m : b.hosszak)
+    if (m < 1 || m > kKiserletMaxListaHossz)
+      throw std::invalid_argument("A felsorolt mintahosszak 1 és 256 közé essenek.");
+  if (b.hosszak.empty() && (b.minHossz < 1 || b.maxHossz > kKiserletMaxHossz || b.minHossz > b.maxHossz))
     throw std::invalid_argument("A mintahosszak 1 és 100 közé eső, növekvő tartományt adjanak.");
   if (b.mintak < 1 || b.mintak > kKiserletMaxMinta)
     throw std::invalid_argument("A hosszanként vágott minták száma 1 és 10000 között lehet.");
+}
+
+std::vector<std::int32_t> KiserletHosszak(const KiserletBeallitas& b) {
+  if (!b.hosszak.empty()) return b.hosszak;
+  std::vector<std::int32_t> v;
+  for (std::int32_t m = b.minHossz; m <= b.maxHossz; ++m) v.push_back(m);
+  return v;
 }
 
 std::vector<KiserletMinta> KiserletMintak(std::int64_t n, const KiserletBeallitas& b) {
   KiserletEllenoriz(b);
   std::mt19937_64 g(b.mag);
   std::vector<KiserletMinta> v;
-  for (std::int32_t m = b.minHossz; m <= b.maxHossz && m <= n; ++m) {
+  for (std::int32_t m : KiserletHosszak(b)) {
+    if (m > n) continue;
     const auto helyek = static_cast<std::uint64_t>(n - m + 1);
     for (std::int32_t i = 0; i < b.mintak; ++i)
       v.push_back({m, static_cast<std::int32_t>(1 + g() % helyek)});
@@ -94,7 +105,7 @@ KiserletEredmeny Kiserlet(Pillanatkep szoveg, const KiserletBeallitas& b,
   const auto n = static_cast<std::int64_t>(S.size());
 
   KiserletEredmeny e;
-  for (std::int32_t m = b.minHossz; m <= b.maxHossz; ++m)
+  for (std::int32_t m : KiserletHosszak(b))
     if (m > n) e.kihagyott.push_back(m);
   const std::vector<KiserletMinta> mintak = KiserletMintak(n, b);
 

@@ -24,6 +24,8 @@ namespace szk {
 
 // The longest pattern an experiment cuts.
 inline constexpr std::int32_t kKiserletMaxHossz = 100;
+// The longest pattern of a list of lengths (KiserletBeallitas::hosszak).
+inline constexpr std::int32_t kKiserletMaxListaHossz = 256;
 // The most patterns an experiment cuts per length.
 inline constexpr std::int32_t kKiserletMaxMinta = 10000;
 
@@ -34,7 +36,13 @@ struct KiserletBeallitas {
   std::uint64_t mag = 1;        // the seed; the same seed cuts the same patterns
   unsigned szalak = 0;          // worker threads; 0 means one per core
   ValtozatHalmaz valtozatok = 0;  // the classic variants run beside the two
+  // When not empty, the pattern lengths instead of minHossz..maxHossz, in
+  // this order, each within 1..kKiserletMaxListaHossz.
+  std::vector<std::int32_t> hosszak;
 };
+
+// The pattern lengths the setting asks for, in order.
+std::vector<std::int32_t> KiserletHosszak(const KiserletBeallitas& b);
 
 // One pattern: where it was cut, and what each search cost on it.
 struct KiserletSor {
@@ -57,7 +65,7 @@ struct KiserletEredmeny {
 
 // The patterns the experiment cuts, as (length, start) in the order run.
 // The rule, so that another program can repeat it: one std::mt19937_64
-// seeded with `mag`; for each length from minHossz up, unless it is longer
+// seeded with `mag`; for each length of KiserletHosszak in order, unless it is longer
 // than the text (n characters), `mintak` draws, each start being
 // 1 + g() % (n - length + 1). Lengths that do not fit draw nothing.
 struct KiserletMinta {

@@ -12,7 +12,11 @@
 
 #include <QLocale>
 #include <QString>
+#include <optional>
+#include <string>
 
+#include "kereses/kijelzo.h"
+#include "kereses/magyarazat.h"
 #include "kereses/szoveg.h"
 
 class QWidget;
@@ -33,6 +37,12 @@ class KiserletForras {
   virtual QLocale Szamai() = 0;
   // A search library message in the interface language. GUI thread only.
   virtual QString KeresesiUzenet(const char* uzenet) = 0;
+  // The pattern field's text as bytes, and a pane's text, as they are now.
+  virtual std::string KiserletMinta() = 0;
+  virtual Pillanatkep PanelSzovege(Panel panel) = 0;
+  // What the step the explanation panel shows of `panel` means; nothing
+  // while the panel is closed, explains the other pane or has no step.
+  virtual std::optional<Magyarazat> MutatottLepes(Panel panel) = 0;
 
  protected:
   ~KiserletForras() = default;
@@ -41,7 +51,7 @@ class KiserletForras {
 // The module's one entry point: a new experiment window for `forras`, not
 // yet shown. The number in the name changes with the interface, so that a
 // module left from another build is refused rather than misused.
-inline constexpr char kKiserletBelepes[] = "szk_kiserlet_ablak_1";
+inline constexpr char kKiserletBelepes[] = "szk_kiserlet_ablak_2";
 using KiserletKeszito = QWidget* (*)(KiserletForras* forras);
 
 }  // namespace szk

@@ -1,30 +1,25 @@
+// The experiment window's components and layout.
 #include "kiserlet_ablak/kiserlet_ablak.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QGraphicsScene>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QSplitter>
-#include <QSvgGenerator>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <memory>
 
+#include "kiserlet_ablak/futaskep_lap.h"
 
 namespace szk {
 
@@ -102,6 +97,20 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
     cbValtozat_[std::size_t(v)] = c;
   }
 
+  cbSzovegek = new QComboBox(this);
+  cbSzovegek->setObjectName(QStringLiteral("cbSzovegek"));
+  cbSzovegek->addItems({tr("A felső szöveg"), tr("Véletlen szövegek (2–64 betű)"), tr("Magyar szövegek")});
+  cbHosszak = new QComboBox(this);
+  cbHosszak->setObjectName(QStringLiteral("cbHosszak"));
+  cbHosszak->addItems({tr("egyesével, a tartományban"), tr("duplázva: 2, 4 … 256")});
+  cbNezet = new QComboBox(this);
+  cbNezet->setObjectName(QStringLiteral("cbNezet"));
+  cbNezet->addItems({tr("Mintahossz szerint"), tr("Ábécéméret szerint")});
+  cbValasztott = new QComboBox(this);
+  cbValasztott->setObjectName(QStringLiteral("cbValasztott"));
+  cbValasztott->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  lpFutasKep = new FutasKepLap(forras_, this);
+
   btCsv = Gomb(this, "btCsv", tr("&CSV mentése…"));
   btPng = Gomb(this, "btPng", tr("&PNG mentése…"));
   btSvg = Gomb(this, "btSvg", tr("&SVG mentése…"));
@@ -113,6 +122,12 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
   lbMintak->setBuddy(sbMintak);
   auto* lbMag = new QLabel(tr("M&ag:"), this);
   lbMag->setBuddy(edMag);
+  auto* lbSzovegek = new QLabel(tr("S&zövegek:"), this);
+  lbSzovegek->setBuddy(cbSzovegek);
+  auto* lbHosszak = new QLabel(tr("H&osszak:"), this);
+  lbHosszak->setBuddy(cbHosszak);
+  auto* lbNezet = new QLabel(tr("&Vízszintesen:"), this);
+  lbNezet->setBuddy(cbNezet);
 
   auto* sor1 = new QHBoxLayout;
   sor1->addWidget(lbHossz);
@@ -132,6 +147,13 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
   sorValtozat->addWidget(new QLabel(tr("Tankönyvi változatok:"), this));
   for (QCheckBox* c : cbValtozat_) sorValtozat->addWidget(c);
   sorValtozat->addStretch();
+  auto* sorKeszlet = new QHBoxLayout;
+  sorKeszlet->addWidget(lbSzovegek);
+  sorKeszlet->addWidget(cbSzovegek);
+  sorKeszlet->addSpacing(12);
+  sorKeszlet->addWidget(lbHosszak);
+  sorKeszlet->addWidget(cbHosszak);
+  sorKeszlet->addStretch();
   auto* sor2 = new QHBoxLayout;
   sor2->addWidget(pbHaladas, 1);
   sor2->addWidget(lbAllapot, 2);
@@ -141,6 +163,20 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
   oszto->setStretchFactor(0, 3);
   oszto->setStretchFactor(1, 1);
   oszto->setSizes({460, 170});
+  auto* grafikonLap = new QWidget(this);
+  auto* sorNezet = new QHBoxLayout;
+  sorNezet->addWidget(lbNezet);
+  sorNezet->addWidget(cbNezet);
+  sorNezet->addWidget(cbValasztott);
+  sorNezet->addStretch();
+  auto* g = new QVBoxLayout(grafikonLap);
+  g->setContentsMargins(0, 4, 0, 0);
+  g->addLayout(sorNezet);
+  g->addWidget(oszto, 1);
+  tbLapok = new QTabWidget(this);
+  tbLapok->setObjectName(QStringLiteral("tbLapok"));
+  tbLapok->addTab(grafikonLap, tr("Gra&fikon"));
+  tbLapok->addTab(lpFutasKep, tr("A futás &képe"));
   auto* sor3 = new QHBoxLayout;
   sor3->addWidget(btCsv);
   sor3->addWidget(btPng);
@@ -149,8 +185,9 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
   auto* f = new QVBoxLayout(this);
   f->addLayout(sor1);
   f->addLayout(sorValtozat);
+  f->addLayout(sorKeszlet);
   f->addLayout(sor2);
-  f->addWidget(oszto, 1);
+  f->addWidget(tbLapok, 1);
   f->addLayout(sor3);
 
   sbTol->setToolTip(tr("A legrövidebb kivágott minta hossza"));
@@ -159,9 +196,14 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
   edMag->setToolTip(tr("A véletlen kezdőértéke: ugyanaz a mag ugyanazokat a mintákat vágja ki"));
   btInditas->setToolTip(tr("Mindkét keresést lefuttatja a felső szöveg minden kivágott mintájára"));
   btMegse->setToolTip(tr("Leállítja a futó kísérletet"));
+  cbSzovegek->setToolTip(tr("Min fut a kísérlet: a felső szövegen, hat véletlen szövegen (2, 4 … 64 betűs "
+                            "ábécé, 100 000 karakter, a mag szerint), vagy néhány magyar szövegen"));
+  cbHosszak->setToolTip(tr("A mintahosszak a tartományból egyesével, vagy 2, 4, 8 … 256"));
+  cbNezet->setToolTip(tr("Vízszintesen a mintahossz egy szövegre, vagy az ábécé mérete egy mintahosszra"));
+  cbValasztott->setToolTip(tr("A grafikon szövege, illetve mintahossza"));
   btCsv->setToolTip(tr("A minták számai CSV-fájlba, a nyomkövető kiserlet parancsának alakjában"));
-  btPng->setToolTip(tr("A grafikon PNG-képként"));
-  btSvg->setToolTip(tr("A grafikon SVG-rajzként"));
+  btPng->setToolTip(tr("A grafikon vagy a futás képe PNG-képként"));
+  btSvg->setToolTip(tr("A grafikon vagy a futás képe SVG-rajzként"));
   sbTol->setAccessibleName(tr("Legrövidebb mintahossz"));
   sbIg->setAccessibleName(tr("Leghosszabb mintahossz"));
   sbMintak->setAccessibleName(tr("Minták hosszanként"));
@@ -170,6 +212,10 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
   lbAllapot->setAccessibleName(tr("Állapot"));
   cvGrafikon->setAccessibleName(tr("Grafikon"));
   twSzamok->setAccessibleName(tr("Számok"));
+  cbSzovegek->setAccessibleName(tr("Szövegek"));
+  cbNezet->setAccessibleName(tr("Vízszintesen"));
+  cbValasztott->setAccessibleName(tr("Választott szöveg vagy mintahossz"));
+  cbHosszak->setAccessibleName(tr("Mintahosszak"));
   for (QPushButton* b : {btInditas, btMegse, btCsv, btPng, btSvg}) {
     b->setAccessibleName(b->text().remove(u'&').remove(u'…'));
     b->setAccessibleDescription(b->toolTip());
@@ -180,9 +226,14 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
   setTabOrder(sbMintak, edMag);
   setTabOrder(edMag, cbValtozat_.front());
   for (std::size_t i = 1; i < cbValtozat_.size(); ++i) setTabOrder(cbValtozat_[i - 1], cbValtozat_[i]);
-  setTabOrder(cbValtozat_.back(), btInditas);
+  setTabOrder(cbValtozat_.back(), cbSzovegek);
+  setTabOrder(cbSzovegek, cbHosszak);
+  setTabOrder(cbHosszak, btInditas);
   setTabOrder(btInditas, btMegse);
-  setTabOrder(btMegse, twSzamok);
+  setTabOrder(btMegse, tbLapok);
+  setTabOrder(tbLapok, cbNezet);
+  setTabOrder(cbNezet, cbValasztott);
+  setTabOrder(cbValasztott, twSzamok);
   setTabOrder(twSzamok, btCsv);
   setTabOrder(btCsv, btPng);
   setTabOrder(btPng, btSvg);
@@ -195,169 +246,36 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
   connect(sbIg, &QSpinBox::valueChanged, this, [this](int v) {
     if (sbTol->value() > v) sbTol->setValue(v);
   });
+  connect(cbHosszak, &QComboBox::currentIndexChanged, this, &KiserletAblak::GombokAllapota);
+  connect(cbNezet, &QComboBox::activated, this, [this] {
+    NezetValasztek();
+    Valaszt();
+  });
+  connect(cbValasztott, &QComboBox::activated, this, &KiserletAblak::Valaszt);
+  connect(tbLapok, &QTabWidget::currentChanged, this, &KiserletAblak::GombokAllapota);
+  connect(lpFutasKep, &FutasKepLap::rajzolva, this, &KiserletAblak::GombokAllapota);
   connect(btCsv, &QPushButton::clicked, this,
           [this] { Ment(tr("CSV-fájl (*.csv)"), QStringLiteral(".csv"), &KiserletAblak::CsvMent); });
-  connect(btPng, &QPushButton::clicked, this,
-          [this] { Ment(tr("PNG-kép (*.png)"), QStringLiteral(".png"), &KiserletAblak::PngMent); });
-  connect(btSvg, &QPushButton::clicked, this,
-          [this] { Ment(tr("SVG-rajz (*.svg)"), QStringLiteral(".svg"), &KiserletAblak::SvgMent); });
+  // PNG and SVG: the page shown.
+  connect(btPng, &QPushButton::clicked, this, [this] {
+    const bool kep = tbLapok->currentWidget() == lpFutasKep;
+    Ment(tr("PNG-kép (*.png)"), QStringLiteral(".png"), kep ? &KiserletAblak::KepPngMent : &KiserletAblak::PngMent);
+  });
+  connect(btSvg, &QPushButton::clicked, this, [this] {
+    const bool kep = tbLapok->currentWidget() == lpFutasKep;
+    Ment(tr("SVG-rajz (*.svg)"), QStringLiteral(".svg"), kep ? &KiserletAblak::KepSvgMent : &KiserletAblak::SvgMent);
+  });
   // Closing the program closes this window first, which stops the workers.
   if (forras_) forras_->KilepeskorBezar(this);
 
+  NezetValasztek();
   Mutat();
   GombokAllapota();
-}
-
-KiserletAblak::~KiserletAblak() { Megszakit(); }
-
-void KiserletAblak::Indit() {
-  if (Fut()) return;
-  KiserletBeallitas b;
-  b.minHossz = sbTol->value();
-  b.maxHossz = sbIg->value();
-  b.mintak = sbMintak->value();
-  bool jo = false;
-  b.mag = edMag->text().toULongLong(&jo);
-  if (!jo) {
-    lbAllapot->setText(tr("A mag 0 és 18446744073709551615 közötti egész szám legyen."));
-    return;
-  }
-  b.szalak = szalak_;
-  for (Valtozat v : kValtozatok)
-    if (cbValtozat_[std::size_t(v)]->isChecked()) b.valtozatok |= ValtozatBit(v);
-  futoValtozatok_ = b.valtozatok;
-  fut_ = forras_ ? forras_->FelsoSzoveg() : std::make_shared<const std::string>();
-  megszakit_ = false;
-  szazalek_ = -1;
-  const std::uint64_t futas = ++futas_;
-  pbHaladas->setValue(0);
-  lbAllapot->setText(tr("Fut…"));
-  // The run's own thread: it starts the workers and waits for them, so that
-  // this window's thread never does.
-  szal_ = std::thread([this, b, futas, kep = fut_] {
-    KiserletEredmeny e;
-    std::string hiba;  // translated on this window's thread
-    try {
-      e = Kiserlet(kep, b, &megszakit_, [this, futas](std::size_t kesz, std::size_t osszes) {
-        const int sz = int(kesz * 100 / osszes);
-        if (sz == szazalek_) return;
-        szazalek_ = sz;
-        QMetaObject::invokeMethod(
-            this, [this, futas, kesz, osszes] { Halad(futas, qint64(kesz), qint64(osszes)); },
-            Qt::QueuedConnection);
-      });
-    } catch (const std::exception& x) {
-      hiba = x.what();
-    }
-    auto eredmeny = std::make_shared<KiserletEredmeny>(std::move(e));
-    QMetaObject::invokeMethod(
-        this, [this, futas, eredmeny, hiba] { Befejez(futas, std::move(*eredmeny), hiba); },
-        Qt::QueuedConnection);
-  });
-  GombokAllapota();
-}
-
-void KiserletAblak::Megszakit() {
-  if (!Fut()) return;
-  megszakit_ = true;
-  szal_.join();
-  // Its report is still queued; it shows the rows finished so far.
-  GombokAllapota();
-}
-
-void KiserletAblak::Halad(std::uint64_t futas, qint64 kesz, qint64 osszes) {
-  if (futas != futas_ || !Fut()) return;
-  pbHaladas->setValue(int(kesz * 100 / std::max<qint64>(1, osszes)));
-  lbAllapot->setText(tr("%1 / %2 minta kész").arg(kesz).arg(osszes));
-}
-
-void KiserletAblak::Befejez(std::uint64_t futas, KiserletEredmeny e, std::string hiba) {
-  if (futas != futas_) return;
-  if (szal_.joinable()) szal_.join();  // it has posted this and is returning
-  eredmeny_ = std::move(e);
-  kesz_ = std::move(fut_);
-  fut_.reset();
-  mutatott_ = futoValtozatok_;
-  QStringList allapot;
-  if (!hiba.empty()) {
-    allapot << tr("Hiba: %1").arg(forras_ ? forras_->KeresesiUzenet(hiba.c_str())
-                                          : QString::fromStdString(hiba));
-  } else if (eredmeny_.megszakitva) {
-    allapot << tr("Megszakítva: %n minta kész.", nullptr, int(eredmeny_.sorok.size()));
-  } else {
-    pbHaladas->setValue(100);
-    //: %1 the patterns, %2 the text characters, each counted.
-    allapot << tr("Kész: %1, %2.")
-                   .arg(tr("%n minta", nullptr, int(eredmeny_.sorok.size())),
-                        tr("%n szövegkarakter", nullptr, int(kesz_->size())));
-  }
-  if (!eredmeny_.kihagyott.empty()) {
-    const auto tol = eredmeny_.kihagyott.front(), ig = eredmeny_.kihagyott.back();
-    allapot << (tol == ig ? tr("A(z) %1 hosszú minta kimaradt: a szöveg rövidebb.").arg(tol)
-                          : tr("A(z) %1–%2 hosszú minták kimaradtak: a szöveg rövidebb.")
-                                .arg(tol)
-                                .arg(ig));
-  }
-  lbAllapot->setText(allapot.join(u' '));
-  Mutat();
-  GombokAllapota();
-  emit vege();
-}
-
-void KiserletAblak::GombokAllapota() {
-  const bool fut = Fut();
-  btInditas->setEnabled(!fut);
-  btMegse->setEnabled(fut);
-  for (QWidget* w : std::initializer_list<QWidget*>{sbTol, sbIg, sbMintak, edMag}) w->setEnabled(!fut);
-  for (QCheckBox* c : cbValtozat_) c->setEnabled(!fut);
-  const bool van = !fut && kesz_ && !eredmeny_.sorok.empty();
-  for (QPushButton* b : {btCsv, btPng, btSvg}) b->setEnabled(van);
-}
-
-bool KiserletAblak::CsvMent(const QString& ut) const {
-  if (!kesz_) return false;
-  const std::string csv = KiserletCsv(*kesz_, eredmeny_.sorok, mutatott_);
-  QFile f(ut);
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-         f.write(csv.data(), qint64(csv.size())) == qint64(csv.size()) && f.flush();
-}
-
-bool KiserletAblak::PngMent(const QString& ut) const { return cvGrafikon->grab().save(ut, "PNG"); }
-
-bool KiserletAblak::SvgMent(const QString& ut) const {
-  QSvgGenerator svg;
-  svg.setFileName(ut);
-  svg.setSize(cvGrafikon->size());
-  svg.setViewBox(cvGrafikon->rect());
-  svg.setTitle(tr("Hasonlítások szövegkarakterenként"));
-  QPainter p;
-  if (!p.begin(&svg)) return false;
-  // The scene's items drawn straight into the drawing: a render of the view
-  // widget would go through its paint event, whose text the generator can
-  // lose once the chart has been laid out.
-  cvGrafikon->scene()->render(&p, QRectF(cvGrafikon->rect()),
-                              cvGrafikon->mapToScene(cvGrafikon->viewport()->rect()).boundingRect());
-  return p.end() && QFile::exists(ut);
-}
-
-void KiserletAblak::Ment(const QString& szuro, const QString& kiterjesztes,
-                         bool (KiserletAblak::*ment)(const QString&) const) {
-  QString ut = mentesHelyett ? mentesHelyett(szuro)
-                             : QFileDialog::getSaveFileName(this, tr("Mentés"), QString(), szuro);
-  if (ut.isEmpty()) return;
-  if (QFileInfo(ut).suffix().isEmpty()) ut += kiterjesztes;
-  if (!(this->*ment)(ut))
-    QMessageBox::warning(this, windowTitle(), tr("A mentés sikertelen: %1").arg(ut));
-}
-
-void KiserletAblak::closeEvent(QCloseEvent* e) {
-  Megszakit();
-  e->accept();
 }
 
 }  // namespace szk
 
 // The module's entry point (kiserlet_ablak/forras.h).
-extern "C" Q_DECL_EXPORT QWidget* szk_kiserlet_ablak_1(szk::KiserletForras* forras) {
+extern "C" Q_DECL_EXPORT QWidget* szk_kiserlet_ablak_2(szk::KiserletForras* forras) {
   return new szk::KiserletAblak(forras);
 }

@@ -1,6 +1,9 @@
-// The experiment window's chart and table: what a finished run shows.
+// The experiment window's chart and table: what a finished run shows, for
+// the text or the pattern length chosen.
 #include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChart>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLegend>
 #include <QLegendMarker>
@@ -9,6 +12,7 @@
 #include <QTableWidget>
 #include <QValueAxis>
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "kiserlet_ablak/kiserlet_ablak.h"
@@ -32,10 +36,112 @@ struct Vonal {
   QString nev;
   QColor szin;
   Qt::PenStyle stilus;
-  std::vector<KiserletSav> savok;  // one per length
+  std::vector<KiserletSav> savok;  // one per point across
 };
 
+// A point across: where, its label, and the numbers there.
+struct Oszlop {
+  double x;
+  QString cimke;
+  KiserletOsszeg o;
+};
+
+// log2 of a power of two: doubling steps sit evenly across.
+double Log2(std::int32_t v) { return std::bit_width(std::uint32_t(v)) - 1; }
+
+// Ticks on the value axis for lengths in single steps.
+void Tengely(QValueAxis* tengelyX, const std::vector<KiserletOsszeg>& osszeg, int alapTol, int alapIg) {
+  // Ticks on whole lengths only: every length for a short range, else every
+  // 2nd, 5th, 10th or 20th from a multiple of that step.
+  int tol = osszeg.empty() ? alapTol : osszeg.front().hossz;
+  int ig = osszeg.empty() ? alapIg : osszeg.back().hossz;
+  ig = std::max(ig, tol + 1);
+  int lepes = 1;
+  for (int l : {1, 2, 5, 10, 20}) {
+    lepes = l;
+    if ((ig - tol) / l <= 12) break;
+  }
+  if (lepes > 1) {
+    tol = tol / lepes * lepes;
+    ig = (ig + lepes - 1) / lepes * lepes;
+  }
+  tengelyX->setRange(tol, ig);
+  tengelyX->setTickCount((ig - tol) / lepes + 1);
+}
+
+// The table: what is across and its patterns, then mean, smallest and
+// largest of every line in the chart's order.
+void Tablazat(QTableWidget* twSzamok, const QLocale& szamai, bool abcSzerint,
+              const std::vector<Oszlop>& oszlopok, const std::vector<Vonal>& vonalak) {
+  QStringList fejlec{abcSzerint ? KiserletAblak::tr("Ábécéméret") : KiserletAblak::tr("Mintahossz"),
+                     KiserletAblak::tr("Minták"),
+                     KiserletAblak::tr("KMP\nátlag"),
+                     KiserletAblak::tr("KMP\nlegkisebb"),
+                     KiserletAblak::tr("KMP\nlegnagyobb"),
+                     KiserletAblak::tr("BM\nátlag"),
+                     KiserletAblak::tr("BM\nlegkisebb"),
+                     KiserletAblak::tr("BM\nlegnagyobb")};
+  for (std::size_t i = 2; i < vonalak.size(); ++i)
+    fejlec << KiserletAblak::tr("%1\nátlag").arg(vonalak[i].nev)
+           << KiserletAblak::tr("%1\nlegkisebb").arg(vonalak[i].nev)
+           << KiserletAblak::tr("%1\nlegnagyobb").arg(vonalak[i].nev);
+  twSzamok->setColumnCount(int(fejlec.size()));
+  twSzamok->setHorizontalHeaderLabels(fejlec);
+  // The two searches' columns share the width; with the variants' beside
+  // them each is as wide as its header, and the table scrolls.
+  twSzamok->horizontalHeader()->setSectionResizeMode(
+      vonalak.size() > 2 ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+  twSzamok->setRowCount(int(oszlopok.size()));
+  for (int i = 0; i < int(oszlopok.size()); ++i) {
+    const KiserletOsszeg& o = oszlopok[std::size_t(i)].o;
+    QStringList cellak{oszlopok[std::size_t(i)].cimke, QString::number(o.db)};
+    for (const Vonal& v : vonalak) {
+      const KiserletSav& s = v.savok[std::size_t(i)];
+      cellak << Szam(szamai, s.atlag) << Szam(szamai, s.min) << Szam(szamai, s.max);
+    }
+    for (int j = 0; j < int(cellak.size()); ++j) {
+      auto* c = new QTableWidgetItem(cellak[j]);
+      c->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      twSzamok->setItem(i, j, c);
+    }
+  }
+}
+
 }  // namespace
+
+QString KiserletAblak::SzovegNev(const KeszletSzoveg& sz) {
+  if (sz.abc > 0) return tr("Véletlen, %1 betű (mag: %2)").arg(sz.abc).arg(sz.mag);
+  if (sz.pelda >= 0) return tr("Magyar szöveg %1").arg(sz.pelda + 1);
+  return tr("A felső szöveg");
+}
+
+void KiserletAblak::NezetValasztek() {
+  const bool veletlen = keszlet_.size() > 1 && keszlet_.front().abc > 0;
+  if (!veletlen) cbNezet->setCurrentIndex(0);
+  cbNezet->setEnabled(veletlen);
+  const int volt = cbValasztott->currentIndex();
+  cbValasztott->clear();
+  if (cbNezet->currentIndex() == 1) {
+    // The lengths of the run, in its order.
+    for (const KiserletSor& s : keszletEredmeny_.eredmenyek.front().sorok)
+      if (cbValasztott->findData(s.hossz) < 0)
+        cbValasztott->addItem(tr("%1 hosszú minta").arg(s.hossz), s.hossz);
+  } else {
+    for (const KeszletSzoveg& sz : keszlet_) cbValasztott->addItem(SzovegNev(sz));
+  }
+  cbValasztott->setCurrentIndex(std::clamp(volt, 0, cbValasztott->count() - 1));
+  cbValasztott->setEnabled(cbValasztott->count() > 1);
+}
+
+void KiserletAblak::Valaszt() {
+  const std::size_t i = cbNezet->currentIndex() == 0 ? std::size_t(std::max(0, cbValasztott->currentIndex())) : 0;
+  if (i < keszlet_.size()) {
+    eredmeny_ = keszletEredmeny_.eredmenyek[i];
+    kesz_ = keszlet_[i].szoveg;
+  }
+  Mutat();
+  GombokAllapota();
+}
 
 QString KiserletAblak::ValtozatFelirat(Valtozat v) {
   switch (v) {
@@ -61,11 +167,33 @@ void KiserletAblak::Mutat() {
     y->setLabelFormat(QStringLiteral("%.2f"));
     grafikon_->addAxis(x, Qt::AlignBottom);
     grafikon_->addAxis(y, Qt::AlignLeft);
+    // Doubling steps, lengths or alphabet sizes, evenly spaced and labelled.
+    auto* k = new QCategoryAxis;
+    k->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    grafikon_->addAxis(k, Qt::AlignBottom);
   }
-  auto* tengelyX = qobject_cast<QValueAxis*>(grafikon_->axes(Qt::Horizontal).value(0));
+  auto* tengelyErtek = qobject_cast<QValueAxis*>(grafikon_->axes(Qt::Horizontal).value(0));
+  auto* tengelyKat = qobject_cast<QCategoryAxis*>(grafikon_->axes(Qt::Horizontal).value(1));
   auto* tengelyY = qobject_cast<QValueAxis*>(grafikon_->axes(Qt::Vertical).value(0));
-  const std::int64_t n = kesz_ ? std::int64_t(kesz_->size()) : 0;
-  const std::vector<KiserletOsszeg> osszeg = KiserletOsszegez(eredmeny_.sorok, n);
+  const bool abcSzerint = cbNezet->currentIndex() == 1;
+  std::vector<Oszlop> oszlopok;
+  if (abcSzerint) {
+    const int hossz = cbValasztott->currentData().toInt();
+    for (std::size_t i = 0; i < keszlet_.size(); ++i)
+      for (const KiserletOsszeg& o :
+           KiserletOsszegez(keszletEredmeny_.eredmenyek[i].sorok, std::int64_t(keszlet_[i].szoveg->size())))
+        if (o.hossz == hossz) oszlopok.push_back({Log2(keszlet_[i].abc), QString::number(keszlet_[i].abc), o});
+  } else {
+    const std::int64_t n = kesz_ ? std::int64_t(kesz_->size()) : 0;
+    for (const KiserletOsszeg& o : KiserletOsszegez(eredmeny_.sorok, n))
+      oszlopok.push_back({duplazott_ ? Log2(o.hossz) : double(o.hossz), QString::number(o.hossz), o});
+  }
+  const bool kategoria = abcSzerint || duplazott_;
+  tengelyErtek->setVisible(!kategoria);
+  tengelyKat->setVisible(kategoria);
+  QValueAxis* tengelyX = kategoria ? tengelyKat : tengelyErtek;
+  std::vector<KiserletOsszeg> osszeg;
+  for (const Oszlop& o : oszlopok) osszeg.push_back(o.o);
 
   std::vector<Vonal> vonalak(2);
   vonalak[0] = {QStringLiteral("KMP"), kKMPSzin, Qt::SolidLine, {}};
@@ -87,9 +215,9 @@ void KiserletAblak::Mutat() {
     auto* felso = new QLineSeries;
     auto* atlag = new QLineSeries;
     for (std::size_t i = 0; i < osszeg.size(); ++i) {
-      also->append(osszeg[i].hossz, v.savok[i].min);
-      felso->append(osszeg[i].hossz, v.savok[i].max);
-      atlag->append(osszeg[i].hossz, v.savok[i].atlag);
+      also->append(oszlopok[i].x, v.savok[i].min);
+      felso->append(oszlopok[i].x, v.savok[i].max);
+      atlag->append(oszlopok[i].x, v.savok[i].atlag);
       legnagyobb = std::max(legnagyobb, v.savok[i].max);
     }
     auto* sav = new QAreaSeries(felso, also);
@@ -116,53 +244,22 @@ void KiserletAblak::Mutat() {
   grafikon_->legend()->setAlignment(valtozatokkal ? Qt::AlignRight : Qt::AlignBottom);
   for (QLegendMarker* m : grafikon_->legend()->markers())
     if (m->series()->type() == QAbstractSeries::SeriesTypeArea) m->setVisible(!valtozatokkal);
-  // Ticks on whole lengths only: every length for a short range, else every
-  // 2nd, 5th, 10th or 20th from a multiple of that step.
-  int tol = osszeg.empty() ? sbTol->value() : osszeg.front().hossz;
-  int ig = osszeg.empty() ? sbIg->value() : osszeg.back().hossz;
-  ig = std::max(ig, tol + 1);
-  int lepes = 1;
-  for (int l : {1, 2, 5, 10, 20}) {
-    lepes = l;
-    if ((ig - tol) / l <= 12) break;
+  if (kategoria) {
+    for (const QString& c : tengelyKat->categoriesLabels()) tengelyKat->remove(c);
+    tengelyKat->setTitleText(abcSzerint ? tr("Ábécéméret (betű)") : tr("Mintahossz"));
+    const double tol = oszlopok.empty() ? 0 : oszlopok.front().x;
+    const double ig = oszlopok.empty() ? 1 : oszlopok.back().x;
+    tengelyKat->setStartValue(tol - 0.5);
+    for (const Oszlop& o : oszlopok) tengelyKat->append(o.cimke, o.x);
+    tengelyKat->setRange(tol - 0.5, ig + 0.5);
+  } else {
+    Tengely(tengelyX, osszeg, sbTol->value(), sbIg->value());
   }
-  if (lepes > 1) {
-    tol = tol / lepes * lepes;
-    ig = (ig + lepes - 1) / lepes * lepes;
-  }
-  tengelyX->setRange(tol, ig);
-  tengelyX->setTickCount((ig - tol) / lepes + 1);
   tengelyY->setRange(0, legnagyobb > 0 ? legnagyobb * 1.05 : 1.0);
   tengelyY->applyNiceNumbers();
-
-  // The table: length and patterns, then mean, smallest and largest of
-  // every line in the chart's order.
-  QStringList fejlec{tr("Mintahossz"), tr("Minták"), tr("KMP\nátlag"), tr("KMP\nlegkisebb"),
-                     tr("KMP\nlegnagyobb"), tr("BM\nátlag"), tr("BM\nlegkisebb"), tr("BM\nlegnagyobb")};
-  for (std::size_t i = 2; i < vonalak.size(); ++i)
-    fejlec << tr("%1\nátlag").arg(vonalak[i].nev) << tr("%1\nlegkisebb").arg(vonalak[i].nev)
-           << tr("%1\nlegnagyobb").arg(vonalak[i].nev);
-  twSzamok->setColumnCount(int(fejlec.size()));
-  twSzamok->setHorizontalHeaderLabels(fejlec);
-  // The two searches' columns share the width; with the variants' beside
-  // them each is as wide as its header, and the table scrolls.
-  twSzamok->horizontalHeader()->setSectionResizeMode(
-      vonalak.size() > 2 ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
-  const QLocale szamai = forras_ ? forras_->Szamai() : QLocale();
-  twSzamok->setRowCount(int(osszeg.size()));
-  for (int i = 0; i < int(osszeg.size()); ++i) {
-    const KiserletOsszeg& o = osszeg[std::size_t(i)];
-    QStringList cellak{QString::number(o.hossz), QString::number(o.db)};
-    for (const Vonal& v : vonalak) {
-      const KiserletSav& s = v.savok[std::size_t(i)];
-      cellak << Szam(szamai, s.atlag) << Szam(szamai, s.min) << Szam(szamai, s.max);
-    }
-    for (int j = 0; j < int(cellak.size()); ++j) {
-      auto* c = new QTableWidgetItem(cellak[j]);
-      c->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      twSzamok->setItem(i, j, c);
-    }
-  }
+  Tablazat(twSzamok, forras_ ? forras_->Szamai() : QLocale(), abcSzerint, oszlopok, vonalak);
 }
 
 }  // namespace szk
+
+

@@ -7,10 +7,11 @@ namespace szk {
 
 using namespace naplo;
 
-void Lepesnaplo::Sav::Elokeszit(std::int32_t m, std::vector<Keret>& keretek) {
+void Lepesnaplo::Sav::Elokeszit(std::int32_t m, std::int32_t db, std::vector<Keret>& keretek) {
   if (ujSzakasz) {
     if (!szakaszok.empty()) ++szakasz;
-    szakaszok.push_back({felirat, m});
+    alap = static_cast<std::uint32_t>(db) - static_cast<std::uint32_t>(Kovetkezo());
+    szakaszok.push_back({felirat, m, alap});
     if (szakaszok.size() == 1) elsoSzakasz = szakasz;
     ujSzakasz = false;
   }
@@ -67,6 +68,7 @@ void Lepesnaplo::Sav::Torol() {
   kivetelek.clear();
   szakaszok.clear();
   szakasz = elsoSzakasz = 0;
+  alap = 0;
   ujSzakasz = true;
 }
 
@@ -100,7 +102,7 @@ RogzitettLepes Lepesnaplo::Lepes(Panel panel, std::size_t i) const {
   std::tie(l.start, l.hossz) = Kiemeles(r, sz.m);
   l.felirat = sz.felirat;
   l.kiemelt = Kiemeltje(r);
-  l.lepes = LepesBol(panel, r, sz.m);
+  l.lepes = LepesBol(panel, r, sz.m, s.Db(r, s.Eldobott() + i));
   if (r.bitek & kAthidalUtana) l.athidal = AthidalBol(panel, l.lepes);
   if (r.bitek & kEltolUtana) l.eltol = EltolBol(panel, r, l.lepes, l.athidal.has_value(), sz.m);
   if (!s.kivetelek.empty()) {
@@ -125,7 +127,7 @@ void Lepesnaplo::Kivetel(Sav& s, Keret& keret, const Rekord& r, const Magyarazat
   const std::uint64_t szam = s.Szama(&r);
   const Panel panel = &s == &kmp_ ? Panel::KMP : Panel::BM;
   Kulon& k = s.kivetelek[szam];
-  if (!(LepesBol(panel, r, m) == x)) k.lepes = x;
+  if (!(LepesBol(panel, r, m, s.Db(r, szam)) == x)) k.lepes = x;
   if (Kiemeltje(r) != s.kiemelt) k.kiemelt = s.kiemelt;
   const auto kiemeles = Kiemeles(r, m);
   if (kiemeles != std::pair{fuggo_.start, fuggo_.hossz})
@@ -147,14 +149,14 @@ void Lepesnaplo::Utana(Sav& s, Keret& keret, const Magyarazat& m, bool jo) {
     r.bitek |= kAthidalUtana;
     keret.vartH = 3;  // a shift after it runs behind the bridge
     jo = f == Esemeny::Egyezik && Hja(r) == 0 &&
-         AthidalBol(panel, LepesBol(panel, r, mm)) == m;  // once per bridge: rare
+         AthidalBol(panel, LepesBol(panel, r, mm, 0)) == m;  // once per bridge: rare
   }
   const std::uint64_t utolso = s.Szama(&r);
   if (utolso < s.Eldobott()) return;  // dropped, its block not yet
   // The step itself may be held whole already; then so is what follows it.
   if (!jo || s.kivetelek.count(utolso)) {
     Kulon& k = s.kivetelek[utolso];
-    if (!k.lepes) k.lepes = LepesBol(panel, r, mm);
+    if (!k.lepes) k.lepes = LepesBol(panel, r, mm, s.Db(r, utolso));
     (m.fajta == Esemeny::Athidal ? k.athidal : k.eltol) = m;
   }
 }

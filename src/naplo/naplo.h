@@ -9,8 +9,9 @@
 // caption in force, the table entry emphasised and what the step means,
 // plus the bridge and the shift that followed it in its own command.
 //
-// Memory: 16 bytes a step, in blocks of 4096, and 8 for each run of steps
-// between two captions; at most `korlat` steps per pane are held, the oldest
+// Memory: 16 bytes a step, in blocks of 4096, and 12 for each run of steps
+// between two captions (or over which the counter does not rise by one a
+// step); at most `korlat` steps per pane are held, the oldest
 // dropped first and counted, and the blocks that hold only dropped steps
 // are given up (reused) when the next block is needed.
 #pragma once
@@ -126,9 +127,13 @@ class Lepesnaplo : public Kijelzo {
     std::optional<Magyarazat> lepes, athidal, eltol;
   };
   // A stretch of steps with one caption in force and one command's pattern
-  // length; a new one starts at the first step after either may have changed.
+  // length, over which the counter rises by one a step (as it does between
+  // two steps of one command); a new one starts at the first step after any
+  // of these may have changed. A step's counter is alap plus its number,
+  // modulo 2^32.
   struct Szakasz {
     std::int32_t felirat, m;
+    std::uint32_t alap;
   };
   struct Keret {  // an open command
     Panel panel;
@@ -163,6 +168,7 @@ class Lepesnaplo : public Kijelzo {
     int kiemelt = kNincsKiemeles;
     bool kiemeltNagy = false;  // kiemelt does not fit the record's field
     bool ujSzakasz = true;
+    std::uint32_t alap = 0;         // the last stretch's Szakasz::alap
     std::uint32_t szakasz = 0;      // the last stretch's number, modulo 2^32
     std::uint32_t elsoSzakasz = 0;  // szakaszok[0]'s
     std::deque<Blokk> blokkok;
@@ -188,7 +194,12 @@ class Lepesnaplo : public Kijelzo {
     }
     // A new stretch or block, as needed; a new block first gives up the
     // blocks that hold no held step, and keretek's pointers into them.
-    void Elokeszit(std::int32_t m, std::vector<Keret>& keretek);
+    void Elokeszit(std::int32_t m, std::int32_t db, std::vector<Keret>& keretek);
+    // The counter at step r, whose number is szam.
+    std::int32_t Db(const Rekord& r, std::uint64_t szam) const {
+      const Szakasz& sz = szakaszok[static_cast<std::uint32_t>(r.szakasz - elsoSzakasz)];
+      return static_cast<std::int32_t>(sz.alap + static_cast<std::uint32_t>(szam));
+    }
     void Torol();
     void Kiemel(int bejegyzes) {
       kiemelt = bejegyzes;
@@ -284,8 +295,13 @@ template <Panel kPanel>
   d |= static_cast<std::uint32_t>((static_cast<std::int32_t>(ls) ^ fuggo_.start) |
                                   (static_cast<std::int32_t>(lh) ^ fuggo_.hossz));
 
+  // A counter that did not rise by one since the last step (a nested
+  // command between them) starts a stretch of its own.
+  if (static_cast<std::uint32_t>(x.db) - static_cast<std::uint32_t>(s.Kovetkezo()) != s.alap)
+      [[unlikely]]
+    s.UjSzakaszKell();
   if (s.iras == s.hatar) [[unlikely]]
-    s.Elokeszit(m, keretek_);
+    s.Elokeszit(m, x.db, keretek_);
   Rekord* const r = s.iras++;
   r->P = P;
   r->szakasz = s.szakasz;

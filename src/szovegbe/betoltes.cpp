@@ -242,14 +242,25 @@ std::string SzovegBetolt(const QString& ut, Betoltesi* b) {
   std::string ki = Nyers(f, ut, elotte.st_size, b);
   // A file written meanwhile would load as a mix of old and new, or cut
   // short: what was read must be the whole file as it stood throughout.
-  if (::fstat(f.handle(), &utana) != 0 || !Ugyanaz(elotte, utana) ||
-      qint64(ki.size()) != qint64(elotte.st_size)) {
+  if (::fstat(f.handle(), &utana) != 0 || !Ugyanaz(elotte, utana)) {
     throw BetoltesiHiba(
         BetoltesiHiba::Fajta::Valtozott, ut,
         QCoreApplication::translate("szk::Betoltes",
                                     "A fájl betöltés közben megváltozott, ezért nem töltődött "
                                     "be: \"%1\". Ha már nem íródik, töltse be újra")
             .arg(ut));
+  }
+  // Unchanged, yet not as long as it says: its contents are made as it is
+  // read (a /proc file says 0 bytes), so loading it again cannot help.
+  if (qint64(ki.size()) != qint64(elotte.st_size)) {
+    throw BetoltesiHiba(
+        BetoltesiHiba::Fajta::Valtozott, ut,
+        QCoreApplication::translate(
+            "szk::Betoltes",
+            "A fájl nem tölthető be: \"%1\" mérete a rendszer szerint %2 bájt, de %3 bájt "
+            "olvasható ki belőle. Az ilyen fájl (például a /proc alatt) olvasáskor állítja elő "
+            "a tartalmát, ezért újra megpróbálva sem töltődik be")
+            .arg(ut, QString::number(qint64(elotte.st_size)), QString::number(qint64(ki.size()))));
   }
   return Kesz(std::move(ki), ut, b);
 }

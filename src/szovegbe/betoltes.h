@@ -31,7 +31,8 @@ class BetoltesiHiba : public std::runtime_error {
     NemFajl,      // a pipe, a device or a socket
     TulNagy,
     Olvasas,
-    Valtozott,    // its size or contents changed while it was read
+    Valtozott,    // its size or contents changed while it was read, or it holds
+                  // another number of bytes than its size says (a /proc file)
     Megszakitva,  // the caller's progress callback stopped it
     TulSokSor,    // the panes could not hold its lines in this machine's memory
   };
@@ -65,7 +66,8 @@ void FajltNyit(QFile& f, const QString& ut);
 // The text of the file at `ut`. Throws BetoltesiHiba when it cannot be opened
 // (missing, a folder, not readable: message "Unable to open file" and the
 // path in double quotes), is no regular file, is larger than kMaxFajl,
-// fails or changes while reading, or when `b`'s progress callback stops it.
+// fails or changes while reading, holds another number of bytes than its
+// size says, or when `b`'s progress callback stops it.
 std::string SzovegBetolt(const QString& ut, Betoltesi* b = nullptr);
 
 // The same for an open device (standard input); `nev` names it in messages.

@@ -20,6 +20,8 @@ struct Szamlalo {
   ValtozatEredmeny e;
   Index kovetkezoFigyeles = kFigyelKoz;
 
+  // A test of pattern position j against text position i.
+  void Hasonlit(Index, Index) { ++e.hasonlitas; }
   // A match at `s`.
   void Talalat(Index s) {
     ++e.talalat;
@@ -34,13 +36,23 @@ struct Szamlalo {
   }
 };
 
-void Naiv(std::string_view P, std::string_view S, Szamlalo& z) {
+// The same, noting every test as a point.
+struct PontSzamlalo : Szamlalo {
+  std::vector<ValtozatPont>* pontok;
+  void Hasonlit(Index i, Index j) {
+    ++e.hasonlitas;
+    pontok->push_back({i, static_cast<std::int32_t>(j)});
+  }
+};
+
+template <class Z>
+void Naiv(std::string_view P, std::string_view S, Z& z) {
   const Index m = Index(P.size()), n = Index(S.size());
   for (Index s = 0; s <= n - m; ++s) {
     if (z.Alljon(s)) return;
     Index j = 0;
     while (j < m) {
-      ++z.e.hasonlitas;
+      z.Hasonlit(s + j, j);
       if (P[std::size_t(j)] != S[std::size_t(s + j)]) break;
       ++j;
     }
@@ -48,14 +60,15 @@ void Naiv(std::string_view P, std::string_view S, Szamlalo& z) {
   }
 }
 
-void KmpTk(std::string_view P, std::string_view S, Szamlalo& z) {
+template <class Z>
+void KmpTk(std::string_view P, std::string_view S, Z& z) {
   const Index m = Index(P.size()), n = Index(S.size());
   const std::vector<std::int32_t> pi = PrefixFuggveny(P);
   Index q = 0;
   for (Index i = 0; i < n; ++i) {
     if (z.Alljon(i)) return;
     for (;;) {
-      ++z.e.hasonlitas;
+      z.Hasonlit(i, q);
       if (P[std::size_t(q)] == S[std::size_t(i)]) {
         ++q;
         break;
@@ -72,17 +85,19 @@ void KmpTk(std::string_view P, std::string_view S, Szamlalo& z) {
 
 // Right-to-left comparison of alignment s: the pattern position of the
 // failing test, or -1 when the whole pattern matched.
-Index JobbrolBalra(std::string_view P, std::string_view S, Index s, Szamlalo& z) {
+template <class Z>
+Index JobbrolBalra(std::string_view P, std::string_view S, Index s, Z& z) {
   Index j = Index(P.size()) - 1;
   while (j >= 0) {
-    ++z.e.hasonlitas;
+    z.Hasonlit(s + j, j);
     if (P[std::size_t(j)] != S[std::size_t(s + j)]) break;
     --j;
   }
   return j;
 }
 
-void Horspool(std::string_view P, std::string_view S, Szamlalo& z) {
+template <class Z>
+void Horspool(std::string_view P, std::string_view S, Z& z) {
   const Index m = Index(P.size()), n = Index(S.size());
   const std::array<std::int32_t, 256> d = RosszKarakter(P);
   for (Index s = 0; s <= n - m; s += d[Bajt(S, s + m - 1)]) {
@@ -91,7 +106,8 @@ void Horspool(std::string_view P, std::string_view S, Szamlalo& z) {
   }
 }
 
-void BmTeljes(std::string_view P, std::string_view S, Szamlalo& z) {
+template <class Z>
+void BmTeljes(std::string_view P, std::string_view S, Z& z) {
   const Index m = Index(P.size()), n = Index(S.size());
   const std::array<std::int32_t, 256> bc = RosszKarakter(P);
   const std::vector<std::int32_t> gs = JoSzuffixum(P);
@@ -178,9 +194,10 @@ std::vector<std::int32_t> JoSzuffixum(std::string_view P) {
   return gs;
 }
 
-ValtozatEredmeny ValtozatFuttat(Valtozat v, std::string_view minta, std::string_view szoveg,
-                                std::vector<std::int64_t>* helyek, const std::atomic<bool>* megallj) {
-  Szamlalo z{helyek, megallj, {}};
+namespace {
+
+template <class Z>
+ValtozatEredmeny Futtat(Valtozat v, std::string_view minta, std::string_view szoveg, Z& z) {
   if (minta.empty() || minta.size() > szoveg.size()) return z.e;
   switch (v) {
     case Valtozat::Naiv: Naiv(minta, szoveg, z); break;
@@ -189,6 +206,21 @@ ValtozatEredmeny ValtozatFuttat(Valtozat v, std::string_view minta, std::string_
     case Valtozat::BmTeljes: BmTeljes(minta, szoveg, z); break;
   }
   return z.e;
+}
+
+}  // namespace
+
+ValtozatEredmeny ValtozatFuttat(Valtozat v, std::string_view minta, std::string_view szoveg,
+                                std::vector<std::int64_t>* helyek, const std::atomic<bool>* megallj) {
+  Szamlalo z{helyek, megallj, {}};
+  return Futtat(v, minta, szoveg, z);
+}
+
+ValtozatEredmeny ValtozatPontok(Valtozat v, std::string_view minta, std::string_view szoveg,
+                                std::vector<ValtozatPont>& pontok, std::vector<std::int64_t>* helyek,
+                                const std::atomic<bool>* megallj) {
+  PontSzamlalo z{{helyek, megallj, {}}, &pontok};
+  return Futtat(v, minta, szoveg, z);
 }
 
 }  // namespace szk

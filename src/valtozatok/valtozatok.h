@@ -48,6 +48,20 @@ ValtozatEredmeny ValtozatFuttat(Valtozat v, std::string_view minta, std::string_
                                 std::vector<std::int64_t>* helyek = nullptr,
                                 const std::atomic<bool>* megallj = nullptr);
 
+// One test of pattern position j against text position i (both 0-based).
+struct ValtozatPont {
+  std::int64_t i;
+  std::int32_t j;
+  bool operator==(const ValtozatPont&) const = default;
+};
+
+// ValtozatFuttat that also appends every test it counts to `pontok`, in the
+// order made: a picture of the run. The counting is the same code.
+ValtozatEredmeny ValtozatPontok(Valtozat v, std::string_view minta, std::string_view szoveg,
+                                std::vector<ValtozatPont>& pontok,
+                                std::vector<std::int64_t>* helyek = nullptr,
+                                const std::atomic<bool>* megallj = nullptr);
+
 // The tables, for a teacher's table and for the tests. PrefixFuggveny(P)[q]
 // for q = 1 … m is the length of the longest proper border of P[0 … q-1]
 // (entry 0 is 0). RosszKarakter(P)[c] is m - 1 - the rightmost position

@@ -226,19 +226,37 @@ class BetoltesTest : public QObject {
     QCOMPARE(B(w->mmBM->Bajtok()), QByteArray("regi"));
   }
 
-  // Loading during a pause: the search goes on with its own text and its
-  // highlights land on the new one, ending at its end.
+  // Loading during a pause ends the search at its next step: its caption
+  // shows the comparisons made so far, its row says why it stopped, and no
+  // highlight of its own text lands on the new one.
   void loadDuringASearch() {
     w->SzunetEgyseg(0.2);
     w->mmKMP->SzovegBeallit("xxxxxxxxxxxxxxxxxxxxeg");
     Ir("rovid.txt", "eg");
     w->dialogusHelyett = [&] { return std::optional<QString>(dir.filePath("rovid.txt")); };
-    QTimer::singleShot(60, w->btBe, [this] { QTest::mouseClick(w->btBe, Qt::LeftButton); });
+    int lepesek = 0, utana = -1;
+    connect(&w->Visszajatszas(), &szk::Visszajatszo::lepesMutatva, this, [&](szk::Panel p) {
+      if (p != szk::Panel::KMP || ++lepesek != 3) return;
+      QTimer::singleShot(0, w->btBe, [&] {  // in the third step's pause
+        QTest::mouseClick(w->btBe, Qt::LeftButton);
+        utana = lepesek;
+      });
+    });
     QTest::mouseClick(w->btKeressKMP, Qt::LeftButton);
+    QCOMPARE(utana, 3);
+    QCOMPARE(lepesek, 3);
     QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("eg"));
-    QCOMPARE(w->lbHasDbKMP->text(), QStringLiteral("Hasonlításszám: 23"));
-    QCOMPARE(w->mmKMP->textCursor().selectionStart(), 2);
-    QVERIFY(w->btTovabbKMP->isEnabled());  // the search's end enables it again
+    QCOMPARE(w->lbHasDbKMP->text(), QStringLiteral("Hasonlításszám: 2"));
+    QCOMPARE(w->Sor(szk::Panel::KMP).lbTabla->text(),
+             QStringLiteral("A keresés leállt: a szöveg megváltozott"));
+    QCOMPARE(w->mmKMP->textCursor().selectionStart(), w->mmKMP->textCursor().selectionEnd());
+    QVERIFY(!w->btTovabbKMP->isEnabled());
+    // A new search on the new text is a search as any.
+    QTest::mouseClick(w->btKeressKMP, Qt::LeftButton);
+    QCOMPARE(w->lbHasDbKMP->text(), QStringLiteral("Hasonlításszám: 3"));
+    QCOMPARE(w->mmKMP->textCursor().selectionStart(), 0);
+    QCOMPARE(w->mmKMP->textCursor().selectionEnd(), 2);
+    QVERIFY(w->btTovabbKMP->isEnabled());
   }
 
   // A pipe, a device or a socket is refused at once, through the general
@@ -336,6 +354,28 @@ class BetoltesTest : public QObject {
     w->betoltesKozben = {};
     QTest::mouseClick(w->btBe, Qt::LeftButton);
     QCOMPARE(qint64(w->mmKMP->Bajtok().size()), QFileInfo(ut).size());
+  }
+
+  // A file that holds another number of bytes than its size says, as a
+  // /proc file does (it says 0), is refused with a message that says so,
+  // not with advice to load it again; the panes stay as they were.
+  void procFileSaysItsSizeDoesNotMatch() {
+    const QString ut = QStringLiteral("/proc/self/status");
+    QCOMPARE(QFileInfo(ut).size(), qint64(0));
+    QString jelentes;
+    szk::HibaJelentoCsere([&](const QString& s) { jelentes = s; });
+    w->dialogusHelyett = [&] { return std::optional<QString>(ut); };
+    QTest::mouseClick(w->btBe, Qt::LeftButton);
+    const QString eleje = QStringLiteral(
+        "A fájl nem tölthető be: \"/proc/self/status\" mérete a rendszer szerint 0 bájt, de ");
+    QVERIFY2(jelentes.startsWith(eleje), qPrintable(jelentes));
+    bool szam = false;
+    QVERIFY(jelentes.mid(eleje.size()).section(u' ', 0, 0).toLongLong(&szam) > 0 && szam);
+    QVERIFY2(jelentes.contains(QStringLiteral("olvasáskor állítja elő a tartalmát")), qPrintable(jelentes));
+    QVERIFY(!jelentes.contains(QStringLiteral("töltse be újra")));
+    QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("regi"));
+    QCOMPARE(B(w->mmBM->Bajtok()), QByteArray("regi"));
+    QVERIFY(w->btTovabbKMP->isEnabled());
   }
 
   // A long load shows its progress after half a second, keeps the window

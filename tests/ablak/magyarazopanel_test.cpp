@@ -135,33 +135,42 @@ class MagyarazatTest : public QObject {
     const QStringList kar = {"", "", "", "", "", "k", "e", "-", "CR", "LF", "r", "e", "s", "é", "s"};
     for (int k = 1; k <= 8; ++k)
       QTest::addRow("KMP %d: alignment at %d", k - 1, k)
-          << Panel::KMP << k - 1 << 3 << QStringLiteral("k = %1, j = 5, h = 0").arg(k)
+          << Panel::KMP << k - 1 << 3 << QStringLiteral("k = %1, j = 5, h = 0, HasDbKMP = %2").arg(k).arg(k - 1)
           << illeszt.arg(k).arg(k + 4).arg(kar[k + 4]) << (k < 8 ? egy : QString());
-    QTest::newRow("KMP 8: s equal") << Panel::KMP << 8 << 5 << "k = 8, j = 5, h = 0" << egyezik.arg(5).arg("s").arg(12) << "";
-    QTest::newRow("KMP 9: e equal") << Panel::KMP << 9 << 5 << "k = 8, j = 4, h = 0" << egyezik.arg(4).arg("e").arg(11) << "";
-    QTest::newRow("KMP 10: r equal, then the bridge") << Panel::KMP << 10 << 5 << "k = 8, j = 3, h = 0" << egyezik.arg(3).arg("r").arg(10) << hid;
-    QTest::newRow("KMP 11: e equal across the break") << Panel::KMP << 11 << 5 << "k = 8, j = 2, h = 3" << egyezik.arg(2).arg("e").arg(6) << "";
-    QTest::newRow("KMP 12: k equal, the match") << Panel::KMP << 12 << 5 << "k = 8, j = 1, h = 3" << egyezik.arg(1).arg("k").arg(5) << "";
-    QTest::newRow("KMP 13: continued at 9") << Panel::KMP << 13 << 3 << "k = 9, j = 5, h = 0" << illeszt.arg(9).arg(13).arg("é") << egy;
-    QTest::newRow("KMP 14: alignment at 10") << Panel::KMP << 14 << 3 << "k = 10, j = 5, h = 0" << illeszt.arg(10).arg(14).arg("s") << "";
-    QTest::newRow("KMP 15: s equal, e fails") << Panel::KMP << 15 << 5 << "k = 10, j = 5, h = 0" << egyezik.arg(5).arg("s").arg(14)
+    QTest::newRow("KMP 8: s equal") << Panel::KMP << 8 << 5 << "k = 8, j = 5, h = 0, HasDbKMP = 8" << egyezik.arg(5).arg("s").arg(12) << "";
+    QTest::newRow("KMP 9: e equal") << Panel::KMP << 9 << 5 << "k = 8, j = 4, h = 0, HasDbKMP = 9" << egyezik.arg(4).arg("e").arg(11) << "";
+    QTest::newRow("KMP 10: r equal, then the bridge") << Panel::KMP << 10 << 5 << "k = 8, j = 3, h = 0, HasDbKMP = 10" << egyezik.arg(3).arg("r").arg(10) << hid;
+    QTest::newRow("KMP 11: e equal across the break") << Panel::KMP << 11 << 5 << "k = 8, j = 2, h = 3, HasDbKMP = 11" << egyezik.arg(2).arg("e").arg(6) << "";
+    QTest::newRow("KMP 12: k equal, the match") << Panel::KMP << 12 << 5 << "k = 8, j = 1, h = 3, HasDbKMP = 12"
+        << "A minta 1. karaktere (k) egyezik a szöveg 5. karakterével: a teljes minta illeszkedik. "
+           "Az illesztés m + 1 = 6 hasonlításnak számít: 5 egyezés, és egy a ciklus záró "
+           "vizsgálatáért, amelyet a keresés illesztésenként egyszer számol." << "";
+    QTest::newRow("KMP 13: continued at 9") << Panel::KMP << 13 << 3 << "k = 9, j = 5, h = 0, HasDbKMP = 13" << illeszt.arg(9).arg(13).arg("é") << egy;
+    QTest::newRow("KMP 14: alignment at 10") << Panel::KMP << 14 << 3 << "k = 10, j = 5, h = 0, HasDbKMP = 14" << illeszt.arg(10).arg(14).arg("s") << "";
+    QTest::newRow("KMP 15: s equal, e fails") << Panel::KMP << 15 << 5 << "k = 10, j = 5, h = 0, HasDbKMP = 15" << egyezik.arg(5).arg("s").arg(14)
         << "Eltérés a minta 4. helyén: KMPTabla[4] = 2, a minta 2-vel jobbra kerül.";
 
-    QTest::newRow("BM 0: k skipped") << Panel::BM << 0 << 16 << "k = 5, j = –, h = –, e = –, c = 4"
-        << "A szöveg 5. karaktere (k) a táblában 4: a keresés 4-gyel továbblép, hasonlítás nélkül." << "";
-    QTest::newRow("BM 1: s against LF") << Panel::BM << 1 << 4 << "k = 9, j = 5, h = 0, e = 9, c = 0"
+    QTest::newRow("BM 0: k skipped") << Panel::BM << 0 << 16 << "k = 5, j = –, h = –, e = –, c = 4, HasDbBM = 1"
+        << "A szöveg 5. karakterét (k) vizsgálja, ez egy hasonlításnak számít. BMTabla[k] = 4, nem 0, "
+           "tehát a minta nem végződhet itt: a karakter jobb szélső előfordulása a minta 1. helyén van, "
+           "és a keresés 4-gyel továbblép, hogy éppen az kerüljön fölé." << "";
+    QTest::newRow("BM 1: s against LF") << Panel::BM << 1 << 4 << "k = 9, j = 5, h = 0, e = 9, c = 0, HasDbBM = 2"
         << "A minta 5. karaktere (s) eltér a szöveg 9. karakterétől (LF)."
         << "Eltérés a szöveg 9. karakterénél (LF): BMTabla[LF] = 0 ≤ m − j + 1 = 1, így az "
            "illesztés új vége k + m − j + 1 = 10: a minta 1-gyel jobbra kerül.";
-    QTest::newRow("BM 2: r skipped") << Panel::BM << 2 << 16 << "k = 10, j = –, h = –, e = –, c = 2"
-        << "A szöveg 10. karaktere (r) a táblában 2: a keresés 2-vel továbblép, hasonlítás nélkül." << "";
-    QTest::newRow("BM 3: s equal") << Panel::BM << 3 << 4 << "k = 12, j = 5, h = 0, e = 12, c = –" << egyezik.arg(5).arg("s").arg(12) << "";
-    QTest::newRow("BM 4: e equal") << Panel::BM << 4 << 8 << "k = 11, j = 4, h = 0, e = 12, c = –" << egyezik.arg(4).arg("e").arg(11) << "";
-    QTest::newRow("BM 5: r equal, then the bridge") << Panel::BM << 5 << 8 << "k = 10, j = 3, h = 0, e = 12, c = –" << egyezik.arg(3).arg("r").arg(10) << hid;
-    QTest::newRow("BM 6: e across the break") << Panel::BM << 6 << 8 << "k = 9, j = 2, h = 3, e = 12, c = –" << egyezik.arg(2).arg("e").arg(6) << "";
-    QTest::newRow("BM 7: k, the match") << Panel::BM << 7 << 8 << "k = 8, j = 1, h = 3, e = 12, c = –" << egyezik.arg(1).arg("k").arg(5) << "";
-    QTest::newRow("BM 8: continued, é skipped") << Panel::BM << 8 << 16 << "k = 13, j = –, h = –, e = –, c = 5"
-        << "A szöveg 13. karaktere (é) a táblában 5: a keresés 5-tel továbblép, hasonlítás nélkül." << "";
+    QTest::newRow("BM 2: r skipped") << Panel::BM << 2 << 16 << "k = 10, j = –, h = –, e = –, c = 2, HasDbBM = 3"
+        << "A szöveg 10. karakterét (r) vizsgálja, ez egy hasonlításnak számít. BMTabla[r] = 2, nem 0, "
+           "tehát a minta nem végződhet itt: a karakter jobb szélső előfordulása a minta 3. helyén van, "
+           "és a keresés 2-vel továbblép, hogy éppen az kerüljön fölé." << "";
+    QTest::newRow("BM 3: s equal") << Panel::BM << 3 << 4 << "k = 12, j = 5, h = 0, e = 12, c = –, HasDbBM = 4" << egyezik.arg(5).arg("s").arg(12) << "";
+    QTest::newRow("BM 4: e equal") << Panel::BM << 4 << 8 << "k = 11, j = 4, h = 0, e = 12, c = –, HasDbBM = 5" << egyezik.arg(4).arg("e").arg(11) << "";
+    QTest::newRow("BM 5: r equal, then the bridge") << Panel::BM << 5 << 8 << "k = 10, j = 3, h = 0, e = 12, c = –, HasDbBM = 6" << egyezik.arg(3).arg("r").arg(10) << hid;
+    QTest::newRow("BM 6: e across the break") << Panel::BM << 6 << 8 << "k = 9, j = 2, h = 3, e = 12, c = –, HasDbBM = 7" << egyezik.arg(2).arg("e").arg(6) << "";
+    QTest::newRow("BM 7: k, the match") << Panel::BM << 7 << 8 << "k = 8, j = 1, h = 3, e = 12, c = –, HasDbBM = 8" << egyezik.arg(1).arg("k").arg(5) << "";
+    QTest::newRow("BM 8: continued, é skipped") << Panel::BM << 8 << 16 << "k = 13, j = –, h = –, e = –, c = 5, HasDbBM = 9"
+        << "A szöveg 13. karakterét (é) vizsgálja, ez egy hasonlításnak számít. A karakter nincs a "
+           "mintában (BMTabla[é] = m = 5), így egyetlen rá eső illesztés sem illeszkedhet: a keresés "
+           "5-tel továbblép, a minta első karaktere a karakter utáni helyre kerül." << "";
   }
 
   void everyStepExplained() {
@@ -194,6 +203,65 @@ class MagyarazatTest : public QObject {
     QCOMPARE(pn->kdKod->Sorok(), szk::Pszeudokod(panel));
     QVERIFY(pn->kdKod->accessibleDescription().startsWith(QStringLiteral("Aktuális sor: %1.").arg(sor)));
     QCOMPARE(pn->slLepes->value(), lepes);
+  }
+
+  // The rules a student asks about, said at the step that shows them, live
+  // and gone back to: one hyphenated break bridged per alignment, and the
+  // upper search's closing test that makes a match count m + 1 (in the
+  // sentence and in the trace table). One command each; the last step.
+  void rulesSaidAtTheirStep_data() {
+    QTest::addColumn<Panel>("panel");
+    QTest::addColumn<QString>("minta");
+    QTest::addColumn<QString>("szoveg");
+    QTest::addColumn<QString>("valtozok");
+    QTest::addColumn<QString>("mondat");  // as gone back to, with what followed the step
+    QTest::addColumn<QString>("hasonlitas");  // the last row's count in the trace table
+    const QString ket = QStringLiteral("a-\r\nb-\r\nc");
+    const QString ujabb = QStringLiteral(
+        " Ez egy újabb kötőjeles sorvég LF-je: illesztésenként csak egy sortörést hidal át a "
+        "keresés, ezért ezt az LF-et is a mintához hasonlítja.");
+    const QString egesz = QStringLiteral(
+        "A minta 1. karaktere (s) egyezik a szöveg 3. karakterével: a teljes minta illeszkedik. Az "
+        "illesztés m + 1 = 14 hasonlításnak számít: 13 egyezés, és egy a ciklus záró vizsgálatáért, "
+        "amelyet a keresés illesztésenként egyszer számol.");
+    QTest::newRow("BM: the second break's LF") << Panel::BM << "abc" << ket
+        << "k = 7, j = 1, h = 3, e = 9, c = 0, HasDbBM = 9"
+        << "A minta 1. karaktere (a) eltér a szöveg 4. karakterétől (LF)." + ujabb +
+               " Eltérés a szöveg 4. karakterénél (LF): BMTabla[LF] = 0 ≤ m − j + 1 = 3, így az "
+               "illesztés új vége k + m − j + 1 = 10: a minta 1-gyel jobbra kerül."
+        << "3";
+    QTest::newRow("KMP: the second break's LF") << Panel::KMP << "abc" << ket
+        << "k = 7, j = 2, h = 3, HasDbKMP = 8"
+        << "A minta 2. karaktere (b) egyezik a szöveg 5. karakterével. Eltérés a minta 1. helyén: "
+           "KMPTabla[1] = 3, a minta 3-mal jobbra kerül." + ujabb
+        << "3";
+    QTest::newRow("KMP: a match counts m + 1") << Panel::KMP << "szövegkeresés" << "a szövegkeresés"
+        << "k = 3, j = 1, h = 0, HasDbKMP = 15" << egesz << "14 (m + 1)";
+    QTest::newRow("BM: a match counts m") << Panel::BM << "szövegkeresés" << "a szövegkeresés"
+        << "k = 3, j = 1, h = 0, e = 15, c = –, HasDbBM = 15"
+        << "A minta 1. karaktere (s) egyezik a szöveg 3. karakterével." << "13";
+  }
+  void rulesSaidAtTheirStep() {
+    QFETCH(Panel, panel);
+    QFETCH(QString, minta);
+    QFETCH(QString, szoveg);
+    QFETCH(QString, valtozok);
+    QFETCH(QString, mondat);
+    QFETCH(QString, hasonlitas);
+    szk::MagyarazoPanel* pn = w->Magyarazo();
+    Kattint(w->Magyarazas().btMagyarazat);
+    w->edMinta->setText(minta);
+    (panel == Panel::KMP ? w->mmKMP : w->mmBM)->SzovegBeallit(szk::Kodol(szoveg).toStdString());
+    QString elo;
+    connect(&w->Visszajatszas(), &szk::Visszajatszo::lepesMutatva, this, [&] { elo = pn->Valtozok(); });
+    Kattint(panel == Panel::KMP ? w->btKeressKMP : w->btKeressBM);
+    auto& v = w->Visszajatszas();
+    v.Ugrik(panel, v.Meret(panel) - 1);
+    QCOMPARE(elo, valtozok);
+    QCOMPARE(pn->Valtozok(), valtozok);
+    QCOMPARE(pn->Mondat(), mondat);
+    QTableView* tv = pn->tvIllesztesek;
+    QCOMPARE(tv->model()->index(tv->model()->rowCount() - 1, 2).data().toString(), hasonlitas);
   }
 
   // Going back to any step shows it exactly as it was shown: highlight,

@@ -128,6 +128,7 @@ class MemoTest : public QObject {
     QCOMPARE(B(m->Bajtok()), QByteArray("a\r\nb"));
     QCOMPARE(m->document()->blockCount(), 2);
     QCOMPARE(B(m->DokumentumSzovege()), QByteArray("a\r\nb"));
+    m->Elenged();  // the key made the caret the user's: a step's range is drawn beside it
     m->Kijelol(2, 2);  // the CR and the LF: one pane break
     QCOMPARE(m->textCursor().selectedText(), QString(QChar::ParagraphSeparator));
     QVERIFY(m->Visszavon());

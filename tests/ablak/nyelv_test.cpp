@@ -262,7 +262,7 @@ class NyelvTest : public QObject {
         {"mmBM", "", memo},
         {"btKeressKMP", "Search!", "The Knuth-Morris-Pratt search algorithm"},
         {"btKeressBM", "Search!", "The Boyer-Moore search algorithm"},
-        {"bbVege", "&Close", "Quit"},
+        {"bbVege", "Q&uit", "Quits the program"},
         {"btTovabbKMP", "Next!", ""},
         {"btTovabbBM", "Next!", ""},
         {"btBe", "&Load file", "Loads the text to search in from a file"},
@@ -295,6 +295,31 @@ class NyelvTest : public QObject {
     else if (auto* e = qobject_cast<QLineEdit*>(c)) van = e->text();
     QCOMPARE(van, szoveg);
     QCOMPARE(c->toolTip(), sugo);
+  }
+
+  // A label's text ends clear of the field it names.
+  void labelsKeepClearOfTheirFields() {
+    for (const auto& [cimke, mezo] : {std::pair{"lbMinta", "edMinta"}, std::pair{"lbTempo", "tbTempo"}}) {
+      auto* l = w->findChild<QLabel*>(QString::fromLatin1(cimke));
+      auto* m = w->findChild<QWidget*>(QString::fromLatin1(mezo));
+      QVERIFY(l && m);
+      QVERIFY2(l->x() + l->sizeHint().width() + 4 <= m->x(),
+               qPrintable(QStringLiteral("%1 ends at %2, %3 starts at %4")
+                              .arg(cimke).arg(l->x() + l->sizeHint().width()).arg(mezo).arg(m->x())));
+      QVERIFY(l->x() >= 2);
+    }
+  }
+
+  // A search ended by a change of its text says so in its row.
+  void stoppedSearchNote() {
+    w->SzunetEgyseg(0.2);
+    w->mmKMP->SzovegBeallit("xxxxxxxxxxxxab");
+    w->edMinta->setText(QStringLiteral("ab"));
+    QTimer::singleShot(60, w, [this] { w->mmKMP->SzovegBeallit("ab"); });
+    Kattint(w->btKeressKMP);
+    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lbTablaKMP"))->text(),
+             QStringLiteral("Search stopped: the text was changed"));
+    Kep(w, "leallt_en");
   }
 
   // The counter, the tempo's hint, the file dialog and the load's messages

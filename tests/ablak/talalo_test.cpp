@@ -284,6 +284,15 @@ class AblakTest : public QObject {
     QTRY_VERIFY(w->Kilepes());
   }
 
+  // A label's text ends clear of the field it names (in English too: the
+  // language test).
+  void labelsKeepClearOfTheirFields() {
+    for (const auto& [l, m] : {std::pair<QLabel*, QWidget*>{w->lbMinta, w->edMinta},
+                               std::pair<QLabel*, QWidget*>{w->Leptetes().lbTempo, w->Leptetes().tbTempo}})
+      QVERIFY2(l->x() + l->sizeHint().width() + 4 <= m->x(), qPrintable(l->objectName()));
+    QCOMPARE(w->lbMinta->pos(), QPoint(10, 35));  // fits where it was designed
+  }
+
   void resizingMovesNothingButTheTitle() {
     w->resize(900, 700);
     QTRY_COMPARE(w->lbCim->width(), 900);
@@ -392,25 +401,28 @@ class AblakTest : public QObject {
     connect(&kozben, &QTimer::timeout, this, [&] {
       switch (lepes++) {
         case 0: Kattint(w->btKeressBM); break;  // a whole nested search
-        case 1:
+        case 1: Kattint(w->btTovabbBM); break;
+        case 2:
           w->mmKMP->setFocus();
           QTest::keyClick(w->mmKMP, Qt::Key_Backspace);
-          w->mmKMP->SzovegBeallit("ab");  // the pane shrinks under the search
+          w->mmKMP->SzovegBeallit("ab");  // the pane changes under the search
           break;
-        case 2: Kattint(w->btTovabbBM); break;
         default: break;
       }
     });
     kozben.start(50);
     Kattint(w->btKeressKMP);
     kozben.stop();
-    QVERIFY(lepes >= 3);
-    // The search found "ab" at 21 of its own text; the pane now holds "ab",
-    // so the final highlight ends at the pane's end.
-    QCOMPARE(Kijeloles(w->mmKMP), qMakePair(2, 2));
-    QCOMPARE(w->Allapot().PozKMP, 22);
-    QVERIFY(w->btTovabbKMP->isEnabled());
+    // The edit ended the search at its next step: no highlight of its own
+    // text reached the new one, and nothing of its end was stored.
+    QCOMPARE(lepes, 3);
     QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("ab"));
+    QCOMPARE(w->Allapot().PozKMP, 1);
+    QVERIFY(!w->btTovabbKMP->isEnabled());
+    QCOMPARE(w->lbHasDbKMP->text(),
+             QStringLiteral("Hasonlításszám: %1").arg(w->Allapot().HasDbKMP));
+    QVERIFY(w->btTovabbBM->isEnabled());  // the nested ones ended as searches end
+    QCOMPARE(w->lbHasDbBM->text(), QStringLiteral("Hasonlításszám: 2"));
   }
 
   // Closing during a search ends it at its next step, and every command it

@@ -44,6 +44,35 @@ TEST(Valtozatok, KezzelSzamoltEsetek) {
   }
 }
 
+// The points are the counted tests themselves: as many, each inside the
+// text and the pattern, and for a case worked by hand, the very tests.
+TEST(Valtozatok, PontokAzOsszesHasonlitas) {
+  for (const Eset& e : kEsetek)
+    for (Valtozat v : kValtozatok) {
+      SCOPED_TRACE(std::string(ValtozatNev(v)) + " \"" + e.minta + "\" in \"" + e.szoveg + "\"");
+      std::vector<ValtozatPont> pontok;
+      std::vector<std::int64_t> helyek;
+      const ValtozatEredmeny r = ValtozatPontok(v, e.minta, e.szoveg, pontok, &helyek);
+      EXPECT_EQ(r.hasonlitas, std::int64_t(pontok.size()));
+      EXPECT_EQ(helyek, e.helyek);
+      const std::int64_t n = std::int64_t(std::string_view(e.szoveg).size());
+      for (const ValtozatPont& q : pontok) {
+        EXPECT_TRUE(q.i >= 0 && q.i < n);
+        EXPECT_TRUE(q.j >= 0 && std::size_t(q.j) < std::string_view(e.minta).size());
+      }
+    }
+  // "aab" in "aaab": kmp_tk tests (i, q) = (0,0) (1,1) (2,2) falls back to
+  // q = 1: (2,1), then (3,2).
+  std::vector<ValtozatPont> pontok;
+  ValtozatPontok(Valtozat::KmpTk, "aab", "aaab", pontok);
+  EXPECT_EQ(pontok, (std::vector<ValtozatPont>{{0, 0}, {1, 1}, {2, 2}, {2, 1}, {3, 2}}));
+  pontok.clear();
+  // Horspool right to left: (2,2) fails (a against b), shift by d[a] = 1;
+  // then (3,2) (2,1) (1,0) match.
+  ValtozatPontok(Valtozat::Horspool, "aab", "aaab", pontok);
+  EXPECT_EQ(pontok, (std::vector<ValtozatPont>{{2, 2}, {3, 2}, {2, 1}, {1, 0}}));
+}
+
 TEST(Valtozatok, Tablak) {
   EXPECT_EQ(JoSzuffixum("GCAGAGAG"), (std::vector<std::int32_t>{7, 7, 7, 2, 7, 4, 7, 1}));
   EXPECT_EQ(JoSzuffixum("abab"), (std::vector<std::int32_t>{2, 2, 4, 1}));

@@ -50,19 +50,20 @@ inline std::int64_t Bejegyzes(const KeresesiAllapot& a, const std::string& s, st
 
 inline std::int32_t P32(std::int64_t p) { return static_cast<std::int32_t>(p); }
 
-inline Magyarazat Illeszt(std::int64_t k, std::int32_t m) {
+inline Magyarazat Illeszt(std::int64_t k, std::int32_t m, std::int32_t db) {
   Magyarazat x;
   x.fajta = Esemeny::Illeszt;
   x.K = P32(k);
   x.k = k;
   x.j = m;
+  x.db = db;
   return x;
 }
 
 // A comparison of pattern position j with text position p.
 inline Magyarazat Hasonlitas(Esemeny fajta, const std::string& S, const std::string& P,
                              std::int32_t j, std::int64_t p, std::int64_t k, std::int64_t h,
-                             std::int64_t e) {
+                             std::int64_t e, std::int32_t db) {
   Magyarazat x;
   x.fajta = fajta;
   x.J = j;
@@ -73,6 +74,7 @@ inline Magyarazat Hasonlitas(Esemeny fajta, const std::string& S, const std::str
   x.j = j;
   x.h = P32(h);
   x.e = e;
+  x.db = db;
   return x;
 }
 
@@ -105,13 +107,14 @@ inline Magyarazat KMPEltol(std::int32_t j, std::int32_t t, std::int64_t k, std::
   return x;
 }
 
-inline Magyarazat Atlep(std::int64_t p, int c, std::int64_t t) {
+inline Magyarazat Atlep(std::int64_t p, int c, std::int64_t t, std::int32_t db) {
   Magyarazat x;
   x.fajta = Esemeny::Atlep;
   x.P = P32(p);
   x.X = c;
   x.T = P32(t);
   x.k = p;
+  x.db = db;
   return x;
 }
 

@@ -55,10 +55,12 @@ inline int Kiemeltje(const Rekord& r) {
   return Fajtaja(r) == Esemeny::Elter ? Xe(r) : r.kiemelt;
 }
 
-// The step's explanation from its record; m is the command's pattern length.
-inline Magyarazat LepesBol(Panel panel, const Rekord& r, std::int32_t m) {
+// The step's explanation from its record; m is the command's pattern
+// length, db the counter at the step (from its stretch).
+inline Magyarazat LepesBol(Panel panel, const Rekord& r, std::int32_t m, std::int32_t db) {
   Magyarazat x;
   x.fajta = Fajtaja(r);
+  x.db = db;
   const std::int32_t h = Hja(r);
   if (x.fajta == Esemeny::Illeszt) {
     x.K = r.P;

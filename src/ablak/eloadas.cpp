@@ -1,0 +1,53 @@
+#include "ablak/eloadas.h"
+
+#include <QPushButton>
+
+#include "ablak/eloado.h"
+#include "ablak/lepteto.h"
+#include "ablak/magyarazatgomb.h"
+#include "ablak/magyarazopanel.h"
+#include "ablak/panelsor.h"
+#include "ablak/visszajatszas.h"
+
+namespace szk {
+
+Eloadas::Eloadas(QWidget* ablak, Lepteto& lepteto, Visszajatszo& vissza, PanelSor& felso,
+                 PanelSor& also, const MagyarazatGomb& magyarazat)
+    : QObject(ablak),
+      lepteto_(lepteto),
+      vissza_(vissza),
+      felso_(felso),
+      also_(also),
+      magyarazat_(magyarazat) {
+  for (PanelSor* s : {&felso_, &also_}) {
+    const Panel p = s->panel;
+    connect(s->btKeress, &QPushButton::clicked, this, [this, p] { utolso_ = p; });
+    connect(s->btTovabb, &QPushButton::clicked, this, [this, p] { utolso_ = p; });
+  }
+  connect(&vissza_, &Visszajatszo::lepesMutatva, this, [this](Panel p) { utolso_ = p; });
+  eloado_ = new Eloado(
+      ablak, {[this] { lepteto_.btSzunet->click(); },
+              [this] { Lepes(); },
+              [this] { vissza_.Elozo(Panelje()); },
+              [this] { vissza_.Elso(Panelje()); },
+              [this] { vissza_.Utolso(Panelje()); },
+              [this] { Sor(utolso_).btKeress->click(); },
+              [this] {
+                if (Sor(utolso_).btTovabb->isEnabled()) Sor(utolso_).btTovabb->click();
+              }});
+  eloado_->setParent(this);
+}
+
+Panel Eloadas::Panelje() const {
+  const MagyarazoPanel* p = magyarazat_.Letezo();
+  return p && p->isVisible() ? p->Mutatott() : utolso_;
+}
+
+void Eloadas::Lepes() {
+  const Panel p = Panelje();
+  // Replaying: the next recorded step, back to the live one at the end.
+  if (!vissza_.Kovet(p)) return vissza_.Kovetkezo(p);
+  if (lepteto_.btLepes->isEnabled()) lepteto_.btLepes->click();
+}
+
+}  // namespace szk

@@ -1,0 +1,85 @@
+#include "ablak/magyarazo_tabla.h"
+
+#include "ablak/visszajatszas.h"
+
+namespace szk {
+
+IllesztesModell::IllesztesModell(Visszajatszo& v, QObject* szulo)
+    : QAbstractTableModel(szulo), v_(v) {}
+
+void IllesztesModell::Frissit(Panel p) {
+  const int uj = int(v_.Sorok(p).size());
+  if (p != panel_ || uj < sorok_) {
+    beginResetModel();
+    panel_ = p;
+    sorok_ = uj;
+    endResetModel();
+    return;
+  }
+  if (uj > sorok_) {
+    beginInsertRows({}, sorok_, uj - 1);
+    const int regi = sorok_;
+    sorok_ = uj;
+    endInsertRows();
+    if (regi > 0) emit dataChanged(index(regi - 1, 0), index(regi - 1, 4));
+  } else if (uj > 0) {
+    emit dataChanged(index(uj - 1, 0), index(uj - 1, 4));
+  }
+}
+
+int IllesztesModell::rowCount(const QModelIndex& szulo) const {
+  return szulo.isValid() ? 0 : sorok_;
+}
+
+QVariant IllesztesModell::data(const QModelIndex& i, int szerep) const {
+  const auto& sorok = v_.SorokMost(panel_);
+  if (!i.isValid() || i.row() >= int(sorok.size())) return {};
+  if (szerep == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
+  const IllesztesSor& r = sorok[std::size_t(i.row())];
+  // The upper search counts its loop's closing test once per alignment, so
+  // a match counts m + 1: said where the number stands.
+  const bool zaro = panel_ == Panel::KMP && r.eredmeny == IllesztesSor::Talalat;
+  if (szerep == Qt::ToolTipRole && i.column() == 2 && zaro)
+    return tr("m + 1 = %1: %2 egyezés, és egy a ciklus záró vizsgálatáért, amelyet a felső "
+              "keresés illesztésenként egyszer számol")
+        .arg(r.hasonlitas)
+        .arg(r.hasonlitas - 1);
+  if (szerep != Qt::DisplayRole && szerep != Qt::AccessibleTextRole) return {};
+  switch (i.column()) {
+    case 0: return i.row() + 1;
+    case 1: return QString::number(r.kezdet);
+    case 2:
+      if (zaro) return tr("%1 (m + 1)").arg(r.hasonlitas);
+      return r.hasonlitas;
+    case 3:
+      switch (r.eredmeny) {
+        case IllesztesSor::Fut: return tr("…");
+        case IllesztesSor::Elteres: return tr("eltérés");
+        case IllesztesSor::Talalat: return tr("találat");
+        case IllesztesSor::Atlepes: return tr("átlépés");
+      }
+      return {};
+    case 4: return r.eltolas > 0 ? QStringLiteral("+%1").arg(r.eltolas) : QStringLiteral("–");
+  }
+  return {};
+}
+
+QVariant IllesztesModell::headerData(int oszlop, Qt::Orientation o, int szerep) const {
+  if (o == Qt::Horizontal && oszlop == 2 && (szerep == Qt::ToolTipRole || szerep == Qt::AccessibleTextRole))
+    return panel_ == Panel::KMP
+               ? tr("Hasonlítások: amennyivel az illesztés a számlálót növelte; a felső keresés "
+                    "illesztésenként egyet a ciklus záró vizsgálatáért is számol, ezért egy "
+                    "találat m + 1")
+               : tr("Hasonlítások: amennyivel az illesztés a számlálót növelte");
+  if (o != Qt::Horizontal || szerep != Qt::DisplayRole) return {};
+  switch (oszlop) {
+    case 0: return tr("#");
+    case 1: return tr("Kezdet");
+    case 2: return tr("Hasonl.");
+    case 3: return tr("Eredmény");
+    case 4: return tr("Eltolás");
+  }
+  return {};
+}
+
+}  // namespace szk

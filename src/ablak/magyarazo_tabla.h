@@ -1,0 +1,30 @@
+// The explanation panel's trace table: one row an alignment.
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "kereses/kijelzo.h"
+
+namespace szk {
+
+class Visszajatszo;
+
+// The trace table's rows, read from Visszajatszo::Sorok.
+class IllesztesModell : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  IllesztesModell(Visszajatszo& v, QObject* szulo = nullptr);
+  void Frissit(Panel p);
+  int rowCount(const QModelIndex& = {}) const override;
+  int columnCount(const QModelIndex& = {}) const override { return 5; }
+  QVariant data(const QModelIndex& i, int szerep) const override;
+  QVariant headerData(int oszlop, Qt::Orientation o, int szerep) const override;
+
+ private:
+  Visszajatszo& v_;
+  Panel panel_ = Panel::KMP;
+  int sorok_ = 0;
+};
+
+}  // namespace szk

@@ -1,0 +1,149 @@
+#include "kiserlet_ablak/futaskep_lap.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgGenerator>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "kiserlet_ablak/kiserlet_ablak.h"
+
+namespace szk {
+
+FutasKepLap::FutasKepLap(KiserletForras* forras, QWidget* szulo)
+    : QWidget(szulo), forras_(forras), tmJelol_(new QTimer(this)) {
+  setObjectName(QStringLiteral("lpFutasKep"));
+  cbKepPanel = new QComboBox(this);
+  cbKepPanel->setObjectName(QStringLiteral("cbKepPanel"));
+  cbKepPanel->addItems({tr("A felső szöveg"), tr("Az alsó szöveg")});
+  cbKepValtozat = new QComboBox(this);
+  cbKepValtozat->setObjectName(QStringLiteral("cbKepValtozat"));
+  cbKepValtozat->addItem(tr("Változat nélkül"));
+  for (Valtozat v : kValtozatok) cbKepValtozat->addItem(KiserletAblak::ValtozatFelirat(v));
+  btRajzol = new QPushButton(tr("&Rajzol"), this);
+  btRajzol->setObjectName(QStringLiteral("btRajzol"));
+  lbKep = new QLabel(this);
+  lbKep->setObjectName(QStringLiteral("lbKep"));
+  lbKep->setWordWrap(true);
+  nzFutasKep = new FutasKepNezet(this);
+
+  cbKepPanel->setToolTip(tr("Melyik szövegben keres a két keresés"));
+  cbKepValtozat->setToolTip(tr("Egy tankönyvi változat képe is a két keresésé alatt"));
+  btRajzol->setToolTip(
+      tr("A mintamező mintájának teljes keresése: minden hasonlítás egy pont "
+         "(szövegpozíció, mintapozíció)"));
+  nzFutasKep->setToolTip(
+      tr("Zöld: egyező, piros: eltérő hasonlítás, szürke: átlépés; sárga oszlop: "
+         "találat; karika: a magyarázópanel lépése"));
+  cbKepPanel->setAccessibleName(tr("Szöveg"));
+  cbKepValtozat->setAccessibleName(tr("Változat"));
+  btRajzol->setAccessibleName(tr("Rajzol"));
+  nzFutasKep->setAccessibleName(tr("A futás képe"));
+
+  auto* sor = new QHBoxLayout;
+  sor->addWidget(cbKepPanel);
+  sor->addWidget(cbKepValtozat);
+  sor->addWidget(btRajzol);
+  sor->addStretch();
+  auto* f = new QVBoxLayout(this);
+  f->addLayout(sor);
+  f->addWidget(lbKep);
+  f->addWidget(nzFutasKep, 1);
+
+  connect(btRajzol, &QPushButton::clicked, this, &FutasKepLap::Rajzol);
+  tmJelol_->setInterval(250);
+  connect(tmJelol_, &QTimer::timeout, this, &FutasKepLap::Jelol);
+}
+
+void FutasKepLap::Rajzol() {
+  const Panel panel = cbKepPanel->currentIndex() == 1 ? Panel::BM : Panel::KMP;
+  const std::string minta = forras_ ? forras_->KiserletMinta() : std::string();
+  const Pillanatkep szoveg = forras_ ? forras_->PanelSzovege(panel) : nullptr;
+  std::vector<FutasKepNezet::Sav> savok;
+  const auto Cim = [this](const QString& nev, const FutasKep& k) {
+    QString c =
+        tr("%1: %2 hasonlítás, %3 találat").arg(nev).arg(k.hasonlitas).arg(k.talalat.size());
+    if (k.csonka) c += tr(" (csak az első %1 pont)").arg(k.pontok.size());
+    return c;
+  };
+  try {
+    for (Panel p : {Panel::KMP, Panel::BM}) {
+      FutasKep k = KeresesKepe(p, minta, szoveg);
+      const QString nev = p == Panel::KMP ? QStringLiteral("KMP") : QStringLiteral("BM");
+      savok.push_back({Cim(nev, k), std::move(k), p == panel ? std::optional(p) : std::nullopt});
+    }
+  } catch (const std::exception& x) {
+    nzFutasKep->Beallit({});
+    lbKep->setText(
+        tr("Hiba: %1")
+            .arg(forras_ ? forras_->KeresesiUzenet(x.what()) : QString::fromUtf8(x.what())));
+    emit rajzolva();
+    return;
+  }
+  if (const int v = cbKepValtozat->currentIndex(); v > 0) {
+    const Valtozat valtozat = kValtozatok[std::size_t(v - 1)];
+    FutasKep k = ValtozatKepe(valtozat, minta, szoveg ? *szoveg : std::string());
+    savok.push_back({Cim(KiserletAblak::ValtozatFelirat(valtozat), k), std::move(k), std::nullopt});
+  }
+  //: %1 the pattern's length, %2 the text's.
+  lbKep->setText(tr("%1 hosszú minta, %2 karakteres szöveg.")
+                     .arg(minta.size())
+                     .arg(szoveg ? qint64(szoveg->size()) : 0));
+  nzFutasKep->Beallit(std::move(savok));
+  rajzolt_ = panel;
+  Jelol();
+  emit rajzolva();
+}
+
+void FutasKepLap::Jelol() {
+  const Panel p = rajzolt_;
+  const std::optional<Magyarazat> x = Van() && forras_ ? forras_->MutatottLepes(p) : std::nullopt;
+  if (!x || !LepesE(x->fajta)) return nzFutasKep->Jelol(std::nullopt, 0, 0);
+  // A step's point: a comparison's positions; a new alignment's first look
+  // is at the pattern's last position, and a skip step's likewise.
+  const std::int32_t m = nzFutasKep->Savok()[0].kep.m;
+  switch (x->fajta) {
+    case Esemeny::Illeszt: return nzFutasKep->Jelol(p, std::int64_t{x->K} + x->j - 1, x->j);
+    case Esemeny::Atlep: return nzFutasKep->Jelol(p, x->P, m);
+    default: return nzFutasKep->Jelol(p, x->P, x->J);
+  }
+}
+
+bool FutasKepLap::PngMent(const QString& ut) const {
+  QImage kep(nzFutasKep->size(), QImage::Format_RGB32);
+  QPainter p(&kep);
+  nzFutasKep->Rajzol(p, kep.size());
+  p.end();
+  return kep.save(ut, "PNG");
+}
+
+bool FutasKepLap::SvgMent(const QString& ut) const {
+  QSvgGenerator svg;
+  svg.setFileName(ut);
+  svg.setSize(nzFutasKep->size());
+  svg.setViewBox(QRect(QPoint(0, 0), nzFutasKep->size()));
+  svg.setTitle(tr("A futás képe"));
+  QPainter p;
+  if (!p.begin(&svg)) return false;
+  nzFutasKep->Rajzol(p, nzFutasKep->size());
+  return p.end() && QFile::exists(ut);
+}
+
+void FutasKepLap::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  tmJelol_->start();
+  Jelol();
+}
+
+void FutasKepLap::hideEvent(QHideEvent* e) {
+  tmJelol_->stop();
+  QWidget::hideEvent(e);
+}
+
+}  // namespace szk
