@@ -620,8 +620,8 @@ BM – Jó válasz: %3 / %4</source>
 BM: %3 of %4 right</translation>
     </message>
     <message>
-        <source>BM: átlépéskor is</source>
-        <translation>BM: at skips too</translation>
+        <source>BM-átlépés</source>
+        <translation>BM skips</translation>
     </message>
     <message>
         <source>Az alsó keresés az átlépéseinél is kérdez, nem csak az eltolásainál</source>
@@ -640,8 +640,8 @@ BM: %3 of %4 right</translation>
         <translation>(✗: your answer, ✓: the right place.)</translation>
     </message>
     <message>
-        <source>Tábla kitöltése</source>
-        <translation>Fill in tables</translation>
+        <source>Tábla</source>
+        <translation>Tables</translation>
     </message>
     <message>
         <source>Keress! előtt a tábla minden bejegyzését Önnek kell megadnia</source>
