@@ -1937,6 +1937,26 @@ Two text search algorithms step by step: a right-to-left search labelled
         <source>A „víz” csak ékezetes í-vel találat: a „vize” és a „vizén” nem az; a „Tisza-tó” kötőjele nem sortörés, a „ví-zen” igen.</source>
         <translation>“víz” matches only with an accented í: “vize” and “vizén” do not; the hyphen of “Tisza-tó” is no line break, that of “ví-zen” is.</translation>
     </message>
+    <message>
+        <source>Véletlen szöveg, mag: %1</source>
+        <translation>Random text, seed %1</translation>
+    </message>
+    <message>
+        <source>%1 betűs ábécé%2, %3 betűs szöveg%4, %5 betűs minta%6.</source>
+        <translation>An alphabet of %1 letters%2, a text of %3 letters%4, a pattern of %5 letters%6.</translation>
+    </message>
+    <message>
+        <source> ékezetekkel</source>
+        <translation> with accents</translation>
+    </message>
+    <message>
+        <source> kötőjeles sortörésekkel</source>
+        <translation> with hyphenated line breaks</translation>
+    </message>
+    <message>
+        <source>, a szövegbe ültetve</source>
+        <translation>, planted in the text</translation>
+    </message>
 </context>
 <context>
     <name>szk::TablaKerdes</name>
@@ -2373,6 +2393,61 @@ Two text search algorithms step by step: a right-to-left search labelled
     <message>
         <source>Célok, amelyeket egy jól választott mintával és szöveggel teljesíthet</source>
         <translation>Goals you meet with a well chosen pattern and text</translation>
+    </message>
+    <message>
+        <source>&amp;Véletlen szöveg…</source>
+        <translation>&amp;Random text…</translation>
+    </message>
+</context>
+<context>
+    <name>szk::VeletlenDialogus</name>
+    <message>
+        <source>Véletlen szöveg</source>
+        <translation>Random text</translation>
+    </message>
+    <message>
+        <source>Az ábécé betűi (a-tól):</source>
+        <translation>Letters of the alphabet (from a):</translation>
+    </message>
+    <message>
+        <source>ékezetes magánhangzókkal (á, é, í, ó, ö, ő, ú, ü, ű)</source>
+        <translation>with the accented vowels (á, é, í, ó, ö, ő, ú, ü, ű)</translation>
+    </message>
+    <message>
+        <source>A szöveg hossza:</source>
+        <translation>Length of the text:</translation>
+    </message>
+    <message>
+        <source>kötőjeles sortörésekkel (- CR LF)</source>
+        <translation>with hyphenated line breaks (- CR LF)</translation>
+    </message>
+    <message>
+        <source>A minta hossza:</source>
+        <translation>Length of the pattern:</translation>
+    </message>
+    <message>
+        <source>a minta előfordul a szövegben</source>
+        <translation>the pattern occurs in the text</translation>
+    </message>
+    <message>
+        <source>Ugyanaz a mag ugyanazt a szöveget és mintát adja</source>
+        <translation>The same seed gives the same text and pattern</translation>
+    </message>
+    <message>
+        <source>Új mag</source>
+        <translation>New seed</translation>
+    </message>
+    <message>
+        <source>Mag:</source>
+        <translation>Seed:</translation>
+    </message>
+    <message>
+        <source>Betöltés</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>
