@@ -188,6 +188,8 @@ void NagyitasVezerlo::Igazit(int kert) {
       Hely(p, kAblakW, kPanelFelso, w, kAblakH - kPanelFelso);
       p->setVisible(w > 0);
     }
+    // It places its parts again from their new sizes, after the zoom put
+    // back the limits it had kept.
     QResizeEvent e(p->size(), p->size());
     QCoreApplication::sendEvent(p, &e);
   }
