@@ -195,6 +195,14 @@ class GyakorlasTest : public QObject {
       if (QLatin1String(nyelv) == QLatin1String("en"))
         QVERIFY2(g.lbEredmeny->text().startsWith(QStringLiteral("✔ Met")), qPrintable(g.lbEredmeny->text()));
       Kep(&g, nyelv == std::string("hu") ? "gyakorlas_hu" : "gyakorlas_en");
+      // The button in the main window's title row, its caption whole.
+      TfmTalalo f;
+      f.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&f));
+      auto* gomb = f.findChild<QPushButton*>(QStringLiteral("btGyakorlas"));
+      QVERIFY(gomb->fontMetrics().horizontalAdvance(gomb->text().remove(u'&')) + 8 <=
+              gomb->width());
+      Kep(&f, nyelv == std::string("hu") ? "gyakorlas_gomb_hu" : "gyakorlas_gomb_en");
     }
   }
 
