@@ -639,6 +639,26 @@ BM: %3 of %4 right</translation>
         <source>(✗: az Ön válasza, ✓: a helyes hely.)</source>
         <translation>(✗: your answer, ✓: the right place.)</translation>
     </message>
+    <message>
+        <source>Tábla kitöltése</source>
+        <translation>Fill in tables</translation>
+    </message>
+    <message>
+        <source>Keress! előtt a tábla minden bejegyzését Önnek kell megadnia</source>
+        <translation>Before each Search!, you give every entry of the table</translation>
+    </message>
+    <message>
+        <source>Táblakitöltés – KMP: %1 / %2, BM: %3 / %4</source>
+        <translation>Table entries – KMP: %1 of %2 right, BM: %3 of %4 right</translation>
+    </message>
+    <message>
+        <source>Nem jó: %1.</source>
+        <translation>Not quite: %1.</translation>
+    </message>
+    <message>
+        <source>Tábla: %1 / %2 jó</source>
+        <translation>Table: %1 of %2 right</translation>
+    </message>
 </context>
 <context>
     <name>szk::Kereses</name>
@@ -962,10 +982,6 @@ max</translation>
         <translation>Random texts (2–64 letters)</translation>
     </message>
     <message>
-        <source>Magyar szövegek</source>
-        <translation>Hungarian texts</translation>
-    </message>
-    <message>
         <source>egyesével, a tartományban</source>
         <translation>one by one, in the range</translation>
     </message>
@@ -1000,10 +1016,6 @@ max</translation>
     <message>
         <source>A futás &amp;képe</source>
         <translation>P&amp;icture of a run</translation>
-    </message>
-    <message>
-        <source>Min fut a kísérlet: a felső szövegen, hat véletlen szövegen (2, 4 … 64 betűs ábécé, 100 000 karakter, a mag szerint), vagy néhány magyar szövegen</source>
-        <translation>What the experiment runs on: the upper text, six random texts (alphabets of 2, 4 … 64 letters, 100,000 characters, from the seed), or a few Hungarian texts</translation>
     </message>
     <message>
         <source>A mintahosszak a tartományból egyesével, vagy 2, 4, 8 … 256</source>
@@ -1057,16 +1069,20 @@ max</translation>
         <translation>Random, %1 letters (seed: %2)</translation>
     </message>
     <message>
-        <source>Magyar szöveg %1</source>
-        <translation>Hungarian text %1</translation>
-    </message>
-    <message>
         <source>%1 hosszú minta</source>
         <translation>pattern length %1</translation>
     </message>
     <message>
         <source>Ábécéméret (betű)</source>
         <translation>Alphabet size (letters)</translation>
+    </message>
+    <message>
+        <source>A példák magyar szövegei</source>
+        <translation>The examples&apos; Hungarian texts</translation>
+    </message>
+    <message>
+        <source>Min fut a kísérlet: a felső szövegen, hat véletlen szövegen (2, 4 … 64 betűs ábécé, 100 000 karakter, a mag szerint), vagy a beépített példák hosszabb magyar szövegein</source>
+        <translation>What the experiment runs on: the upper text, six random texts (alphabets of 2, 4 … 64 letters, 100,000 characters, from the seed), or the built-in examples&apos; longer Hungarian texts</translation>
     </message>
 </context>
 <context>
@@ -1615,7 +1631,12 @@ max</translation>
         <translation>--parancsok needs a whole number from 0 to 1000000: %1</translation>
     </message>
     <message>
+        <source>A --lecke mellett nem adható meg --minta-fajl.</source>
+        <translation>--minta-fajl cannot be given with --lecke.</translation>
+    </message>
+    <message>
         <source>Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]
+           szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] --lecke LECKE
            szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [SZÖVEGFÁJL]
 
 A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden
@@ -1627,6 +1648,8 @@ lépésüket, soronként egy eseményt.
                      mintamezőbe gépelték volna: a kódlapon kívüli
                      karakterből ? lesz
   --minta-fajl FÁJL  a minta a fájl bájtjai pontosan, átalakítás nélkül
+  --lecke LECKE      egy leckefájl (.szklecke) mintája és az ALGORITMUS
+                     mezőjének szövege, minta és szövegfájl helyett
   SZÖVEGFÁJL         a szöveg, ahogy a Fájlbetöltés betölti (az első NUL
                      bájtig); ha hiányzik vagy -, a szabványos bemenet
   --parancsok N      pontosan N parancs, 0 &lt;= N &lt;= 1000000; nélküle egy
@@ -1691,6 +1714,7 @@ Hibánál (olvashatatlan fájl, rossz argumentum, túl hosszú minta vagy szöve
 a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.
 </source>
         <translation>Usage: szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] (PATTERN | --minta-fajl FILE) [TEXTFILE]
+       szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] --lecke LESSON
        szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [TEXTFILE]
 
 Runs the searches of the Szövegkeresések window on a text file and prints
@@ -1702,6 +1726,8 @@ every step they take, one event a line.
                      had been typed into the pattern field: a character
                      outside the code page becomes ?
   --minta-fajl FILE  the pattern is the file&apos;s bytes exactly, unconverted
+  --lecke LESSON     a lesson file&apos;s (.szklecke) pattern and the text of the
+                     ALGORITHM&apos;s pane, instead of a pattern and a text file
   TEXTFILE           the text, as &quot;Load file&quot; loads it (up to the first NUL
                      byte); when missing or -, standard input
   --parancsok N      exactly N commands, 0 &lt;= N &lt;= 1000000; without it one
@@ -1942,6 +1968,73 @@ Two text search algorithms step by step: a right-to-left search labelled
     <message>
         <source>A „víz” csak ékezetes í-vel találat: a „vize” és a „vizén” nem az; a „Tisza-tó” kötőjele nem sortörés, a „ví-zen” igen.</source>
         <translation>“víz” matches only with an accented í: “vize” and “vizén” do not; the hyphen of “Tisza-tó” is no line break, that of “ví-zen” is.</translation>
+    </message>
+</context>
+<context>
+    <name>szk::TablaKerdes</name>
+    <message>
+        <source>KMPTabla[%1] induló értéke 1 (az utolsó bejegyzés).</source>
+        <translation>KMPTabla[%1] starts at 1 (the last entry).</translation>
+    </message>
+    <message>
+        <source>KMPTabla[%1] induló értéke %2, KMPTabla[%3] értéke.</source>
+        <translation>KMPTabla[%1] starts at %2, the value of KMPTabla[%3].</translation>
+    </message>
+    <message>
+        <source>P[%1] = %2 és P[%3] = %4 egyezik.</source>
+        <translation>P[%1] = %2 and P[%3] = %4 are the same.</translation>
+    </message>
+    <message>
+        <source>P[%1] = %2 és P[%3] = %4 eltér.</source>
+        <translation>P[%1] = %2 and P[%3] = %4 differ.</translation>
+    </message>
+    <message>
+        <source>Ezért KMPTabla[%1] eggyel nő: %2.</source>
+        <translation>So KMPTabla[%1] grows by one, to %2.</translation>
+    </message>
+    <message>
+        <source>KMPTabla[%1] = %2 végleges: %1 + %2 &gt; m = %3.</source>
+        <translation>KMPTabla[%1] = %2 is final: %1 + %2 &gt; m = %3.</translation>
+    </message>
+    <message>
+        <source>KMPTabla[%1] = %2 végleges: P[%1] = P[%3].</source>
+        <translation>KMPTabla[%1] = %2 is final: P[%1] = P[%3].</translation>
+    </message>
+    <message>
+        <source>Minden bejegyzés m = %1 lesz.</source>
+        <translation>Every entry is set to m = %1.</translation>
+    </message>
+    <message>
+        <source>BMTabla[%1] = 0: a kötőjelnél, CR-nél és LF-nél mindig 0.</source>
+        <translation>BMTabla[%1] = 0: the hyphen, CR and LF always get 0.</translation>
+    </message>
+    <message>
+        <source>A minta %1. karaktere %2, a bejegyzése most %3.</source>
+        <translation>Pattern character %1 is %2; its entry is now %3.</translation>
+    </message>
+    <message>
+        <source>Ez még m, ezért BMTabla[%1] = m − %2 = %3.</source>
+        <translation>That is still m, so BMTabla[%1] = m − %2 = %3.</translation>
+    </message>
+    <message>
+        <source>(a minta vége után)</source>
+        <translation>(past the end of the pattern)</translation>
+    </message>
+    <message>
+        <source>KMPTabla[%1] = ?</source>
+        <translation>KMPTabla[%1] = ?</translation>
+    </message>
+    <message>
+        <source>BMTabla[%1] = ?</source>
+        <translation>BMTabla[%1] = ?</translation>
+    </message>
+    <message>
+        <source>többi = ?</source>
+        <translation>other = ?</translation>
+    </message>
+    <message>
+        <source>A mintában nem szereplő karakter bejegyzését semmi sem írja át.</source>
+        <translation>Nothing overwrites the entry of a character that is not in the pattern.</translation>
     </message>
 </context>
 <context>
@@ -2252,6 +2345,58 @@ Two text search algorithms step by step: a right-to-left search labelled
     <message>
         <source>A szöveg megjelenítése: %1</source>
         <translation>Showing the text: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Megnyitás…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>M&amp;entés…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>Példák</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Kész példák: a minta és a két szöveg egyszerre</source>
+        <translation>Ready-made examples: the pattern and both texts at once</translation>
+    </message>
+    <message>
+        <source>Lecke</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>A minta, a két szöveg és a beállítások leckefájlba mentve vagy onnan</source>
+        <translation>The pattern, both texts and the settings, saved to a lesson file or opened from one</translation>
+    </message>
+    <message>
+        <source>Szövegkeresések-lecke</source>
+        <translation>Text Searches lesson</translation>
+    </message>
+    <message>
+        <source>Lecke mentése</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>Lecke megnyitása</source>
+        <translation>Open lesson</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>A lecke sávjának elrejtése</source>
+        <translation>Hide the lesson’s strip</translation>
+    </message>
+    <message>
+        <source>Elrejtés</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>A lecke címe és megjegyzése</source>
+        <translation>The lesson’s title and note</translation>
     </message>
     <message>
         <source>&amp;Gyakorlás</source>

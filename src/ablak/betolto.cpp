@@ -103,9 +103,24 @@ void Betolto::Fajlbetoltes() {
   Betolt(ut);
 }
 
+namespace {
+
+// Whether showing a text of `bajtok` bytes and about `sorok` pane lines
+// keeps the window busy long enough to want a sign of work.
+bool Lassu(double bajtok, double sorok) {
+  constexpr double kLassuMs = 300;
+  return MegjelenitesMs(std::int64_t(bajtok), std::int64_t(sorok)) > kLassuMs;
+}
+
+// Over this size the dialog is up for the showing whatever the estimate.
+constexpr std::size_t kNagyKep = std::size_t{2} << 20;
+
+}  // namespace
+
 void Betolto::Betolt(const QString& ut, bool atalakit) {
-  // Qt's progress dialog shows itself once the load has taken half a
-  // second; from then on every piece read lets the window repaint.
+  // Qt's progress dialog shows itself once reading has taken half a second;
+  // a text that will be slow to show puts it up as soon as the first piece
+  // read tells so. From then on every piece read lets the window repaint.
   constexpr int kOlvasasVege = 900;  // of 1000: the rest is showing the text
   QProgressDialog halad(Ablak::tr("Betöltés: %1").arg(QFileInfo(ut).fileName()),
                         Ablak::tr("Mégse"), 0, 1000, ablak_);
@@ -115,11 +130,34 @@ void Betolto::Betolt(const QString& ut, bool atalakit) {
   halad.setMinimumDuration(500);
   halad.setAutoClose(false);
   halad.setAutoReset(false);
+  // Puts the dialog up at `ertek`, a value it does not show yet (the same
+  // one would show nothing), and lets it reach the screen.
+  const auto felrak = [&halad](int ertek) {
+    halad.setMinimumDuration(0);
+    halad.setValue(ertek);
+    QElapsedTimer var;
+    var.start();
+    do {
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    } while (!(halad.windowHandle() && halad.windowHandle()->isExposed()) && var.elapsed() < 300);
+    halad.repaint();
+  };
   Betoltesi b;
   b.utf8Atalakitas = atalakit;
+  bool becsulve = false;
   b.haladas = [&](qint64 olvasott, qint64 osszes) {
     if (betoltesKozben) betoltesKozben(olvasott, osszes);
-    if (osszes > 0) halad.setValue(int(std::min(olvasott, osszes) * kOlvasasVege / osszes));
+    if (osszes > 0) {
+      const int ertek = int(std::min(olvasott, osszes) * kOlvasasVege / osszes);
+      // The first piece tells how many lines the whole will have.
+      if (!becsulve && olvasott > 0) {
+        becsulve = true;
+        const double sorok = double(b.toresek) * double(osszes) / double(olvasott);
+        if (!halad.isVisible() && Lassu(double(osszes), sorok))
+          felrak(ertek == halad.value() ? ertek + 1 : ertek);
+      }
+      halad.setValue(ertek);
+    }
     return !halad.wasCanceled() && !lepteto_.Kilepes();
   };
   std::string bajtok;
@@ -131,23 +169,16 @@ void Betolto::Betolt(const QString& ut, bool atalakit) {
     if (h.fajta() == BetoltesiHiba::Fajta::Megszakitva) return;  // cancelled: nothing changed
     throw;
   }
-  SorKeret(bajtok, ut);  // lines beyond the memory: refused while nothing changed
+  // Lines beyond the memory: refused while nothing changed.
+  const std::int64_t sorok = SorKeret(bajtok, ut);
   // From here on the load cannot be cancelled: it completes.
   halad.setLabelText(Ablak::tr("A szöveg megjelenítése: %1").arg(QFileInfo(ut).fileName()));
   if (QPushButton* megse = halad.findChild<QPushButton*>()) megse->setEnabled(false);
-  // Showing a large text keeps the window busy for seconds, with no chance
-  // to repaint: the dialog goes up first, so that the wait has a sign.
-  constexpr std::size_t kNagyKep = std::size_t{2} << 20;
-  if (bajtok.size() > kNagyKep || halad.isVisible()) {
-    halad.setMinimumDuration(0);
-    halad.setValue(kOlvasasVege + 50);  // a new value: the same one would show nothing
-    QElapsedTimer var;
-    var.start();
-    do {
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    } while (!(halad.windowHandle() && halad.windowHandle()->isExposed()) && var.elapsed() < 300);
-    halad.repaint();
-  }
+  // Showing a large text, or one of many lines, keeps the window busy for
+  // seconds with no chance to repaint: the dialog is up first, so that the
+  // wait has a sign.
+  if (bajtok.size() > kNagyKep || Lassu(double(bajtok.size()), double(sorok)) || halad.isVisible())
+    felrak(kOlvasasVege + 50);
   panelekbe_(std::move(bajtok));
   betoltott_ = ut;
   lbAtalakitva->setVisible(b.atalakitva);

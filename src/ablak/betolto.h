@@ -51,7 +51,9 @@ class Betolto : public QObject {
 
   // Loads the file at `ut` into both panes; throws BetoltesiHiba, changing
   // nothing, when it cannot. A load that takes longer than half a second
-  // shows its progress and can be cancelled, which changes nothing either.
+  // shows its progress and can be cancelled, which changes nothing either;
+  // one whose text will be slow to show, by its size or by its number of
+  // lines, shows it from its first piece read, naming the phase it is in.
   // With `atalakit` off the file loads byte for byte even when it is UTF-8.
   void Betolt(const QString& ut, bool atalakit = true);
 

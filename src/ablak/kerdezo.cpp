@@ -18,6 +18,7 @@
 #include "ablak/magyarazatszoveg.h"
 #include "ablak/memo.h"
 #include "ablak/nagyito.h"
+#include "ablak/tablakerdes.h"
 #include "ablak/valaszjel.h"
 #include "szovegbe/nevelo.h"
 
@@ -74,6 +75,10 @@ Kerdezo::Kerdezo(QWidget* szulo, Lepteto& lepteto, std::function<Memo*(Panel)> p
   chAtlepes->setObjectName(QStringLiteral("chAtlepes"));
   chAtlepes->setGeometry(495, 64, 160, 22);
   chAtlepes->setToolTip(tr("Az alsó keresés az átlépéseinél is kérdez, nem csak az eltolásainál"));
+  chTabla = new QCheckBox(tr("Tábla kitöltése"), this);
+  chTabla->setObjectName(QStringLiteral("chTabla"));
+  chTabla->setGeometry(495, 88, 160, 22);
+  chTabla->setToolTip(tr("Keress! előtt a tábla minden bejegyzését Önnek kell megadnia"));
   joIdo_ = new QTimer(this);
   joIdo_->setSingleShot(true);
   connect(joIdo_, &QTimer::timeout, this, [this] {
@@ -86,6 +91,7 @@ Kerdezo::Kerdezo(QWidget* szulo, Lepteto& lepteto, std::function<Memo*(Panel)> p
   setTabOrder(btNemTudom, cbGyakorisag);
   setTabOrder(cbGyakorisag, btNullaz);
   setTabOrder(btNullaz, chAtlepes);
+  setTabOrder(chAtlepes, chTabla);
 
   connect(btValasz, &QPushButton::clicked, this, [this] {
     if (kerdesek_.empty()) return;
@@ -137,6 +143,13 @@ void Kerdezo::Eltolas(Panel panel, const Magyarazat& eltol) {
   if (++eltolasok_[i] % gyakorisag_ != 0) return;
   // A skip goes on by its entry; a shift names where it leads.
   Kerdes k{panel, eltol, atlep ? std::int64_t{eltol.P} + eltol.T : std::int64_t{eltol.K}, {}};
+  Kerdez(k);
+}
+
+// Asks `k` and holds its search until it is answered (and the answer
+// shown), given up, the mode turned off or the window closed.
+void Kerdezo::Kerdez(Kerdes& k) {
+  const Panel panel = k.panel;
   kerdesek_.push_back(&k);
   const QPointer<QWidget> fokusz = QApplication::focusWidget();  // may go meanwhile
   lbVisszajelzes->clear();
@@ -172,6 +185,7 @@ std::pair<int, int> Kerdezo::Pont(Panel panel) const {
 
 void Kerdezo::Nullaz() {
   jo_[0] = jo_[1] = osszes_[0] = osszes_[1] = 0;
+  tablaJo_[0] = tablaJo_[1] = tablaOsszes_[0] = tablaOsszes_[1] = 0;
   PontotMutat();
 }
 
@@ -194,12 +208,17 @@ void Kerdezo::Lezar(Kerdes& k, std::optional<std::int64_t> valasz) {
   const bool jo = valasz && *valasz == k.helyes;
   const int i = k.panel == Panel::KMP ? 0 : 1;
   if (!k.megelozve) {  // giving up counts as an answer that was not right
-    ++osszes_[i];
-    if (jo) ++jo_[i];
+    ++(k.tabla ? tablaOsszes_ : osszes_)[i];
+    if (jo) ++(k.tabla ? tablaJo_ : jo_)[i];
+  }
+  if (k.tabla) {
+    TablaValasz(k, jo);
+    return;
   }
   PontotMutat();
   QString szoveg;
   Jelek(k.panel)->Mutat(k.helyes, jo ? std::nullopt : valasz);
+  lbVisszajelzes->setTextFormat(Qt::PlainText);
   if (jo) {
     szoveg = tr("Jó válasz!");
   } else {
@@ -241,9 +260,11 @@ void Kerdezo::Igazit() {
 void Kerdezo::Mutat() {
   const bool nyitva = !kerdesek_.empty();
   const Kerdes* k = nyitva ? kerdesek_.back() : nullptr;
-  lbKerdes->setText(!k ? tr("Kérdés a következő eltolásnál.")
-                       : k->panel == Panel::KMP ? tr("KMP: Hová kerül a minta eleje?")
-                                                : tr("BM: Hol folytatódik a keresés?"));
+  lbKerdes->setText(!k                   ? tr("Kérdés a következő eltolásnál.")
+                    : k->tabla             ? (k->panel == Panel::KMP ? QStringLiteral("KMP: ") : QStringLiteral("BM: ")) +
+                                                 k->tabla->kerdes
+                    : k->panel == Panel::KMP ? tr("KMP: Hová kerül a minta eleje?")
+                                             : tr("BM: Hol folytatódik a keresés?"));
   btValasz->setText(k && k->kesz ? tr("T&ovább") : tr("Vál&asz"));
   edValasz->setEnabled(nyitva && !k->kesz);
   btValasz->setEnabled(nyitva);
@@ -256,59 +277,11 @@ void Kerdezo::PontotMutat() {
                       .arg(osszes_[0])
                       .arg(jo_[1])
                       .arg(osszes_[1]));
-}
-
-bool Kerdezo::eventFilter(QObject* o, QEvent* e) {
-  // The release of a click that answered belongs to the answer too, even
-  // when the question has closed before it arrives.
-  if (elnyelt_ && (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseMove)) {
-    if (e->type() == QEvent::MouseButtonRelease) elnyelt_ = false;
-    return true;
-  }
-  if (kerdesek_.empty() || kerdesek_.back()->kesz) return QWidget::eventFilter(o, e);
-  const Panel panel = kerdesek_.back()->panel;
-  Memo* m = panelje_(panel);
-  Memo* masik = panelje_(panel == Panel::KMP ? Panel::BM : Panel::KMP);
-  const bool viewport = o == m->viewport() || o == masik->viewport();
-  switch (e->type()) {
-    case QEvent::MouseButtonPress:
-      if (viewport) {
-        // A click on the question's pane answers; nothing of either pane
-        // (caret, selection, text) changes.
-        auto* me = static_cast<QMouseEvent*>(e);
-        elnyelt_ = true;
-        if (o == m->viewport() && me->button() == Qt::LeftButton) {
-          const std::int64_t p = m->KarakterHelyen(me->position().toPoint());
-          edValasz->setText(QString::number(p));
-          Valaszol(p);
-        }
-        return true;
-      }
-      break;
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-      if (viewport) return true;
-      break;
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-      if (o == m || o == masik) {
-        // A number typed is the answer, wherever the focus was; any other
-        // key edits the pane as it would during a held pause.
-        const auto* ke = static_cast<QKeyEvent*>(e);
-        const bool valasz = (ke->key() >= Qt::Key_0 && ke->key() <= Qt::Key_9) ||
-                            ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
-        if (valasz && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-          edValasz->setFocus(Qt::OtherFocusReason);
-          QCoreApplication::sendEvent(edValasz, e);
-          return true;
-        }
-      }
-      break;
-    default:
-      break;
-  }
-  return QWidget::eventFilter(o, e);
+  lbPont->setToolTip(tr("Táblakitöltés – KMP: %1 / %2, BM: %3 / %4")
+                         .arg(tablaJo_[0])
+                         .arg(tablaOsszes_[0])
+                         .arg(tablaJo_[1])
+                         .arg(tablaOsszes_[1]));
 }
 
 }  // namespace szk

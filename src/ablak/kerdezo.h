@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ablak/lepteto.h"
@@ -35,7 +36,9 @@ class QPushButton;
 namespace szk {
 
 class Memo;
+class TablaCimke;
 class ValaszJelek;
+struct TablaKerdes;
 
 class Kerdezo : public QWidget {
   Q_OBJECT
@@ -49,7 +52,7 @@ class Kerdezo : public QWidget {
 
   // The strip's least height; the window grows by the strip while the mode
   // is on, and the strip grows with its feedback so that none is cut off.
-  static constexpr int kMagassag = 90;
+  static constexpr int kMagassag = 112;
   // The strip's designed height now (at 100 % zoom).
   int Magassag() const { return magassag_; }
   // How long a right answer is shown before the search goes on, in ms,
@@ -68,6 +71,14 @@ class Kerdezo : public QWidget {
   // Atlepeskor is on.
   void Eltolas(Panel panel, const Magyarazat& eltol);
 
+  // A start command built `panel`'s table for `minta`: when tables are
+  // filled too (chTabla), asks every entry in the build's order before the
+  // search begins, the table label showing "?" for those still to come.
+  // An overtaken question ends the filling.
+  void TablaEpult(Panel panel, const std::string& minta);
+  // The table label of a pane, for the filling; set by the window.
+  std::function<TablaCimke*(Panel)> cimkeje;
+
   // A search command starts: every open question is overtaken.
   void ParancsKezdodik();
 
@@ -76,6 +87,11 @@ class Kerdezo : public QWidget {
 
   // How many of the counted answers were right, and how many were counted.
   std::pair<int, int> Pont(Panel panel) const;
+  // The same for the table entries filled in.
+  std::pair<int, int> TablaPont(Panel panel) const {
+    const int i = panel == Panel::KMP ? 0 : 1;
+    return {tablaJo_[i], tablaOsszes_[i]};
+  }
   void Nullaz();
 
   // Ask every shift (1), every 2nd (2) or every 3rd (3).
@@ -103,6 +119,7 @@ class Kerdezo : public QWidget {
   QPushButton* btNullaz;
   QComboBox* cbGyakorisag;
   QCheckBox* chAtlepes;
+  QCheckBox* chTabla;
   ValaszJelek* Jelek(Panel p) const { return jelek_[p == Panel::KMP ? 0 : 1]; }
 
  signals:
@@ -122,10 +139,13 @@ class Kerdezo : public QWidget {
     Lepteto::Varas varas;
     bool megelozve = false;  // a command started while it was open
     bool kesz = false;
+    const TablaKerdes* tabla = nullptr;  // a table entry asked, not a shift
   };
   void Mutat();
   void PontotMutat();
+  void Kerdez(Kerdes& k);
   void Lezar(Kerdes& k, std::optional<std::int64_t> valasz);
+  void TablaValasz(Kerdes& k, bool jo);
   void Igazit();
 
   Lepteto& lepteto_;
@@ -140,6 +160,7 @@ class Kerdezo : public QWidget {
   QTimer* joIdo_;  // ends a right answer's showing
   int eltolasok_[2] = {0, 0};
   int jo_[2] = {0, 0}, osszes_[2] = {0, 0};
+  int tablaJo_[2] = {0, 0}, tablaOsszes_[2] = {0, 0};
   std::vector<Kerdes*> kerdesek_;  // open questions, innermost last
 };
 

@@ -12,6 +12,7 @@
 #include "ablak/memo.h"
 #include "ablak/talalo.h"
 #include "ablak/visszajatszas.h"
+#include "peldak/peldak.h"
 #include "szovegbe/kodlap.h"
 #include "szovegbe/nyelv.h"
 
@@ -74,6 +75,16 @@ Pillanatkep KiserletGomb::PanelSzovege(Panel panel) {
   if (panel == Panel::KMP) return felso_.Szoveg();
   const auto* mm = ablak_->findChild<Memo*>(QStringLiteral("mmBM"));
   return mm ? mm->Szoveg() : std::make_shared<const std::string>();
+}
+
+std::vector<KiserletPelda> KiserletGomb::PeldaSzovegek() {
+  std::vector<KiserletPelda> v;
+  for (const Pelda& p : Peldak()) {
+    Lecke l = PeldaLecke(p);
+    if (l.kmp.size() >= 256)
+      v.push_back({l.cim, std::make_shared<const std::string>(std::move(l.kmp))});
+  }
+  return v;
 }
 
 std::optional<Magyarazat> KiserletGomb::MutatottLepes(Panel panel) {

@@ -41,6 +41,7 @@ class KiserletGomb : public QObject, public KiserletForras {
   std::string KiserletMinta() override;
   Pillanatkep PanelSzovege(Panel panel) override;
   std::optional<Magyarazat> MutatottLepes(Panel panel) override;
+  std::vector<KiserletPelda> PeldaSzovegek() override;
 
  private:
   QWidget* Ablaka() const;

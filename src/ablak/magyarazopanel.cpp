@@ -72,7 +72,8 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   lbMondat->setAccessibleName(tr("A lépés magyarázata"));
   lbMondat->setWordWrap(true);
   lbMondat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lbMondat->setMinimumHeight(4 * lbMondat->fontMetrics().height());
+  // Room for a step's sentence with its bridge's or shift's after it.
+  lbMondat->setMinimumHeight(6 * lbMondat->fontMetrics().height());
   lbMondat->setFocusPolicy(Qt::StrongFocus);
 
   nzIllesztes = new IllesztesNezet(this);

@@ -117,9 +117,8 @@ QString Fej(const char* nev, const Tabla& t) {
   return T::tr(nev).chopped(1) + u' ' + T::tr("(előző minta: %1):").arg(minta);
 }
 
-// The lower table's items: each distinct pattern character in the order of
-// first occurrence, then "-", CR and LF where the pattern lacks them; the
-// rest follows them.
+}  // namespace
+
 std::vector<unsigned char> BMKarakterek(const std::string& minta) {
   std::vector<unsigned char> kar;
   bool volt[256] = {};
@@ -131,6 +130,13 @@ std::vector<unsigned char> BMKarakterek(const std::string& minta) {
   for (const unsigned char c : {'-', '\r', '\n'})
     if (!volt[c]) kar.push_back(c);
   return kar;
+}
+
+namespace {
+
+// Whether label item `elem` is shown as "?".
+bool Rejtett(const Tabla& t, int elem) {
+  return std::size_t(elem) < t.rejtett.size() && t.rejtett[std::size_t(elem)];
 }
 
 // Whether the emphasis `kiemelt` falls on the lower table's rest.
@@ -145,7 +151,10 @@ QString KMPTablaSzoveg(const Tabla& t, int kiemelt, const QFont& betu, int szele
   const int m = int(t.ertekek.size());
   return Osszerak(
       Fej(QT_TRANSLATE_NOOP("szk::Tablacimke", "KMPTabla:"), t), m, kiemelt > 0 ? kiemelt - 1 : 0,
-      [&](int i) { return Elem{QString::number(t.ertekek[std::size_t(i)]), i + 1 == kiemelt}; },
+      [&](int i) {
+        return Elem{Rejtett(t, i) ? QStringLiteral("?") : QString::number(t.ertekek[std::size_t(i)]),
+                    i + 1 == kiemelt};
+      },
       betu, szelesseg);
 }
 
@@ -160,9 +169,12 @@ QString BMTablaSzoveg(const Tabla& t, int kiemelt, const QFont& betu, int szeles
       Fej(QT_TRANSLATE_NOOP("szk::Tablacimke", "BMTabla:"), t), db, kozep,
       [&](int i) {
         if (i == db - 1)
-          return Elem{T::tr("többi:%1").arg(t.minta.size()), tobbi};
+          return Elem{T::tr("többi:%1").arg(Rejtett(t, i) ? QStringLiteral("?") : QString::number(t.minta.size())),
+                      tobbi};
         const unsigned char c = kar[std::size_t(i)];
-        return Elem{QStringLiteral("%1:%2").arg(Lathato(c)).arg(t.ertekek[c]), c == kiemelt};
+        return Elem{QStringLiteral("%1:%2").arg(Lathato(c),
+                                                Rejtett(t, i) ? QStringLiteral("?") : QString::number(t.ertekek[c])),
+                    c == kiemelt};
       },
       betu, szelesseg);
 }
@@ -181,14 +193,17 @@ QString TeljesTabla(Panel panel, const Tabla& t, int kiemelt) {
     for (std::size_t i = 0; i < t.ertekek.size(); ++i)
       o.push_back({QStringLiteral("%1 %2").arg(i + 1).arg(
                        Lathato(static_cast<unsigned char>(t.minta[i]))),
-                   QString::number(t.ertekek[i]), int(i) + 1 == kiemelt});
+                   Rejtett(t, int(i)) ? QStringLiteral("?") : QString::number(t.ertekek[i]),
+                   int(i) + 1 == kiemelt});
   } else {
     sorFej = T::tr("karakter");
     sorErtek = T::tr("BMTabla");
     const std::vector<unsigned char> kar = BMKarakterek(t.minta);
     for (const unsigned char c : kar)
-      o.push_back({Lathato(c), QString::number(t.ertekek[c]), c == kiemelt});
-    o.push_back({T::tr("többi"), QString::number(t.minta.size()), TobbiKiemelt(kar, kiemelt)});
+      o.push_back({Lathato(c), Rejtett(t, int(o.size())) ? QStringLiteral("?") : QString::number(t.ertekek[c]),
+                   c == kiemelt});
+    o.push_back({T::tr("többi"), Rejtett(t, int(o.size())) ? QStringLiteral("?") : QString::number(t.minta.size()),
+                 TobbiKiemelt(kar, kiemelt)});
   }
   constexpr std::size_t kSor = 10;  // columns a block
   QString h;
@@ -280,6 +295,7 @@ QWidget* TablaCimke::Nezet() {
 void TablaCimke::Epult(const std::string& minta, std::vector<std::uint16_t> ertekek) {
   tabla_.epult = true;
   tabla_.regi = false;
+  tabla_.rejtett.clear();
   tabla_.minta = minta;
   tabla_.ertekek = std::move(ertekek);
   kiemelt_ = kNincsKiemeles;
@@ -307,6 +323,11 @@ void TablaCimke::MintaValtozott() {
 
 void TablaCimke::Megjegyez(const QString& szoveg) {
   megjegyzes_ = szoveg;
+  Frissit();
+}
+
+void TablaCimke::Rejt(std::vector<bool> rejtett) {
+  tabla_.rejtett = std::move(rejtett);
   Frissit();
 }
 

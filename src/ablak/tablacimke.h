@@ -30,6 +30,7 @@ struct Tabla {
   std::string minta;                  // the pattern the table was built for
   std::vector<std::uint16_t> ertekek; // upper search: entries 1..m; lower: all 256
   bool regi = false;                  // the pattern field changed since
+  std::vector<bool> rejtett;          // label items shown as "?" (empty: none)
 };
 
 // "KMPTabla:" then entries 1..m; `kiemelt` is the emphasised pattern
@@ -52,6 +53,11 @@ QString TeljesTabla(Panel panel, const Tabla& t, int kiemelt);
 // reads it after the step's pause), otherwise the one in force when the
 // step was shown.
 int LepesKiemeltje(Panel panel, const RogzitettLepes& l);
+
+// The lower label's characters: each distinct pattern byte in the order of
+// first occurrence, then "-", CR and LF where the pattern lacks them; the
+// rest ("többi") is the item after them.
+std::vector<unsigned char> BMKarakterek(const std::string& minta);
 
 // A pattern character as the label shows it: blanks and control characters
 // by name, everything else as its Windows-1250 character.
@@ -78,6 +84,8 @@ class TablaCimke : public QObject {
   void Megjegyez(const QString& szoveg);
   // Draws the label again, as after its font or width changed.
   void Frissit();
+  // Shows the items marked true as "?", while the student fills them in.
+  void Rejt(std::vector<bool> rejtett);
 
   const Tabla& Allapot() const { return tabla_; }
   int Kiemelt() const { return kiemelt_; }

@@ -18,6 +18,7 @@
 #include "ablak/gyakorlasablak.h"
 #include "ablak/eloadas.h"
 #include "ablak/kiserletgomb.h"
+#include "ablak/leckegomb.h"
 #include "ablak/magyarazatgomb.h"
 #include "ablak/memo.h"
 #include "ablak/nagyitasvezerlo.h"
@@ -92,11 +93,19 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   vissza_->Indit(*naplo_);
   magyarazat_ = new MagyarazatGomb(this, *vissza_, mmKMP->font());
   kerdezo = new Kerdezo(this, *lepteto_, [this](Panel p) { return Sor(p).mm; });
+  kerdezo->cimkeje = [this](Panel p) { return Sor(p).tablaCimke; };
   Hely(kerdezo, 0, 580, 660, kerdezo->Magassag());
   kiserlet_ = new KiserletGomb(this, *mmKMP, *lepteto_);
   new GyakorlasGomb(this, *edMinta, *mmKMP);
   betolto_ = new Betolto(this, *lepteto_, odBe, dialogusHelyett, betoltesKozben,
-                         [this](std::string b) { Panelekbe(std::move(b)); });
+                         [this](std::string b) {
+                           leckek_->Bezar();  // a text file is no lesson
+                           Panelekbe(std::move(b));
+                         });
+  leckek_ = new Leckek(this, {edMinta, mmKMP, mmBM, lepteto_->tbTempo, kerdezo,
+                              [this](std::string k, std::string b) {
+                                Panelekbe(std::move(k), std::move(b));
+                              }});
 
   // Fonts: the designed faces and pixel heights, or their installed stand-ins.
   QPalette piros = lbCim->palette();
@@ -145,6 +154,8 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   for (std::size_t i = 1; i < std::size(sorrend); ++i) setTabOrder(sorrend[i - 1], sorrend[i]);
   setTabOrder(kerdezo->btNullaz, kiserlet_->btKiserlet);
   setTabOrder(kiserlet_->btKiserlet, betolto_->btBajtra);
+  setTabOrder(betolto_->btBajtra, leckek_->btPeldak);
+  setTabOrder(leckek_->btPeldak, leckek_->btLecke);
   // The zoom and the presenter's keys; the zoom's corner between btBe and
   // the tempo.
   nagyitas_ = new NagyitasVezerlo(this, *magyarazat_, *kerdezo, [this] {
@@ -209,6 +220,8 @@ void TfmTalalo::Felirat(Panel panel, std::int32_t db) {
 void TfmTalalo::TablaEpult(Panel panel, const std::string& minta) {
   lepteto_->HaZarul();
   Sor(panel).TablaEpult(minta, allapot_);
+  kerdezo->TablaEpult(panel, minta);  // the entries asked, when tables are filled
+  lepteto_->HaZarul();
 }
 
 void TfmTalalo::Eltolas(Panel panel, int bejegyzes) {
@@ -261,9 +274,14 @@ void TfmTalalo::btBeClick() {
   Vedett([this] { betolto_->Fajlbetoltes(); });
 }
 
-void TfmTalalo::Panelekbe(std::string bajtok) {
+void TfmTalalo::Panelekbe(std::string bajtok, std::optional<std::string> bm) {
   // No events between the two panes: nothing sees one new and one old.
-  mmKMP->SzovegBeallit(std::move(bajtok), mmBM);
+  if (bm && *bm != bajtok) {
+    mmKMP->SzovegBeallit(std::move(bajtok));
+    mmBM->SzovegBeallit(std::move(*bm));
+  } else {
+    mmKMP->SzovegBeallit(std::move(bajtok), mmBM);
+  }
   for (Panel p : {Panel::KMP, Panel::BM}) PanelValtozott(p);
 }
 

@@ -11,18 +11,24 @@
 // - PanelSor (panelsor.h), made twice: a pane row with its pane (Memo,
 //   memo.h), its "Keress!" and "Tovább!", its counter and its shift table's
 //   label. The handlers named after the rows' components are thin slots
-//   that call their row.
+//   that call their row. A row ends its running commands at their next step
+//   when its pane's text changes, so that no highlight of the old text
+//   lands on the new one; once the user has placed the caret in the pane,
+//   the pane draws the steps beside it instead of moving it.
 // - Lepteto (lepteto.h): the pause itself, the tempo, "Szünet" and "Lépés"
 //   and the quit flag. A pause runs a local event loop, so clicks, typing,
 //   loading and closing are handled inside it, nested in the search that is
 //   running; the search keeps its own pattern and text and goes on with the
-//   shared tables and counters as the nested handler left them. The replay
+//   shared tables and counters as the nested handler left them, unless the
+//   handler changed the text of the search's own pane. The replay
 //   and the question mode (kerdezo.h) wait and hold through it too.
 // - Betolto (betolto.h): "Fájlbetöltés", its dialog odBe, the progress and
 //   the UTF-8 note.
 // - MagyarazatGomb (magyarazatgomb.h) and KiserletGomb (kiserletgomb.h):
 //   the explanation panel and the experiment window, each behind its
 //   button.
+// - Leckek (leckegomb.h): the examples and the lesson files, with the
+//   lesson's strip under the window.
 // Everything runs on the one GUI thread. The components and their positions
 // are fixed (no layout manager); only the title follows the window's width.
 #pragma once
@@ -53,6 +59,7 @@ namespace szk {
 
 class Eloadas;
 class KiserletGomb;
+class Leckek;
 class MagyarazatGomb;
 class NagyitasVezerlo;
 class MagyarazoPanel;
@@ -94,6 +101,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   Betolto& Betoltes() { return *betolto_; }
   MagyarazatGomb& Magyarazas() { return *magyarazat_; }
   KiserletGomb& Kiserlet() { return *kiserlet_; }
+  Leckek& Leckezes() { return *leckek_; }
   // The zoom (its Beallit() sets the start zoom) and the presenter's keys.
   NagyitasVezerlo& Nagyitas() { return *nagyitas_; }
   Eloadas& Eloadasa() { return *eloadas_; }
@@ -155,7 +163,8 @@ class TfmTalalo : public QWidget, public Kijelzo {
  private:
   void PanelValtozott(Panel p);
   void KerdezoIgazit();
-  void Panelekbe(std::string bajtok);
+  // Both panes at once, as a load: `bm` when the lower one differs.
+  void Panelekbe(std::string bajtok, std::optional<std::string> bm = std::nullopt);
 
   KeresesiAllapot allapot_;
   Lepteto* lepteto_;
@@ -163,6 +172,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   PanelSor* sorok_[2];
   MagyarazatGomb* magyarazat_;
   KiserletGomb* kiserlet_;
+  Leckek* leckek_;
   NagyitasVezerlo* nagyitas_;
   Eloadas* eloadas_;
   bool kozepre_ = true;

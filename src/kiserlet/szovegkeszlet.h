@@ -1,6 +1,7 @@
-// Text sets for the experiment: random texts over small alphabets and a few
-// Hungarian texts, each run as the upper pane's text is, so that the
-// searches can be compared beside the pane's own text.
+// Text sets for the experiment: random texts over small alphabets, or any
+// other texts (the built-in examples' Hungarian ones), each run as the
+// upper pane's text is, so that the searches can be compared beside the
+// pane's own text.
 //
 // A random text of alphabet size a holds only the first a letters of
 // kVeletlenBetuk, each position drawn alone: one std::mt19937_64 seeded with
@@ -37,17 +38,13 @@ std::vector<std::int32_t> DuplazoHosszak();
 struct KeszletSzoveg {
   std::int32_t abc = 0;     // a random text's alphabet size; 0 for another text
   std::uint64_t mag = 0;    // a random text's seed
-  std::int32_t pelda = -1;  // a Hungarian text's number (0-based); -1 for another
+  std::string cim;          // another text's title, UTF-8; empty for a random one or the pane's
   Pillanatkep szoveg;
 };
 
 // The random set: one text per kAbcMeretek entry, each of `n` characters,
 // all with seed `mag`.
 std::vector<KeszletSzoveg> VeletlenKeszlet(std::uint64_t mag, std::int64_t n = kVeletlenHossz);
-
-// The Hungarian texts, in Windows-1250, lines ending in CR LF; some words
-// are split by a hyphen at a line's end, so that the bridge is met too.
-std::vector<KeszletSzoveg> MagyarKeszlet();
 
 // The experiment on each text of `szovegek` in turn, with the same setting
 // (and so the same seed for each text's patterns). `haladas` counts the

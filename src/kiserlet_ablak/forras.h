@@ -14,6 +14,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kereses/kijelzo.h"
 #include "kereses/magyarazat.h"
@@ -22,6 +23,12 @@
 class QWidget;
 
 namespace szk {
+
+// A built-in example's text for the experiment's Hungarian set.
+struct KiserletPelda {
+  QString cim;  // its title in the interface language
+  Pillanatkep szoveg;
+};
 
 class KiserletForras {
  public:
@@ -43,6 +50,9 @@ class KiserletForras {
   // What the step the explanation panel shows of `panel` means; nothing
   // while the panel is closed, explains the other pane or has no step.
   virtual std::optional<Magyarazat> MutatottLepes(Panel panel) = 0;
+  // The built-in examples' Hungarian texts long enough for every doubling
+  // pattern length (256 characters or more), in the examples' order.
+  virtual std::vector<KiserletPelda> PeldaSzovegek() = 0;
 
  protected:
   ~KiserletForras() = default;

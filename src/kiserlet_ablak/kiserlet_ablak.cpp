@@ -99,7 +99,7 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
 
   cbSzovegek = new QComboBox(this);
   cbSzovegek->setObjectName(QStringLiteral("cbSzovegek"));
-  cbSzovegek->addItems({tr("A felső szöveg"), tr("Véletlen szövegek (2–64 betű)"), tr("Magyar szövegek")});
+  cbSzovegek->addItems({tr("A felső szöveg"), tr("Véletlen szövegek (2–64 betű)"), tr("A példák magyar szövegei")});
   cbHosszak = new QComboBox(this);
   cbHosszak->setObjectName(QStringLiteral("cbHosszak"));
   cbHosszak->addItems({tr("egyesével, a tartományban"), tr("duplázva: 2, 4 … 256")});
@@ -197,7 +197,7 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
   btInditas->setToolTip(tr("Mindkét keresést lefuttatja a felső szöveg minden kivágott mintájára"));
   btMegse->setToolTip(tr("Leállítja a futó kísérletet"));
   cbSzovegek->setToolTip(tr("Min fut a kísérlet: a felső szövegen, hat véletlen szövegen (2, 4 … 64 betűs "
-                            "ábécé, 100 000 karakter, a mag szerint), vagy néhány magyar szövegen"));
+                            "ábécé, 100 000 karakter, a mag szerint), vagy a beépített példák hosszabb magyar szövegein"));
   cbHosszak->setToolTip(tr("A mintahosszak a tartományból egyesével, vagy 2, 4, 8 … 256"));
   cbNezet->setToolTip(tr("Vízszintesen a mintahossz egy szövegre, vagy az ábécé mérete egy mintahosszra"));
   cbValasztott->setToolTip(tr("A grafikon szövege, illetve mintahossza"));

@@ -69,7 +69,7 @@ class KiserletAblak : public QWidget {
   QPushButton* btCsv;
   QPushButton* btPng;
   QPushButton* btSvg;
-  QComboBox* cbSzovegek;    // the upper pane's text, the random set or the Hungarian texts
+  QComboBox* cbSzovegek;    // the upper pane's text, the random set or the examples' Hungarian texts
   QComboBox* cbHosszak;     // the range of lengths, or 2, 4 … 256 instead
   QComboBox* cbNezet;       // against the pattern length, or the alphabet's size
   QComboBox* cbValasztott;  // the text, or the pattern length, the chart shows

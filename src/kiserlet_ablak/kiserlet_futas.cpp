@@ -39,9 +39,14 @@ void KiserletAblak::Indit() {
   if (futoDuplazott_) b.hosszak = DuplazoHosszak();
   switch (cbSzovegek->currentIndex()) {
     case Veletlen: fut_ = VeletlenKeszlet(b.mag); break;
-    case Magyar: fut_ = MagyarKeszlet(); break;
+    case Magyar:
+      fut_.clear();
+      for (const KiserletPelda& p : forras_ ? forras_->PeldaSzovegek() : std::vector<KiserletPelda>{})
+        fut_.push_back({0, 0, p.cim.toStdString(), p.szoveg});
+      if (fut_.empty()) fut_.push_back({0, 0, {}, std::make_shared<const std::string>()});
+      break;
     default:
-      fut_ = {KeszletSzoveg{0, 0, -1, forras_ ? forras_->FelsoSzoveg() : std::make_shared<const std::string>()}};
+      fut_ = {KeszletSzoveg{0, 0, {}, forras_ ? forras_->FelsoSzoveg() : std::make_shared<const std::string>()}};
   }
   megszakit_ = false;
   szazalek_ = -1;

@@ -111,7 +111,7 @@ void Tablazat(QTableWidget* twSzamok, const QLocale& szamai, bool abcSzerint,
 
 QString KiserletAblak::SzovegNev(const KeszletSzoveg& sz) {
   if (sz.abc > 0) return tr("Véletlen, %1 betű (mag: %2)").arg(sz.abc).arg(sz.mag);
-  if (sz.pelda >= 0) return tr("Magyar szöveg %1").arg(sz.pelda + 1);
+  if (!sz.cim.empty()) return QString::fromStdString(sz.cim);
   return tr("A felső szöveg");
 }
 

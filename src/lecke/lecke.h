@@ -38,9 +38,8 @@
 namespace szk {
 
 inline constexpr int kLeckeVerzio = 1;
-// The lesson file's extension and MIME type.
+// The lesson file's extension.
 inline constexpr const char* kLeckeKiterjesztes = "szklecke";
-inline constexpr const char* kLeckeMime = "application/x-szovegkeresesek-lecke";
 
 // The longest tempo a lesson may ask for, and the question mode's sparsest
 // frequency.

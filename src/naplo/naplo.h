@@ -169,6 +169,7 @@ class Lepesnaplo : public Kijelzo {
     bool kiemeltNagy = false;  // kiemelt does not fit the record's field
     bool ujSzakasz = true;
     std::uint32_t alap = 0;         // the last stretch's Szakasz::alap
+    std::uint32_t kovetkezoDb = 0;  // the next step's counter, in its stretch
     std::uint32_t szakasz = 0;      // the last stretch's number, modulo 2^32
     std::uint32_t elsoSzakasz = 0;  // szakaszok[0]'s
     std::deque<Blokk> blokkok;
@@ -297,9 +298,10 @@ template <Panel kPanel>
 
   // A counter that did not rise by one since the last step (a nested
   // command between them) starts a stretch of its own.
-  if (static_cast<std::uint32_t>(x.db) - static_cast<std::uint32_t>(s.Kovetkezo()) != s.alap)
-      [[unlikely]]
+  const auto db = static_cast<std::uint32_t>(x.db);
+  if (db != s.kovetkezoDb) [[unlikely]]
     s.UjSzakaszKell();
+  s.kovetkezoDb = db + 1;
   if (s.iras == s.hatar) [[unlikely]]
     s.Elokeszit(m, x.db, keretek_);
   Rekord* const r = s.iras++;

@@ -53,6 +53,7 @@ std::string Nyers(QIODevice& be, const QString& nev, qint64 osszes, Betoltesi* b
     if (b && b->haladas && !b->haladas(olvasott, osszes))
       throw BetoltesiHiba(BetoltesiHiba::Fajta::Megszakitva, nev, QString());
   };
+  std::int64_t lf = 0, cr = 0;
   halad(0);
   std::size_t eddig = 0;
   if (osszes > 0) ki.resize(std::size_t(std::min<qint64>(osszes, kMaxFajl) + 1));
@@ -66,6 +67,12 @@ std::string Nyers(QIODevice& be, const QString& nev, qint64 osszes, Betoltesi* b
                           QCoreApplication::translate("szk::Betoltes",
                                                       "A fájl olvasása sikertelen: \"%1\"")
                               .arg(nev));
+    }
+    if (b) {
+      const char* const p = ki.data() + eddig;
+      lf += std::count(p, p + olvasott, '\n');
+      cr += std::count(p, p + olvasott, '\r');
+      b->toresek = std::max(lf, cr);
     }
     eddig += std::size_t(olvasott);
     if (olvasott == 0) break;  // end of input
@@ -222,9 +229,9 @@ std::int64_t GepMemoria() {
   return std::int64_t(lapok) * std::int64_t(lap);
 }
 
-void SorKeret(std::string_view bajtok, const QString& ut, std::int64_t memoria) {
+std::int64_t SorKeret(std::string_view bajtok, const QString& ut, std::int64_t memoria) {
   const std::int64_t sorok = PanelSorok(bajtok), szabad = MegengedettSorok(memoria);
-  if (sorok <= szabad) return;
+  if (sorok <= szabad) return sorok;
   throw BetoltesiHiba(BetoltesiHiba::Fajta::TulSokSor, ut,
                       QCoreApplication::translate(
                           "szk::Betoltes",

@@ -54,6 +54,10 @@ struct Betoltesi {
   // expected total (0 when unknown); returning false stops the load with
   // Fajta::Megszakitva.
   std::function<bool(qint64 olvasott, qint64 osszes)> haladas;
+  // Set by the load before every call of `haladas`: the line breaks among
+  // the bytes read so far, a CR LF counted once as far as a piece's edge
+  // allows (the count of LF or of CR, whichever is larger).
+  std::int64_t toresek = 0;
   // Set by the load: whether the text was converted from UTF-8.
   bool atalakitva = false;
 };
@@ -99,8 +103,17 @@ inline std::int64_t MegengedettSorok(std::int64_t memoria) { return memoria / kS
 // Throws BetoltesiHiba (TulSokSor) when the panes would need more memory for
 // the lines of `bajtok` than `memoria`, with a message that says how many
 // lines may load. A file of blank lines would otherwise exhaust the memory
-// slowly before it showed.
-void SorKeret(std::string_view bajtok, const QString& ut, std::int64_t memoria = GepMemoria());
+// slowly before it showed. Returns PanelSorok(bajtok).
+std::int64_t SorKeret(std::string_view bajtok, const QString& ut,
+                      std::int64_t memoria = GepMemoria());
+
+// About how many milliseconds showing a text of `bajtok` bytes in `sorok`
+// pane lines takes in both panes. Measured: a pane line costs some 6 µs
+// (1 MiB of LF bytes, a million lines, took 8.8 s), a byte some 6 ns; so a
+// file of short lines is slow however small it is.
+inline double MegjelenitesMs(std::int64_t bajtok, std::int64_t sorok) {
+  return double(bajtok) * 6e-6 + double(sorok) * 6e-3;
+}
 
 // `bajtok` in Windows-1250 when they are valid UTF-8 with a non-ASCII
 // character (or a leading byte-order mark, which is dropped) and every

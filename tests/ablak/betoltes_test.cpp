@@ -466,6 +466,51 @@ class BetoltesTest : public QObject {
     QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("kicsi"));
   }
 
+  // A small file of a million empty lines (1 MiB of LF bytes) takes
+  // seconds to show: the dialog is up from the first piece read, in the
+  // reading phase, and says it is showing the text before the panes change.
+  void millionShortLinesShowProgressFromTheStart() {
+    const QByteArray tartalom(1 << 20, '\n');
+    const QString ut = Ir("sorok.txt", tartalom);
+    struct Figyelo : QObject {
+      QStringList feliratok;  // the dialog's label each time it was shown
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->objectName() == QStringLiteral("pdBetoltes"))
+          feliratok << static_cast<QProgressDialog*>(o)->labelText();
+        return false;
+      }
+    } f;
+    bool lathatoAPanelekElott = false, regiKozben = true;
+    QString felirat;
+    const auto kapcsolat = connect(w->mmKMP, &QPlainTextEdit::textChanged, this, [&] {
+      auto* pd = w->findChild<QProgressDialog*>(QStringLiteral("pdBetoltes"));
+      lathatoAPanelekElott = pd && pd->isVisible();
+      if (pd) felirat = pd->labelText();
+    });
+    w->betoltesKozben = [&](qint64, qint64) {
+      regiKozben = regiKozben && w->mmKMP->Bajtok() == "regi";
+    };
+    qApp->installEventFilter(&f);
+    w->dialogusHelyett = [&] { return std::optional<QString>(ut); };
+    QTest::mouseClick(w->btBe, Qt::LeftButton);
+    qApp->removeEventFilter(&f);
+    disconnect(kapcsolat);
+    QVERIFY(regiKozben);
+    QCOMPARE(f.feliratok, QStringList{QStringLiteral("Betöltés: sorok.txt")});
+    QVERIFY(lathatoAPanelekElott);
+    QCOMPARE(felirat, QStringLiteral("A szöveg megjelenítése: sorok.txt"));
+    QCOMPARE(B(w->mmKMP->Bajtok()), tartalom);
+    QCOMPARE(B(w->mmBM->Bajtok()), tartalom);
+  }
+
+  // The estimate the dialog goes by: a pane line costs as much as a
+  // thousand bytes, so lines alone can make a text slow to show.
+  void showingTimeEstimate() {
+    QVERIFY(szk::MegjelenitesMs(1 << 20, (1 << 20) + 1) > 5000);
+    QVERIFY(szk::MegjelenitesMs(1 << 20, 1) < 10);
+    QVERIFY(szk::MegjelenitesMs(0, 100000) > 10 * szk::MegjelenitesMs(1 << 20, 100));
+  }
+
   // A file converted from UTF-8 says so beside the pattern row, where no
   // component is; "Bájtra pontosan" loads the same file byte for byte, and
   // the note goes. "őő" in UTF-8 is also valid Windows-1250 (Ĺ‘Ĺ‘).

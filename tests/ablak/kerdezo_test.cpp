@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -15,8 +16,11 @@
 #include "ablak/alkalmazas.h"
 #include "ablak/kerdezo.h"
 #include "ablak/memo.h"
+#include "ablak/tablacimke.h"
+#include "ablak/tablakerdes.h"
 #include "ablak/talalo.h"
 #include "ablak/valaszjel.h"
+#include "szovegbe/kodlap.h"
 #include "szovegbe/nevelo.h"
 #include "szovegbe/nyelv.h"
 
@@ -370,8 +374,127 @@ class KerdezTest : public QObject {
       });
       w->btKeressBM->click();
       QVERIFY(kerdes >= 3);
+      // Filling the upper table: a wrong entry with its build steps.
+      w->kerdezo->Atlepeskor(false);
+      w->kerdezo->chTabla->setChecked(true);
+      w->mmKMP->SzovegBeallit("abcxabcab");
+      w->edMinta->setText(QStringLiteral("abcab"));
+      disconnect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, nullptr);
+      int tabla = 0;
+      connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&, nyelv] {
+        QTimer::singleShot(0, this, [&, nyelv, i = tabla++] {
+          if (i == 2) {
+            w->kerdezo->Valaszol(2);  // wrong: entry 3 is 3
+            QTest::qWait(50);
+            w->grab().save(hova + QStringLiteral("/tabla-rossz-%1.png").arg(QLatin1String(nyelv)));
+          } else {
+            w->kerdezo->NemTudom();
+          }
+          if (w->kerdezo->Nyitva()) w->kerdezo->btValasz->click();
+        });
+      });
+      w->btKeressKMP->click();
+      QVERIFY(tabla >= 5);
     }
     szk::NyelvBeallit(QStringLiteral("hu"));
+  }
+
+  // The questions of each table build, in the build's order, with their
+  // right values: the tables' own examples, a hyphen and an accent.
+  void tableQuestionsFollowTheBuild_data() {
+    QTest::addColumn<bool>("kmp");
+    QTest::addColumn<QString>("minta");
+    QTest::addColumn<QStringList>("kerdesek");
+    QTest::addColumn<QList<int>>("ertekek");
+    QTest::newRow("abcab") << true << "abcab"
+                           << QStringList{"KMPTabla[5] = ?", "KMPTabla[4] = ?", "KMPTabla[3] = ?",
+                                          "KMPTabla[2] = ?", "KMPTabla[1] = ?"}
+                           << QList<int>{1, 2, 3, 3, 3};
+    QTest::newRow("abab") << true << "abab" << QStringList{"KMPTabla[4] = ?", "KMPTabla[3] = ?", "KMPTabla[2] = ?", "KMPTabla[1] = ?"}
+                          << QList<int>{1, 2, 2, 2};
+    QTest::newRow("aab") << true << "aab" << QStringList{"KMPTabla[3] = ?", "KMPTabla[2] = ?", "KMPTabla[1] = ?"}
+                         << QList<int>{1, 2, 3};
+    QTest::newRow("keres") << false << "keres"
+                           << QStringList{"BMTabla[s] = ?", "BMTabla[e] = ?", "BMTabla[r] = ?", "BMTabla[k] = ?", "többi = ?"}
+                           << QList<int>{0, 1, 2, 4, 5};
+    QTest::newRow("a-b") << false << "a-b" << QStringList{"BMTabla[b] = ?", "BMTabla[-] = ?", "BMTabla[a] = ?", "többi = ?"}
+                         << QList<int>{0, 0, 2, 3};
+    QTest::newRow("tűrő") << false << "tűrő"
+                          << QStringList{"BMTabla[ő] = ?", "BMTabla[r] = ?", "BMTabla[ű] = ?", "BMTabla[t] = ?", "többi = ?"}
+                          << QList<int>{0, 1, 2, 3, 4};
+  }
+  void tableQuestionsFollowTheBuild() {
+    QFETCH(bool, kmp);
+    QFETCH(QString, minta);
+    QFETCH(QStringList, kerdesek);
+    QFETCH(QList<int>, ertekek);
+    QStringList k;
+    QList<int> e;
+    for (const szk::TablaKerdes& q :
+         szk::TablaKerdesek(kmp ? Panel::KMP : Panel::BM, szk::Kodol(minta).toStdString())) {
+      k << q.kerdes;
+      e << q.helyes;
+      QVERIFY(!q.magyarazat.isEmpty());
+    }
+    QCOMPARE(k, kerdesek);
+    QCOMPARE(e, ertekek);
+  }
+
+  // Filling the table in the window: each entry asked before the search,
+  // the label showing "?" for the ones still to come; a wrong answer gets
+  // the entry's build steps and picture, and the build and the search go on
+  // with the right values.
+  void fillingTheTable() {
+    w->mmKMP->SzovegBeallit("abcxabcab");
+    w->edMinta->setText(QStringLiteral("abcab"));
+    w->btKeressKMP->click();
+    const auto vart = w->kiemelesek;
+    const QString felirat = w->lbHasDbKMP->text();
+    w->kiemelesek.clear();
+    w->kerdezo->btKerdez->setChecked(true);
+    w->kerdezo->chTabla->setChecked(true);
+    w->kerdezo->JoMutatas(0);
+    szk::TablaCimke& c = *w->Sor(Panel::KMP).tablaCimke;
+    // Entries 5 … 1 are 1 2 3 3 3: right, wrong (4 for 2), given up, right, right; then
+    // the shift questions, given up.
+    const QList<int> valaszok{1, 4, 0, 3, 3};
+    QStringList cimkek, kerdesek, visszajelzesek;
+    int i = 0;
+    connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
+      QTimer::singleShot(0, this, [&] {
+        kerdesek << w->kerdezo->lbKerdes->text();
+        if (i < valaszok.size()) {
+          cimkek << QTextDocumentFragment::fromHtml(c.lbTabla->text()).toPlainText();
+          const int v = valaszok[i++];
+          if (v > 0) {
+            QTest::keyClicks(w->kerdezo->edValasz, QString::number(v));
+            QTest::keyClick(w->kerdezo->edValasz, Qt::Key_Return);
+          } else {
+            w->kerdezo->NemTudom();
+          }
+        } else {
+          w->kerdezo->NemTudom();
+        }
+        visszajelzesek << QTextDocumentFragment::fromHtml(w->kerdezo->lbVisszajelzes->text()).toPlainText();
+        if (w->kerdezo->Nyitva()) w->kerdezo->btValasz->click();
+      });
+    });
+    w->btKeressKMP->click();
+    QCOMPARE(kerdesek.mid(0, 5), (QStringList{"KMP: KMPTabla[5] = ?", "KMP: KMPTabla[4] = ?", "KMP: KMPTabla[3] = ?",
+                                              "KMP: KMPTabla[2] = ?", "KMP: KMPTabla[1] = ?"}));
+    QCOMPARE(cimkek, (QStringList{"KMPTabla: ? ? ? ? ?", "KMPTabla: ? ? ? ? 1", "KMPTabla: ? ? ? 2 1",
+                                  "KMPTabla: ? ? 3 2 1", "KMPTabla: ? 3 3 2 1"}));
+    QVERIFY2(visszajelzesek[1].startsWith(QStringLiteral("Nem jó: KMPTabla[4] = 2.")), qPrintable(visszajelzesek[1]));
+    QVERIFY2(visszajelzesek[1].contains(QStringLiteral("P[4] = a és P[5] = b eltér.")), qPrintable(visszajelzesek[1]));
+    QVERIFY(visszajelzesek[1].contains(QStringLiteral("a b c a b")));  // the picture
+    QVERIFY(visszajelzesek[2].contains(QStringLiteral("KMPTabla[3] = 3")));
+    QCOMPARE(w->kerdezo->TablaPont(Panel::KMP), std::make_pair(3, 5));
+    QCOMPARE(w->kerdezo->Pont(Panel::KMP), std::make_pair(0, 2));  // the two shifts, given up
+    QCOMPARE(w->kiemelesek, vart);
+    QCOMPARE(w->lbHasDbKMP->text(), felirat);
+    QCOMPARE(QTextDocumentFragment::fromHtml(c.lbTabla->text()).toPlainText(), QStringLiteral("KMPTabla: 3 3 3 2 1"));
+    w->kerdezo->btNullaz->click();
+    QCOMPARE(w->kerdezo->TablaPont(Panel::KMP), std::make_pair(0, 0));
   }
 
   void everyThirdShift() {

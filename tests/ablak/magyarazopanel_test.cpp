@@ -19,6 +19,7 @@
 
 #include "ablak/alkalmazas.h"
 #include "szovegbe/kodlap.h"
+#include "szovegbe/nyelv.h"
 #include "ablak/magyarazatszoveg.h"
 #include "ablak/magyarazopanel.h"
 #include "ablak/memo.h"
@@ -262,6 +263,49 @@ class MagyarazatTest : public QObject {
     QCOMPARE(pn->Mondat(), mondat);
     QTableView* tv = pn->tvIllesztesek;
     QCOMPARE(tv->model()->index(tv->model()->rowCount() - 1, 2).data().toString(), hasonlitas);
+  }
+
+  // With SZK_KEPEK set to a folder, pictures of the panel at a skip step,
+  // at an upper match and at a second hyphenated break, in both languages,
+  // for a person to look at.
+  void pictures_data() {
+    QTest::addColumn<QString>("nyelv");
+    QTest::newRow("hu") << QStringLiteral("hu");
+    QTest::newRow("en") << QStringLiteral("en");
+  }
+  void pictures() {
+    QFETCH(QString, nyelv);
+    const QString mappa = qEnvironmentVariable("SZK_KEPEK");
+    if (mappa.isEmpty()) QSKIP("SZK_KEPEK is not set");
+    szk::NyelvBeallit(nyelv);
+    TfmTalalo a;
+    a.SzunetEgyseg(0);
+    a.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&a));
+    Kattint(a.Magyarazas().btMagyarazat);
+    a.edMinta->setText(QStringLiteral("keres"));
+    a.mmKMP->SzovegBeallit(szk::Kodol(QStringLiteral("a keresés")).toStdString());
+    a.mmBM->SzovegBeallit(szk::Kodol(kSzoveg).toStdString());
+    Kattint(a.btKeressKMP);
+    Kattint(a.btKeressBM);
+    QDir().mkpath(mappa);
+    auto& v = a.Visszajatszas();
+    a.Magyarazo()->Valaszt(Panel::BM);
+    v.Ugrik(Panel::BM, 0);
+    QTest::qWait(100);
+    a.grab().save(QDir(mappa).filePath(QStringLiteral("panel_atlep_%1.png").arg(nyelv)));
+    a.Magyarazo()->Valaszt(Panel::KMP);
+    v.Ugrik(Panel::KMP, v.Meret(Panel::KMP) - 1);
+    QTest::qWait(100);
+    a.grab().save(QDir(mappa).filePath(QStringLiteral("panel_talalat_%1.png").arg(nyelv)));
+    a.edMinta->setText(QStringLiteral("abc"));
+    a.mmBM->SzovegBeallit("a-\r\nb-\r\nc");
+    Kattint(a.btKeressBM);
+    a.Magyarazo()->Valaszt(Panel::BM);
+    v.Ugrik(Panel::BM, v.Meret(Panel::BM) - 1);
+    QTest::qWait(100);
+    a.grab().save(QDir(mappa).filePath(QStringLiteral("panel_sortores_%1.png").arg(nyelv)));
+    szk::NyelvBeallit(QStringLiteral("hu"));
   }
 
   // Going back to any step shows it exactly as it was shown: highlight,

@@ -344,6 +344,13 @@ class NyelvTest : public QObject {
     Kattint(w->btBe);
     QCOMPARE(jelentes, QStringLiteral("Unable to open file \"/nincs/ilyen/fajl.txt\".\n\n"
                                       "Press Ok to ignore.\nPress Cancel to stop the program."));
+    // A file that says it is empty yet holds bytes (a /proc file).
+    w->dialogusHelyett = [] { return std::optional<QString>(QStringLiteral("/proc/self/status")); };
+    Kattint(w->btBe);
+    QVERIFY2(jelentes.startsWith(QStringLiteral(
+                 "The file cannot be loaded: \"/proc/self/status\" reports a size of 0 bytes, but ")),
+             qPrintable(jelentes));
+    QVERIFY(jelentes.contains(QStringLiteral("makes its contents as it is read, so loading it again will not help.")));
     QString uzenet;
     auto* ora = new QTimer(w);
     connect(ora, &QTimer::timeout, w, [&] {

@@ -26,6 +26,7 @@ esac
 dpkg -x "$deb" "$tmp/gyoker"
 for f in usr/bin/szovegkereses usr/bin/szovegkereses-nyom \
          usr/share/applications/hu.szovegkeresesek.szovegkereses.desktop \
+         usr/share/mime/packages/hu.szovegkeresesek.szovegkereses.xml \
          usr/share/icons/hicolor/scalable/apps/hu.szovegkeresesek.szovegkereses.svg \
          usr/share/metainfo/hu.szovegkeresesek.szovegkereses.metainfo.xml; do
   [ -e "$tmp/gyoker/$f" ] || hiba "the package lacks $f"
@@ -41,7 +42,7 @@ case "$modul" in
   *) hiba "the experiment module is not in the package's private folder: '$modul'" ;;
 esac
 [ "$(stat -c %a "$tmp/gyoker/$modul")" = 644 ] || hiba "$modul is not mode 644"
-echo "ok   program, trace tool, experiment module, desktop entry, icon, metainfo, copyright, changelog and manual pages in place"
+echo "ok   program, trace tool, experiment module, desktop entry, MIME type, icon, metainfo, copyright, changelog and manual pages in place"
 
 # Debian's own checks: no error and no warning.
 for b in usr/bin/szovegkereses usr/bin/szovegkereses-nyom "$modul"; do

@@ -1,5 +1,5 @@
 // Text sets: the random texts' rule and alphabets, the doubling lengths,
-// the Hungarian texts, and a set's run equal to each text's own run.
+// and a set's run equal to each text's own run.
 #include "kiserlet/szovegkeszlet.h"
 
 #include <gtest/gtest.h>
@@ -39,26 +39,14 @@ TEST(Szovegkeszlet, SetsAndLengths) {
     EXPECT_EQ(v[i].mag, 3u);
     EXPECT_EQ(*v[i].szoveg, VeletlenSzoveg(kAbcMeretek[i], 1000, 3));
   }
-  const auto h = MagyarKeszlet();
-  ASSERT_FALSE(h.empty());
-  bool athidalas = false;
-  for (const KeszletSzoveg& sz : h) {
-    EXPECT_EQ(sz.abc, 0);
-    // Long enough for the longest doubling length; CR LF line ends only.
-    EXPECT_GT(sz.szoveg->size(), 256u);
-    for (std::size_t i = 0; i < sz.szoveg->size(); ++i)
-      if ((*sz.szoveg)[i] == '\n') {
-        ASSERT_GT(i, 0u);
-        EXPECT_EQ((*sz.szoveg)[i - 1], '\r');
-        athidalas = athidalas || (i >= 2 && (*sz.szoveg)[i - 2] == '-');
-      }
-  }
-  EXPECT_TRUE(athidalas);
 }
 
 TEST(Szovegkeszlet, ASetRunIsEachTextsOwnRunOnAnyNumberOfThreads) {
   std::vector<KeszletSzoveg> v = VeletlenKeszlet(5, 3000);
-  for (KeszletSzoveg& sz : MagyarKeszlet()) v.push_back(sz);
+  // Another text beside them, with a bridge in it.
+  v.push_back({0, 0, "kötőjeles", std::make_shared<const std::string>(
+                                       "egy hosszabb sor, amely a v\xe9g\xe9n kett\xe9-\r\nv\xe1lik, "
+                                       "\xe9s egy m\xe1sik sor, amely nem: kett\xe9v\xe1lik")});
   KiserletBeallitas b;
   b.hosszak = DuplazoHosszak();
   b.mintak = 3;
@@ -85,9 +73,11 @@ TEST(Szovegkeszlet, ASetRunIsEachTextsOwnRunOnAnyNumberOfThreads) {
   }
   // The lengths in the given order, all of them.
   std::vector<std::int32_t> hosszak;
-  for (const KiserletSor& s : egy.eredmenyek.back().sorok)
+  for (const KiserletSor& s : egy.eredmenyek.front().sorok)
     if (hosszak.empty() || hosszak.back() != s.hossz) hosszak.push_back(s.hossz);
   EXPECT_EQ(hosszak, DuplazoHosszak());
+  // The short text has no room for the longest two.
+  EXPECT_EQ(egy.eredmenyek.back().kihagyott, (std::vector<std::int32_t>{128, 256}));
 }
 
 TEST(Szovegkeszlet, CancelledBeforeTheStart) {

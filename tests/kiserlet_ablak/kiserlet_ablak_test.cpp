@@ -460,8 +460,9 @@ class KiserletAblakTest : public QObject {
                                  "BM (átlag)", "Naiv (legkisebb–legnagyobb)", "Naiv (átlag)",
                                  "Teljes BM (legkisebb–legnagyobb)", "Teljes BM (átlag)"}));
     // The legend lists the means down the right side: a row would not hold
-    // eight entries.
-    QCOMPARE(Jelmagyarazat(c), (QStringList{"KMP (átlag)", "BM (átlag)", "Naiv (átlag)", "Teljes BM (átlag)"}));
+    // eight entries. Its entries show once the chart is laid out, which a
+    // busy machine may leave for a moment after the run ends.
+    QTRY_COMPARE(Jelmagyarazat(c), (QStringList{"KMP (átlag)", "BM (átlag)", "Naiv (átlag)", "Teljes BM (átlag)"}));
     QCOMPARE(c->legend()->alignment(), Qt::AlignRight);
     const auto vonalak = Vonalak(c);
     const auto savok = Savok(c);
@@ -506,7 +507,7 @@ class KiserletAblakTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(vege.size(), 2, 120000);
     QCOMPARE(c->series().size(), 4);
     QCOMPARE(k.twSzamok->columnCount(), 8);
-    QCOMPARE(Jelmagyarazat(c).size(), 4);
+    QTRY_COMPARE(Jelmagyarazat(c).size(), 4);
     QCOMPARE(c->legend()->alignment(), Qt::AlignBottom);
   }
 

@@ -24,6 +24,7 @@
 #include "ablak/talalo.h"
 #include "kiserlet/szovegkeszlet.h"
 #include "kiserlet_ablak/kiserlet_ablak.h"
+#include "peldak/peldak.h"
 #include "szovegbe/nyelv.h"
 
 using szk::KiserletAblak;
@@ -162,8 +163,9 @@ class KiserletKeszletTest : public QObject {
     }
   }
 
-  // The Hungarian texts over a range of lengths: one entry per text, the
-  // chart against the length, the alphabet view not offered.
+  // The Hungarian texts (the built-in examples' longer ones) over a range of
+  // lengths: one entry per text, the chart against the length, the alphabet
+  // view not offered.
   void hungarianTexts() {
     KiserletAblak k(&w->Kiserlet());
     k.show();
@@ -175,13 +177,17 @@ class KiserletKeszletTest : public QObject {
     QSignalSpy vege(&k, &KiserletAblak::vege);
     QTest::mouseClick(k.btInditas, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(vege.size(), 1, 120000);
-    const auto peldak = szk::MagyarKeszlet();
+    // The built-in examples' longer texts, by their titles.
+    std::vector<szk::Lecke> peldak;
+    for (const szk::Pelda& p : szk::Peldak())
+      if (szk::Lecke l = szk::PeldaLecke(p); l.kmp.size() >= 256) peldak.push_back(l);
+    QVERIFY(peldak.size() >= 2);
     QCOMPARE(k.cbValasztott->count(), int(peldak.size()));
-    QCOMPARE(k.cbValasztott->itemText(0), QStringLiteral("Magyar szöveg 1"));
+    QCOMPARE(k.cbValasztott->itemText(0), peldak[0].cim);
     QVERIFY(!k.cbNezet->isEnabled());
     k.cbValasztott->setCurrentIndex(1);
     emit k.cbValasztott->activated(1);
-    QCOMPARE(*k.Szoveg(), *peldak[1].szoveg);
+    QCOMPARE(*k.Szoveg(), peldak[1].kmp);
     auto* x = Vizszintes(k.cvGrafikon->chart());
     QVERIFY(x && !qobject_cast<QCategoryAxis*>(x));
     const auto vonalak = Vonalak(k.cvGrafikon->chart());

@@ -385,5 +385,31 @@ expect "kiserlet --valtozatok counts by hand" 0 "hossz,kezdet,minta_hex,kmp,bm,k
 2,3,6161,9,6,3,3,6,4,6,6" -- kiserlet --valtozatok --hosszak 2 --mintak 1 "$tmp/aaaa.txt"
 expect_error "kiserlet --valtozatok takes no value" kiserlet --valtozatok=igen "$tmp/aaaa.txt"
 
+# --- --lecke: a lesson's pattern over one pane's text ----------------------
+# The same trace as the pattern and that pane's text given as files: the
+# upper pane with a hyphenated break, the lower one with a lone CR and LF.
+printf 'ke-\r\nres\xf5 r\xe9sz\xf5 res\xf5' >"$tmp/lecke_kmp.txt"
+printf 'res\xf5 x\rkeres\xf5\n' >"$tmp/lecke_bm.txt"
+printf 'res\xf5' >"$tmp/lecke_minta.txt"
+printf '%s\n' '{"szovegkeresesek-lecke": 1, "cim": "Óra", "minta": "reső", "jovobeli": [1],' \
+  '"kmp": "ke-\r\nreső résző reső", "bm": "reső x\rkereső\n"}' >"$tmp/ora.szklecke"
+for alg in kmp bm; do
+  for kapcsolo in "" --miert --tabla; do
+    vart=$("$nyom" $alg $kapcsolo --minta-fajl "$tmp/lecke_minta.txt" "$tmp/lecke_$alg.txt")
+    expect "--lecke $alg $kapcsolo as the plain trace" 0 "$vart" -- $alg $kapcsolo --lecke "$tmp/ora.szklecke"
+  done
+done
+expect "--lecke with --parancsok" 0 "$("$nyom" bm --parancsok 1 --minta-fajl "$tmp/lecke_minta.txt" "$tmp/lecke_bm.txt")" \
+  -- bm --lecke "$tmp/ora.szklecke" --parancsok 1
+expect_error "--lecke with a text file" kmp --lecke "$tmp/ora.szklecke" "$tmp/lecke_bm.txt"
+grep -q "Fölösleges argumentum" "$tmp/hiba" || { echo "FAIL: --lecke with a text file: message"; hibak=$((hibak + 1)); }
+expect_error "--lecke with --minta-fajl" kmp --lecke "$tmp/ora.szklecke" --minta-fajl "$tmp/lecke_minta.txt"
+expect_error "--lecke missing" kmp --lecke "$tmp/nincs.szklecke"
+grep -q "A lecke nem nyitható meg ($tmp/nincs.szklecke): a fájl nem olvasható" "$tmp/hiba" \
+  || { echo "FAIL: --lecke missing: message"; cat "$tmp/hiba"; hibak=$((hibak + 1)); }
+printf '{"szovegkeresesek-lecke": 2}' >"$tmp/ujabb.szklecke"
+expect_error "--lecke newer" bm --lecke "$tmp/ujabb.szklecke"
+grep -q "2. változata újabb" "$tmp/hiba" || { echo "FAIL: --lecke newer: message"; hibak=$((hibak + 1)); }
+
 echo "$hibak failed"
 [ "$hibak" -eq 0 ]

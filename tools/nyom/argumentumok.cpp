@@ -47,7 +47,8 @@ std::optional<NyomArgumentumok> NyomErtelmez(const std::vector<std::string>& arg
   const QCommandLineOption parancsok(QStringLiteral("parancsok"), QString(), QStringLiteral("N"));
   const QCommandLineOption mintaFajl(QStringLiteral("minta-fajl"), QString(),
                                      QStringLiteral("FÁJL"));
-  const QList<QCommandLineOption> opciok{sugo, miert, tabla, parancsok, mintaFajl};
+  const QCommandLineOption lecke(QStringLiteral("lecke"), QString(), QStringLiteral("FÁJL"));
+  const QList<QCommandLineOption> opciok{sugo, miert, tabla, parancsok, mintaFajl, lecke};
   p.addOptions(opciok);
   QStringList l{QStringLiteral("szovegkereses-nyom")};
   for (const std::string& a : args) l << ArgumentumBe(a);
@@ -86,6 +87,8 @@ std::optional<NyomArgumentumok> NyomErtelmez(const std::vector<std::string>& arg
     const std::string v = ArgumentumKi(ertekek[n]);
     if (nev == parancsok.names().front())
       b.parancsok = Parancsok(v);
+    else if (nev == lecke.names().front())
+      b.lecke = v;
     else
       b.mintaFajl = v;
   }
@@ -102,11 +105,14 @@ std::optional<NyomArgumentumok> NyomErtelmez(const std::vector<std::string>& arg
     throw ArgumentumHiba(NyomUzenet(
         NyomSzoveg::tr("Ismeretlen algoritmus: %1 (kmp vagy bm lehet)."), {algoritmus}));
   qsizetype kov = 1;
-  if (!b.mintaFajl) {
+  if (b.lecke && b.mintaFajl)
+    throw ArgumentumHiba(
+        NyomUzenet(NyomSzoveg::tr("A --lecke mellett nem adható meg --minta-fajl.")));
+  if (!b.mintaFajl && !b.lecke) {
     if (kov >= poz.size()) throw ArgumentumHiba(NyomUzenet(NyomSzoveg::tr("Hiányzik a minta.")));
     b.minta = ArgumentumKi(poz[kov++]);
   }
-  if (kov < poz.size()) b.szovegFajl = ArgumentumKi(poz[kov++]);
+  if (kov < poz.size() && !b.lecke) b.szovegFajl = ArgumentumKi(poz[kov++]);
   if (kov < poz.size())
     throw ArgumentumHiba(
         NyomUzenet(NyomSzoveg::tr("Fölösleges argumentum: %1"), {ArgumentumKi(poz[kov])}));

@@ -30,6 +30,9 @@ struct NyomArgumentumok {
   std::optional<std::string> minta;        // from the command line, UTF-8
   std::optional<std::string> mintaFajl;
   std::optional<std::string> szovegFajl;   // nothing or "-": standard input
+  // A lesson file: its pattern over the chosen pane's text, instead of a
+  // pattern and a text file.
+  std::optional<std::string> lecke;
 };
 
 // Reads the arguments after the program's name. Returns nothing when --help

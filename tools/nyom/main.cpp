@@ -14,6 +14,7 @@
 
 #include "argumentumok.h"
 #include "kiserlet_parancs.h"
+#include "lecke/lecke.h"
 #include "szovegbe/betoltes.h"
 #include "szovegbe/kodlap.h"
 #include "szovegbe/nyelv.h"
@@ -30,6 +31,7 @@ using szk::NyomUzenet;
 constexpr const char* kSugo = QT_TRANSLATE_NOOP(
     "szk::Nyom",
     "Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]\n"
+    "           szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] --lecke LECKE\n"
     "           szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [SZÖVEGFÁJL]\n"
     "\n"
     "A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden\n"
@@ -41,6 +43,8 @@ constexpr const char* kSugo = QT_TRANSLATE_NOOP(
     "                     mintamezőbe gépelték volna: a kódlapon kívüli\n"
     "                     karakterből ? lesz\n"
     "  --minta-fajl FÁJL  a minta a fájl bájtjai pontosan, átalakítás nélkül\n"
+    "  --lecke LECKE      egy leckefájl (.szklecke) mintája és az ALGORITMUS\n"
+    "                     mezőjének szövege, minta és szövegfájl helyett\n"
     "  SZÖVEGFÁJL         a szöveg, ahogy a Fájlbetöltés betölti (az első NUL\n"
     "                     bájtig); ha hiányzik vagy -, a szabványos bemenet\n"
     "  --parancsok N      pontosan N parancs, 0 <= N <= 1000000; nélküle egy\n"
@@ -211,11 +215,22 @@ int main(int argc, char** argv) {
       if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw Hiba{IrasHiba()};
       return 0;
     }
-    const std::string minta = b->mintaFajl ? MintaFajl(*b->mintaFajl) : MintaUtf8Bol(*b->minta);
+    std::string minta, szoveg;
+    if (b->lecke) {
+      try {
+        szk::Lecke l = szk::LeckeOlvas(QFile::decodeName(b->lecke->c_str()));
+        minta = std::move(l.minta);
+        szoveg = std::move(b->panel == szk::Panel::KMP ? l.kmp : l.bm);
+      } catch (const szk::LeckeHiba& h) {
+        throw Hiba{h.what()};
+      }
+    } else {
+      minta = b->mintaFajl ? MintaFajl(*b->mintaFajl) : MintaUtf8Bol(*b->minta);
+    }
     if (minta.size() > std::size_t(szk::kMaxMinta))
       throw Hiba{
           NyomUzenet(NyomSzoveg::tr("A minta túl hosszú: legfeljebb 32767 karakter lehet."))};
-    std::string szoveg = FajlBetolt(b->szovegFajl.value_or("-"));
+    if (!b->lecke) szoveg = FajlBetolt(b->szovegFajl.value_or("-"));
     if (std::int64_t(szoveg.size()) > szk::kMaxSzoveg)
       throw Hiba{NyomUzenet(NyomSzoveg::tr("A szöveg túl hosszú."))};
 

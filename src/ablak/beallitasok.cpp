@@ -1,0 +1,64 @@
+#include "ablak/beallitasok.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QStandardPaths>
+#include <optional>
+
+#include "ablak/kerdezo.h"
+#include "ablak/leckegomb.h"
+#include "ablak/lepteto.h"
+#include "ablak/magyarazatgomb.h"
+#include "ablak/nagyito.h"
+#include "ablak/nagyitasvezerlo.h"
+#include "ablak/talalo.h"
+
+namespace szk {
+namespace {
+
+const QString kTempo = QStringLiteral("tempo");
+const QString kMappa = QStringLiteral("mappa");
+const QString kPanel = QStringLiteral("magyarazat");
+const QString kNagyitas = QStringLiteral("nagyitas");
+const QString kKerdez = QStringLiteral("kerdez");
+const QString kGyakorisag = QStringLiteral("gyakorisag");
+
+// The whole number `kulcs` holds within [tol, ig], if it does.
+std::optional<int> Szam(const QSettings& s, const QString& kulcs, int tol, int ig) {
+  bool jo = false;
+  const int n = s.value(kulcs).toInt(&jo);
+  if (!jo || n < tol || n > ig) return std::nullopt;
+  return n;
+}
+
+}  // namespace
+
+QString BeallitasFajl() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/szovegkeresesek/szovegkereses.conf");
+}
+
+void BeallitasVisszaallit(TfmTalalo& ablak, const QSettings& s) {
+  QSlider* tempo = ablak.Leptetes().tbTempo;
+  if (const auto n = Szam(s, kTempo, tempo->minimum(), tempo->maximum())) tempo->setValue(*n);
+  if (s.contains(kMappa)) ablak.Leckezes().MappaBeallit(s.value(kMappa).toString());
+  if (const auto n = Szam(s, kGyakorisag, 1, 3)) ablak.kerdezo->Gyakorisag(*n);
+  if (s.value(kKerdez).toBool()) ablak.kerdezo->btKerdez->setChecked(true);
+  if (s.value(kPanel).toBool()) ablak.Magyarazas().btMagyarazat->setChecked(true);
+  if (const auto n = Szam(s, kNagyitas, Nagyito::kLegkisebb, Nagyito::kLegnagyobb))
+    ablak.Nagyitas().Beallit(*n);
+}
+
+void BeallitasMent(TfmTalalo& w, QSettings& s) {
+  s.setValue(kTempo, w.Leptetes().tbTempo->value());
+  if (!w.Leckezes().Mappa().isEmpty()) s.setValue(kMappa, w.Leckezes().Mappa());
+  s.setValue(kPanel, w.Magyarazas().btMagyarazat->isChecked());
+  s.setValue(kNagyitas, w.Nagyitas().Szazalek());
+  s.setValue(kKerdez, w.kerdezo->Be());
+  s.setValue(kGyakorisag, w.kerdezo->cbGyakorisag->currentIndex() + 1);
+  s.sync();
+}
+
+}  // namespace szk

@@ -1,0 +1,26 @@
+// The remembered settings: what the window was left with is what it starts
+// with next time. The tempo, the folder of the lesson dialogs, whether the
+// explanation panel is open, the zoom, and the question mode with its
+// frequency, in one QSettings file of the user's.
+#pragma once
+
+#include <QString>
+
+class QSettings;
+
+namespace szk {
+
+class TfmTalalo;
+
+// The user's settings file: szovegkeresesek/szovegkereses.conf in the
+// user's configuration folder (XDG_CONFIG_HOME, else ~/.config).
+QString BeallitasFajl();
+
+// Sets `ablak` as `s` remembers it; a setting `s` lacks, or holds out of
+// its range, keeps the window's default.
+void BeallitasVisszaallit(TfmTalalo& ablak, const QSettings& s);
+
+// Remembers what `ablak` shows in `s`, and writes it out.
+void BeallitasMent(TfmTalalo& ablak, QSettings& s);
+
+}  // namespace szk

@@ -1,0 +1,89 @@
+// Lessons in the window: "Példák", the built-in examples, and "Lecke" with
+// "Megnyitás" (Ctrl+O) and "Mentés" (Ctrl+S) of lesson files
+// (lecke/lecke.h), in the window's top right corner. A lesson or an example
+// fills the pattern and both panes at once, as a load does (both
+// "Tovább!" end disabled), sets the tempo and the question mode when it
+// names them, puts its title into the title bar ("<cím> – Szövegkeresések")
+// and shows its title and note in the lesson strip (leckesav.h).
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "lecke/lecke.h"
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QSlider;
+class QToolButton;
+class QWidget;
+
+namespace szk {
+
+class Kerdezo;
+class LeckeSav;
+class Memo;
+
+class Leckek : public QObject {
+  Q_OBJECT
+
+ public:
+  // What a lesson reads and sets in the window. `panelekbe` puts two texts
+  // into the panes as a load does.
+  struct Ablakresz {
+    QLineEdit* minta;
+    const Memo* kmp;
+    const Memo* bm;
+    QSlider* tempo;  // a step of the slider is 100 ms
+    Kerdezo* kerdezo;
+    std::function<void(std::string kmp, std::string bm)> panelekbe;
+  };
+
+  Leckek(QWidget* ablak, Ablakresz resz);
+
+  QToolButton* btPeldak;
+  QToolButton* btLecke;
+  QAction* acMegnyitas;
+  QAction* acMentes;
+  // The lesson's strip, made when first shown.
+  LeckeSav* Sav();
+
+  // Asked instead of the file dialog, for tests: the name the user
+  // confirmed for opening (mentes false) or saving, or nothing for a cancel.
+  std::function<std::optional<QString>(bool mentes)> dialogusHelyett;
+
+  // Opens the lesson file at `ut`; throws LeckeHiba, changing nothing, when
+  // it cannot be read.
+  void Megnyit(const QString& ut);
+  // Saves what the window shows as a lesson at `ut`; throws LeckeHiba.
+  void Ment(const QString& ut);
+  // Puts `l` into the window; `ut` is its file, empty for an example.
+  void Betolt(const Lecke& l, const QString& ut = QString());
+  // The window shows no lesson any more (a text file was loaded).
+  void Bezar();
+
+  // The lesson the window shows, as it would be saved.
+  Lecke Jelenlegi() const;
+  // The folder the dialogs open in; the last one used.
+  QString Mappa() const { return mappa_; }
+  void MappaBeallit(const QString& m) { mappa_ = m; }
+
+ private:
+  std::optional<QString> Kerdez(bool mentes);
+  void CimBeallit();
+
+  QWidget* ablak_;
+  Ablakresz resz_;
+  QString alapCim_;  // the window's own title
+  Lecke nyitott_;    // the open lesson's title and note
+  QString ut_;       // its file, empty for an example
+  bool nyitva_ = false;
+  QString mappa_;
+  LeckeSav* pnLecke_ = nullptr;
+};
+
+}  // namespace szk

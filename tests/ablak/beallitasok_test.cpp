@@ -1,0 +1,97 @@
+// The remembered settings survive a restart: what one window was left with,
+// saved to a settings file in a temporary folder, is what the next one
+// starts with; a file with nothing, or with nonsense, leaves the defaults.
+#include <QComboBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ablak/beallitasok.h"
+#include "ablak/kerdezo.h"
+#include "ablak/leckegomb.h"
+#include "ablak/lepteto.h"
+#include "ablak/magyarazatgomb.h"
+#include "ablak/nagyitasvezerlo.h"
+#include "ablak/talalo.h"
+#include "szeles_kepernyo.h"
+
+using szk::TfmTalalo;
+
+class BeallitasokTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir mappa;
+  QString Fajl() const { return mappa.filePath(QStringLiteral("szovegkereses.conf")); }
+
+  struct Allapot {
+    int tempo, nagyitas, gyakorisag;
+    bool kerdez, panel;
+    QString lecke;
+    bool operator==(const Allapot&) const = default;
+  };
+  static Allapot Olvas(TfmTalalo& w) {
+    return {w.Leptetes().tbTempo->value(), w.Nagyitas().Szazalek(),
+            w.kerdezo->cbGyakorisag->currentIndex() + 1, w.kerdezo->Be(),
+            w.Magyarazas().btMagyarazat->isChecked(), w.Leckezes().Mappa()};
+  }
+
+ private slots:
+  void surviveARestart() {
+    Allapot alap;
+    {
+      TfmTalalo w;
+      alap = Olvas(w);
+      w.show();
+      w.Leptetes().tbTempo->setValue(7);
+      w.Nagyitas().Beallit(110);
+      w.kerdezo->Gyakorisag(3);
+      w.kerdezo->btKerdez->setChecked(true);
+      w.Magyarazas().btMagyarazat->setChecked(true);
+      w.Leckezes().MappaBeallit(mappa.path());
+      QSettings s(Fajl(), QSettings::IniFormat);
+      szk::BeallitasMent(w, s);
+    }
+    QVERIFY(QFile::exists(Fajl()));
+    const Allapot vart{7, 110, 3, true, true, mappa.path()};
+    QVERIFY(!(alap == vart));
+    {
+      TfmTalalo w;
+      const QSettings s(Fajl(), QSettings::IniFormat);
+      szk::BeallitasVisszaallit(w, s);
+      w.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&w));
+      const Allapot a = Olvas(w);
+      QCOMPARE(a.tempo, vart.tempo);
+      QCOMPARE(a.nagyitas, vart.nagyitas);
+      QCOMPARE(a.gyakorisag, vart.gyakorisag);
+      QCOMPARE(a.kerdez, vart.kerdez);
+      QCOMPARE(a.panel, vart.panel);
+      QCOMPARE(a.lecke, vart.lecke);
+    }
+    // Nonsense in the file: the defaults.
+    {
+      QSettings s(Fajl(), QSettings::IniFormat);
+      s.setValue(QStringLiteral("tempo"), 99);
+      s.setValue(QStringLiteral("nagyitas"), QStringLiteral("sok"));
+      s.setValue(QStringLiteral("gyakorisag"), 0);
+      s.setValue(QStringLiteral("kerdez"), false);
+      s.setValue(QStringLiteral("magyarazat"), false);
+      s.remove(QStringLiteral("mappa"));
+    }
+    TfmTalalo w;
+    const QSettings s(Fajl(), QSettings::IniFormat);
+    szk::BeallitasVisszaallit(w, s);
+    QVERIFY(Olvas(w) == alap);
+  }
+};
+
+int main(int argc, char** argv) {
+  SzelesKepernyo kepernyo;
+  QApplication app(argc, argv);
+  BeallitasokTest t;
+  return QTest::qExec(&t, argc, argv);
+}
+#include "beallitasok_test.moc"
