@@ -1166,6 +1166,38 @@ max</translation>
         <source>A lecke nem menthető (%1): %2</source>
         <translation>The lesson cannot be saved (%1): %2</translation>
     </message>
+    <message>
+        <source>a „celok” értéke a célok tömbje legyen</source>
+        <translation>the value of “celok” must be an array of goals</translation>
+    </message>
+    <message>
+        <source>a „celok” %1. eleme nem objektum</source>
+        <translation>item %1 of “celok” is not an object</translation>
+    </message>
+    <message>
+        <source>a „celok” %1. elemének mintájában olyan karakter van, amely nincs meg a Windows-1250 kódlapon</source>
+        <translation>the pattern of item %1 of “celok” has a character that Windows-1250 lacks</translation>
+    </message>
+    <message>
+        <source>a „celok” %1. elemében a „%2” értéke nem szöveg és nem egész szám</source>
+        <translation>in item %1 of “celok”, the value of “%2” is neither text nor a whole number</translation>
+    </message>
+    <message>
+        <source>a „celok” %1. eleméből hiányzik ez a kulcs: „%2”</source>
+        <translation>item %1 of “celok” lacks the key “%2”</translation>
+    </message>
+    <message>
+        <source>a „celok” %1. elemében ismeretlen kulcs: „%2”</source>
+        <translation>item %1 of “celok” has an unknown key: “%2”</translation>
+    </message>
+    <message>
+        <source>a „celok” %1. elemében a „%2” értéke nem megfelelő: „%3”</source>
+        <translation>in item %1 of “celok”, “%3” is no value for “%2”</translation>
+    </message>
+    <message>
+        <source>a „celok” között két cél azonosítója is „%1”</source>
+        <translation>two goals of “celok” have the id “%1”</translation>
+    </message>
 </context>
 <context>
     <name>szk::Magyarazat</name>
