@@ -188,8 +188,7 @@ void MagyarazoPanel::Elrendez() {
   // their fonts, which the zoom scales.
   const auto n = [this](int hossz) { return N(this, hossz); };
   const int w = width(), bal = n(8), sz = std::max(0, w - n(16)), koz = n(4);
-  kdKod->setFixedHeight(kdKod->sizeHint().height());
-  lbMondat->setMinimumHeight(4 * lbMondat->fontMetrics().height());
+  ReszeketMeretez();
   const int sorM = std::max(n(24), cbPanel->sizeHint().height());
   int y = 0;
   const int fejW = lbFej->sizeHint().width();
