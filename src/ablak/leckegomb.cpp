@@ -1,5 +1,7 @@
 #include "ablak/leckegomb.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -28,6 +30,8 @@ struct Ablak {
 };
 
 constexpr int kTempoLepes = 100;  // ms a step of the tempo slider
+// The two buttons' designed places in the title's right corner.
+constexpr int kPeldakX = 536, kPeldakW = 62, kLeckeX = 600, kLeckeW = 55, kAblakW = 660;
 
 // A button that opens its menu, which it owns.
 QToolButton* Menugomb(QWidget* ablak, const char* nev, const QString& felirat, int x, int w) {
@@ -43,12 +47,23 @@ QToolButton* Menugomb(QWidget* ablak, const char* nev, const QString& felirat, i
 
 }  // namespace
 
+void Leckek::Igazit() {
+  // The title centres itself over the whole width: in a window grown by the
+  // panel it would run under the buttons, which therefore keep to the
+  // window's right edge.
+  const Nagyito* z = Nagyito::Ablake(ablak_);
+  const double f = z ? z->Z() : 1.0;
+  const int tobblet = std::max(0, int(std::lround(ablak_->width() / f)) - kAblakW);
+  Hely(btPeldak, kPeldakX + tobblet, 4, kPeldakW, 22);
+  Hely(btLecke, kLeckeX + tobblet, 4, kLeckeW, 22);
+}
+
 Leckek::Leckek(QWidget* ablak, Ablakresz resz)
     : QObject(ablak), ablak_(ablak), resz_(std::move(resz)), alapCim_(ablak->windowTitle()) {
   // The title's corner is free: the pattern row's end holds the UTF-8 note.
-  btPeldak = Menugomb(ablak, "btPeldak", Ablak::tr("Példák"), 536, 62);
+  btPeldak = Menugomb(ablak, "btPeldak", Ablak::tr("Példák"), kPeldakX, kPeldakW);
   btPeldak->setToolTip(Ablak::tr("Kész példák: a minta és a két szöveg egyszerre"));
-  btLecke = Menugomb(ablak, "btLecke", Ablak::tr("Lecke"), 600, 55);
+  btLecke = Menugomb(ablak, "btLecke", Ablak::tr("Lecke"), kLeckeX, kLeckeW);
   btLecke->setToolTip(
       Ablak::tr("A minta, a két szöveg és a beállítások leckefájlba mentve vagy onnan"));
 

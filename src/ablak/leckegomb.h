@@ -70,6 +70,8 @@ class Leckek : public QObject {
   void Veletlen(const VeletlenBeallitas& b);
   // The window shows no lesson any more (a text file was loaded).
   void Bezar();
+  // Places "Példák" and "Lecke" again after the window's width changed.
+  void Igazit();
 
   // The lesson the window shows, as it would be saved.
   Lecke Jelenlegi() const;

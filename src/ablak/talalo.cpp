@@ -298,6 +298,7 @@ void TfmTalalo::closeEvent(QCloseEvent* e) {
 void TfmTalalo::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   lbCim->setGeometry(0, 0, width(), lbCim->height());
+  if (leckek_) leckek_->Igazit();
 }
 
 void TfmTalalo::paintEvent(QPaintEvent* e) {

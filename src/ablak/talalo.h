@@ -172,7 +172,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   PanelSor* sorok_[2];
   MagyarazatGomb* magyarazat_;
   KiserletGomb* kiserlet_;
-  Leckek* leckek_;
+  Leckek* leckek_ = nullptr;
   NagyitasVezerlo* nagyitas_;
   Eloadas* eloadas_;
   bool kozepre_ = true;

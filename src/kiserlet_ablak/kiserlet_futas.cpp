@@ -143,7 +143,7 @@ void KiserletAblak::GombokAllapota() {
   btMegse->setEnabled(fut);
   for (QWidget* w : std::initializer_list<QWidget*>{sbMintak, edMag, cbSzovegek, cbHosszak})
     w->setEnabled(!fut);
-  for (QSpinBox* s : {sbTol, sbIg}) s->setEnabled(!fut && !cbHosszak->currentIndex() == 1);
+  for (QSpinBox* s : {sbTol, sbIg}) s->setEnabled(!fut && cbHosszak->currentIndex() == 0);
   for (QCheckBox* c : cbValtozat_) c->setEnabled(!fut);
   const bool van = !fut && kesz_ && !eredmeny_.sorok.empty();
   btCsv->setEnabled(van);

@@ -2,6 +2,7 @@
 // them: the panel beside the window, what it says at every step of both
 // searches, going back to any step and what that shows, and searches held,
 // nested and edited under it.
+#include <QFontMetrics>
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include "ablak/magyarazopanel.h"
 #include "ablak/memo.h"
 #include "szeles_kepernyo.h"
+#include "ablak/leckegomb.h"
 #include "ablak/talalo.h"
 #include "ablak/magyarazatgomb.h"
 
@@ -94,7 +96,9 @@ class MagyarazatTest : public QObject {
     QCOMPARE(w->size(), QSize(660, 580));
     QMap<QString, QRect> elotte;
     for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (c != w->Magyarazo() && c != w->lbCim) elotte[c->objectName()] = c->geometry();
+      if (c != w->Magyarazo() && c != w->lbCim && c != w->Leckezes().btPeldak &&
+          c != w->Leckezes().btLecke)
+        elotte[c->objectName()] = c->geometry();
     QVERIFY(elotte.size() >= 21);  // the seed's 15 widgets, pace and table controls, the button
 
     Kattint(w->Magyarazas().btMagyarazat);
@@ -108,11 +112,21 @@ class MagyarazatTest : public QObject {
     QTRY_COMPARE(w->lbCim->width(), w->width());
     for (auto it = elotte.cbegin(); it != elotte.cend(); ++it)
       QCOMPARE(w->findChild<QWidget*>(it.key())->geometry(), it.value());
+    // The lesson buttons keep to the right edge, clear of the title, which
+    // centres itself over the wider window.
+    QCOMPARE(w->Leckezes().btPeldak->geometry(), QRect(536 + vart, 4, 62, 22));
+    QCOMPARE(w->Leckezes().btLecke->geometry(), QRect(600 + vart, 4, 55, 22));
+    {
+      const QFontMetrics fm(w->lbCim->font());
+      const int cimJobb = (w->width() + fm.horizontalAdvance(w->lbCim->text())) / 2;
+      QVERIFY(cimJobb < w->Leckezes().btPeldak->x());
+    }
 
     Kattint(w->Magyarazas().btMagyarazat);
     QVERIFY(!w->Magyarazo()->isVisible());
     QCOMPARE(w->size(), QSize(660, 580));
     QTRY_COMPARE(w->lbCim->width(), 660);
+    QCOMPARE(w->Leckezes().btLecke->geometry(), QRect(600, 4, 55, 22));
     for (auto it = elotte.cbegin(); it != elotte.cend(); ++it)
       QCOMPARE(w->findChild<QWidget*>(it.key())->geometry(), it.value());
   }
