@@ -249,6 +249,7 @@ std::vector<CelLeiras> GyakorlasGomb::Osszes() const {
 }
 
 void GyakorlasGomb::LeckeCeljai(std::vector<CelLeiras> celok) {
+  if (celok == lecke_) return;  // the same goals keep their scores
   std::vector<CelLeiras> regi = std::move(lecke_);
   lecke_ = std::move(celok);
   try {

@@ -97,8 +97,9 @@ class GyakorlasGomb : public QObject {
   void Megnyit();
 
   // A lesson's own goals, listed after the built-in ones from now on (the
-  // scores start again); an empty list leaves the built-in ones alone.
-  // Throws CelHiba when an id is taken twice.
+  // scores start again, unless the goals are the ones already listed); an
+  // empty list leaves the built-in ones alone. Throws CelHiba when an id is
+  // taken twice, and then changes nothing.
   void LeckeCeljai(std::vector<CelLeiras> celok);
 
  private:

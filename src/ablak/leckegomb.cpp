@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "ablak/alkalmazas.h"
+#include "ablak/gyakorlasablak.h"
 #include "ablak/kerdezo.h"
 #include "ablak/leckesav.h"
 #include "ablak/memo.h"
@@ -156,6 +157,8 @@ void Leckek::Betolt(const Lecke& l, const QString& ut) {
     resz_.kerdezo->btKerdez->setChecked(*l.kerdez > 0);
   }
   nyitott_ = l;
+  if (auto* gy = ablak_->findChild<GyakorlasGomb*>(QStringLiteral("gyakorlas")))
+    gy->LeckeCeljai(l.celok);
   ut_ = ut;
   nyitva_ = true;
   CimBeallit();
@@ -185,6 +188,7 @@ Lecke Leckek::Jelenlegi() const {
   l.bm = resz_.bm->Bajtok();
   l.tempo = resz_.tempo->value() * kTempoLepes;
   l.kerdez = resz_.kerdezo->Be() ? resz_.kerdezo->cbGyakorisag->currentIndex() + 1 : 0;
+  l.celok = nyitott_.celok;
   return l;
 }
 

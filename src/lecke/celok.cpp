@@ -78,7 +78,10 @@ std::vector<CelLeiras> CelokBol(const QJsonObject& o, const QString& ut) {
     }
   }
   try {
-    CelokEllenoriz(celok);
+    // Listed after the built-in goals: no id of theirs either.
+    std::vector<CelLeiras> mind = BeepitettCelok();
+    mind.insert(mind.end(), celok.begin(), celok.end());
+    CelokEllenoriz(mind);
   } catch (const CelHiba& h) {
     Hibas(ut, T::tr("a „celok” között két cél azonosítója is „%1”")
                   .arg(QString::fromStdString(h.ertek())));

@@ -16,8 +16,10 @@
 
 #include "ablak/gyakorlasablak.h"
 #include "ablak/gyakorlasszoveg.h"
+#include "ablak/leckegomb.h"
 #include "ablak/memo.h"
 #include "ablak/talalo.h"
+#include "lecke/lecke.h"
 #include "szovegbe/nyelv.h"
 
 using szk::GyakorlasAblak;
@@ -98,6 +100,25 @@ class GyakorlasTest : public QObject {
     QVERIFY_THROWS_EXCEPTION(szk::CelHiba, gomb->LeckeCeljai({sajat}));
     QCOMPARE(g->Celok().size(), n + 1);
     QCOMPARE(g->Celok().back().azonosito, std::string("sajat"));
+  }
+
+  // A lesson file's goals reach the window when the lesson opens, and are
+  // saved with it again; an example without goals takes them away.
+  void leckefajlCeljai() {
+    QTemporaryDir mappa;
+    const QString ut = mappa.filePath(QStringLiteral("l.szklecke"));
+    QFile f(ut);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(R"({"szovegkeresesek-lecke": 1, "celok": [{"azonosito": "l1", "fajta": "talalat"}]})");
+    f.close();
+    w->Leckezes().Megnyit(ut);
+    auto* gomb = w->findChild<szk::GyakorlasGomb*>(QStringLiteral("gyakorlas"));
+    Kattint(gomb->btGyakorlas);
+    QCOMPARE(gomb->Ablak()->Celok().back().azonosito, std::string("l1"));
+    w->Leckezes().Ment(ut);
+    QCOMPARE(szk::LeckeOlvas(ut).celok.size(), std::size_t(1));
+    w->Leckezes().Betolt(szk::Lecke{}, QString());
+    QCOMPARE(gomb->Ablak()->Celok().size(), szk::BeepitettCelok().size());
   }
 
   // Fill, check, score, reset: a met and a missed check on one goal, the

@@ -54,6 +54,8 @@ TEST(LeckeCelok, RosszCelok) {
        "a „celok” 1. elemének mintájában olyan karakter van"},
       {R"([{"azonosito": "a", "fajta": "talalat"}, {"azonosito": "a", "fajta": "tobb"}])",
        "a „celok” között két cél azonosítója is „a”"},
+      {R"([{"azonosito": "athidalas", "fajta": "talalat"}])",
+       "a „celok” között két cél azonosítója is „athidalas”"},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.celok);

@@ -8,7 +8,8 @@
 //   ]
 //
 // "minta" is Windows-1250 text as the lesson's other texts are, "cim" any
-// text. Unlike the lesson's own keys, a key a goal does not know is an
+// text; an id is taken by no other goal, nor by a built-in one. Unlike the
+// lesson's own keys, a key a goal does not know is an
 // error: it would change what the goal asks.
 #pragma once
 
