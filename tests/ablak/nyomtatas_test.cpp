@@ -52,6 +52,7 @@ class NyomtatasTest : public QObject {
 
   // Ctrl+P after a search: a PDF of the search, not empty, and its text
   // (when pdftotext is installed) holds the pattern, the text and the tables.
+  // Set SZK_KEPEK to a folder to keep the PDF.
   void ctrlPPrintsTheSearchToPdf() {
     QTest::mouseClick(w->btKeressKMP, Qt::LeftButton);
     QTest::mouseClick(w->btTovabbKMP, Qt::LeftButton);
@@ -72,6 +73,8 @@ class NyomtatasTest : public QObject {
     const QByteArray pdf = f.readAll();
     QVERIFY(pdf.startsWith("%PDF"));
     QVERIFY(pdf.size() > 2000);
+    if (const QByteArray hova = qgetenv("SZK_KEPEK"); !hova.isEmpty())  // to look at
+      QFile::copy(ut, QString::fromLocal8Bit(hova) + QStringLiteral("/kiadvany.pdf"));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty()) return;  // the PDF's text is not read without it
     QProcess p;

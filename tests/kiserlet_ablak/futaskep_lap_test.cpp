@@ -219,6 +219,8 @@ class FutasKepLapTest : public QObject {
     QCOMPARE(png.text(QStringLiteral("Description")), felirat);
     QCOMPARE(png.text(QStringLiteral("Title")), QStringLiteral("A futás képe"));
     QVERIFY(AljaSotet(png, 12) > 30);
+    if (const QByteArray hova = qgetenv("SZK_KEPEK"); !hova.isEmpty())  // to look at
+      png.save(QString::fromLocal8Bit(hova) + QStringLiteral("/futaskep_felirat.png"));
     QFile f(dir.filePath(QStringLiteral("k.svg")));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray svg = f.readAll();

@@ -409,6 +409,8 @@ class KiserletAblakTest : public QObject {
                  leiras.contains(felirat) && leiras.endsWith(QStringLiteral("4 minta hosszanként, összesen %1 · mag: 77").arg(mintak)),
              qPrintable(leiras));
     QVERIFY(AljaSotet(png, 12) > 30);  // the caption, drawn
+    if (const QByteArray hova = qgetenv("SZK_KEPEK"); !hova.isEmpty())  // to look at
+      png.save(QString::fromLocal8Bit(hova) + QStringLiteral("/grafikon_%1.png").arg(hosszak));
     QVERIFY(Kozeli(png, QColor(31, 90, 170)) > 200);  // above it the chart
 
     QFile f(dir.filePath(QStringLiteral("g.svg")));
