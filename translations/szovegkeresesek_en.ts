@@ -629,8 +629,8 @@ BM – Jó válasz: %3 / %4</source>
 BM: %3 of %4 right</translation>
     </message>
     <message>
-        <source>BM: átlépéskor is</source>
-        <translation>BM: at skips too</translation>
+        <source>BM-átlépés</source>
+        <translation>BM skips</translation>
     </message>
     <message>
         <source>Az alsó keresés az átlépéseinél is kérdez, nem csak az eltolásainál</source>
@@ -649,8 +649,8 @@ BM: %3 of %4 right</translation>
         <translation>(✗: your answer, ✓: the right place.)</translation>
     </message>
     <message>
-        <source>Tábla kitöltése</source>
-        <translation>Fill in tables</translation>
+        <source>Tábla</source>
+        <translation>Tables</translation>
     </message>
     <message>
         <source>Keress! előtt a tábla minden bejegyzését Önnek kell megadnia</source>
@@ -1183,6 +1183,38 @@ max</translation>
     <message>
         <source>A lecke nem menthető (%1): %2</source>
         <translation>The lesson cannot be saved (%1): %2</translation>
+    </message>
+    <message>
+        <source>a „celok” értéke a célok tömbje legyen</source>
+        <translation>the value of “celok” must be an array of goals</translation>
+    </message>
+    <message>
+        <source>a „celok” %1. eleme nem objektum</source>
+        <translation>item %1 of “celok” is not an object</translation>
+    </message>
+    <message>
+        <source>a „celok” %1. elemének mintájában olyan karakter van, amely nincs meg a Windows-1250 kódlapon</source>
+        <translation>the pattern of item %1 of “celok” has a character that Windows-1250 lacks</translation>
+    </message>
+    <message>
+        <source>a „celok” %1. elemében a „%2” értéke nem szöveg és nem egész szám</source>
+        <translation>in item %1 of “celok”, the value of “%2” is neither text nor a whole number</translation>
+    </message>
+    <message>
+        <source>a „celok” %1. eleméből hiányzik ez a kulcs: „%2”</source>
+        <translation>item %1 of “celok” lacks the key “%2”</translation>
+    </message>
+    <message>
+        <source>a „celok” %1. elemében ismeretlen kulcs: „%2”</source>
+        <translation>item %1 of “celok” has an unknown key: “%2”</translation>
+    </message>
+    <message>
+        <source>a „celok” %1. elemében a „%2” értéke nem megfelelő: „%3”</source>
+        <translation>in item %1 of “celok”, “%3” is no value for “%2”</translation>
+    </message>
+    <message>
+        <source>a „celok” között két cél azonosítója is „%1”</source>
+        <translation>two goals of “celok” have the id “%1”</translation>
     </message>
 </context>
 <context>
@@ -2022,6 +2054,26 @@ Two text search algorithms step by step: a right-to-left search labelled
         <source>A „víz” csak ékezetes í-vel találat: a „vize” és a „vizén” nem az; a „Tisza-tó” kötőjele nem sortörés, a „ví-zen” igen.</source>
         <translation>“víz” matches only with an accented í: “vize” and “vizén” do not; the hyphen of “Tisza-tó” is no line break, that of “ví-zen” is.</translation>
     </message>
+    <message>
+        <source>Véletlen szöveg, mag: %1</source>
+        <translation>Random text, seed %1</translation>
+    </message>
+    <message>
+        <source>%1 betűs ábécé%2, %3 betűs szöveg%4, %5 betűs minta%6.</source>
+        <translation>An alphabet of %1 letters%2, a text of %3 letters%4, a pattern of %5 letters%6.</translation>
+    </message>
+    <message>
+        <source> ékezetekkel</source>
+        <translation> with accents</translation>
+    </message>
+    <message>
+        <source> kötőjeles sortörésekkel</source>
+        <translation> with hyphenated line breaks</translation>
+    </message>
+    <message>
+        <source>, a szövegbe ültetve</source>
+        <translation>, planted in the text</translation>
+    </message>
 </context>
 <context>
     <name>szk::TablaKerdes</name>
@@ -2448,6 +2500,10 @@ Two text search algorithms step by step: a right-to-left search labelled
         <translation>Hide</translation>
     </message>
     <message>
+        <source>A lecke címe és megjegyzése</source>
+        <translation>The lesson’s title and note</translation>
+    </message>
+    <message>
         <source>&amp;Gyakorlás</source>
         <translation>Prac&amp;tice</translation>
     </message>
@@ -2456,8 +2512,59 @@ Two text search algorithms step by step: a right-to-left search labelled
         <translation>Goals you meet with a well chosen pattern and text</translation>
     </message>
     <message>
-        <source>A lecke címe és megjegyzése</source>
-        <translation>The lesson’s title and note</translation>
+        <source>&amp;Véletlen szöveg…</source>
+        <translation>&amp;Random text…</translation>
+    </message>
+</context>
+<context>
+    <name>szk::VeletlenDialogus</name>
+    <message>
+        <source>Véletlen szöveg</source>
+        <translation>Random text</translation>
+    </message>
+    <message>
+        <source>Az ábécé betűi (a-tól):</source>
+        <translation>Letters of the alphabet (from a):</translation>
+    </message>
+    <message>
+        <source>ékezetes magánhangzókkal (á, é, í, ó, ö, ő, ú, ü, ű)</source>
+        <translation>with the accented vowels (á, é, í, ó, ö, ő, ú, ü, ű)</translation>
+    </message>
+    <message>
+        <source>A szöveg hossza:</source>
+        <translation>Length of the text:</translation>
+    </message>
+    <message>
+        <source>kötőjeles sortörésekkel (- CR LF)</source>
+        <translation>with hyphenated line breaks (- CR LF)</translation>
+    </message>
+    <message>
+        <source>A minta hossza:</source>
+        <translation>Length of the pattern:</translation>
+    </message>
+    <message>
+        <source>a minta előfordul a szövegben</source>
+        <translation>the pattern occurs in the text</translation>
+    </message>
+    <message>
+        <source>Ugyanaz a mag ugyanazt a szöveget és mintát adja</source>
+        <translation>The same seed gives the same text and pattern</translation>
+    </message>
+    <message>
+        <source>Új mag</source>
+        <translation>New seed</translation>
+    </message>
+    <message>
+        <source>Mag:</source>
+        <translation>Seed:</translation>
+    </message>
+    <message>
+        <source>Betöltés</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -11,8 +11,8 @@
 #include "ablak/leckegomb.h"
 #include "ablak/lepteto.h"
 #include "ablak/magyarazatgomb.h"
-#include "ablak/nagyito.h"
 #include "ablak/nagyitasvezerlo.h"
+#include "ablak/nagyito.h"
 #include "ablak/talalo.h"
 
 namespace szk {

@@ -239,11 +239,31 @@ GyakorlasGomb::GyakorlasGomb(QWidget* ablak, const QLineEdit& minta, const Memo&
   btGyakorlas->setToolTip(Foablak::tr("Célok, amelyeket egy jól választott mintával és "
                                       "szöveggel teljesíthet"));
   connect(btGyakorlas, &QPushButton::clicked, this, &GyakorlasGomb::Megnyit);
+  setObjectName(QStringLiteral("gyakorlas"));
+}
+
+std::vector<CelLeiras> GyakorlasGomb::Osszes() const {
+  std::vector<CelLeiras> v = BeepitettCelok();
+  v.insert(v.end(), lecke_.begin(), lecke_.end());
+  return v;
+}
+
+void GyakorlasGomb::LeckeCeljai(std::vector<CelLeiras> celok) {
+  std::vector<CelLeiras> regi = std::move(lecke_);
+  lecke_ = std::move(celok);
+  try {
+    CelokEllenoriz(Osszes());
+  } catch (...) {
+    lecke_ = std::move(regi);
+    throw;
+  }
+  if (ablak_) ablak_->Celok(Osszes());
 }
 
 void GyakorlasGomb::Megnyit() {
   if (!ablak_) {
     ablak_ = new GyakorlasAblak(szulo_);
+    if (!lecke_.empty()) ablak_->Celok(Osszes());
     const auto atvesz = [this] { ablak_->Kitolt(minta_.text(), felso_.Bajtok()); };
     connect(ablak_->btAtvetel, &QPushButton::clicked, ablak_, atvesz);
     atvesz();

@@ -96,11 +96,19 @@ class GyakorlasGomb : public QObject {
   GyakorlasAblak* Ablak() const { return ablak_; }
   void Megnyit();
 
+  // A lesson's own goals, listed after the built-in ones from now on (the
+  // scores start again); an empty list leaves the built-in ones alone.
+  // Throws CelHiba when an id is taken twice.
+  void LeckeCeljai(std::vector<CelLeiras> celok);
+
  private:
+  std::vector<CelLeiras> Osszes() const;
+
   QWidget* szulo_;
   const QLineEdit& minta_;
   const Memo& felso_;
   GyakorlasAblak* ablak_ = nullptr;
+  std::vector<CelLeiras> lecke_;
 };
 
 }  // namespace szk

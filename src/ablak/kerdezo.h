@@ -52,7 +52,7 @@ class Kerdezo : public QWidget {
 
   // The strip's least height; the window grows by the strip while the mode
   // is on, and the strip grows with its feedback so that none is cut off.
-  static constexpr int kMagassag = 112;
+  static constexpr int kMagassag = 88;
   // The strip's designed height now (at 100 % zoom).
   int Magassag() const { return magassag_; }
   // How long a right answer is shown before the search goes on, in ms,

@@ -16,6 +16,7 @@
 #include "ablak/leckesav.h"
 #include "ablak/memo.h"
 #include "ablak/nagyito.h"
+#include "ablak/veletlen_dialogus.h"
 #include "peldak/peldak.h"
 #include "szovegbe/kodlap.h"
 
@@ -69,6 +70,13 @@ Leckek::Leckek(QWidget* ablak, Ablakresz resz)
   acMentes = lecke->addAction(Ablak::tr("M&entés…"));
   acMentes->setObjectName(QStringLiteral("acMentes"));
   acMentes->setShortcut(QKeySequence::Save);
+  lecke->addSeparator();
+  acVeletlen = lecke->addAction(Ablak::tr("&Véletlen szöveg…"));
+  acVeletlen->setObjectName(QStringLiteral("acVeletlen"));
+  connect(acVeletlen, &QAction::triggered, this, [this] {
+    VeletlenDialogus d(ablak_, veletlen_);
+    if (d.exec() == QDialog::Accepted) Vedett([&] { Veletlen(d.Beallitas()); });
+  });
   // The shortcuts work wherever the focus is in the window.
   ablak->addAction(acMegnyitas);
   ablak->addAction(acMentes);
@@ -137,6 +145,11 @@ void Leckek::Betolt(const Lecke& l, const QString& ut) {
   nyitva_ = true;
   CimBeallit();
   Sav()->Mutat(l.cim, l.megjegyzes);
+}
+
+void Leckek::Veletlen(const VeletlenBeallitas& b) {
+  veletlen_ = b;
+  Betolt(VeletlenLecke(b));
 }
 
 void Leckek::Bezar() {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "lecke/lecke.h"
+#include "peldak/veletlen.h"
 
 class QAction;
 class QLineEdit;
@@ -49,6 +50,7 @@ class Leckek : public QObject {
   QToolButton* btLecke;
   QAction* acMegnyitas;
   QAction* acMentes;
+  QAction* acVeletlen;
   // The lesson's strip, made when first shown.
   LeckeSav* Sav();
 
@@ -63,6 +65,9 @@ class Leckek : public QObject {
   void Ment(const QString& ut);
   // Puts `l` into the window; `ut` is its file, empty for an example.
   void Betolt(const Lecke& l, const QString& ut = QString());
+  // Loads the random case `b` asks for, and keeps `b` for the dialog's
+  // next opening.
+  void Veletlen(const VeletlenBeallitas& b);
   // The window shows no lesson any more (a text file was loaded).
   void Bezar();
 
@@ -84,6 +89,7 @@ class Leckek : public QObject {
   bool nyitva_ = false;
   QString mappa_;
   LeckeSav* pnLecke_ = nullptr;
+  VeletlenBeallitas veletlen_;
 };
 
 }  // namespace szk

@@ -1,9 +1,11 @@
 #include "ablak/magyarazo_illesztes.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QStringList>
 #include <algorithm>
 
+#include "ablak/nagyitasvezerlo.h"
 #include "ablak/tablacimke.h"
 #include "ablak/visszajatszas.h"
 
@@ -128,6 +130,18 @@ void IllesztesNezet::Szamol() {
 void IllesztesNezet::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().base());
+  // For a projector: the darker colours of the same palette, white on them,
+  // thicker frames and larger, bold marks.
+  const bool vetites = NagyitasVezerlo::VetitesAlatt(this);
+  const QColor egyenlo = vetites ? QColor(0x00, 0x72, 0xB2) : kEgyenlo;
+  const QColor kulonbozo = vetites ? QColor(0xD5, 0x5E, 0x00) : kKulonbozo;
+  const int vastag = vetites ? std::max(2, fontMetrics().height() / 8) : 1;
+  QFont jelBetu = font();
+  if (vetites) {
+    jelBetu.setBold(true);
+    if (jelBetu.pixelSize() > 0) jelBetu.setPixelSize(jelBetu.pixelSize() * 13 / 10);
+    else jelBetu.setPointSizeF(jelBetu.pointSizeF() * 1.3);
+  }
   const int cw = CellaSzeles();
   const int rh = fontMetrics().height() + 4;
   const int x0 = 2 + ((width() - 4) - cw * int(cellak_.size())) / 2;
@@ -136,7 +150,7 @@ void IllesztesNezet::paintEvent(QPaintEvent*) {
     const QRect felso(x0 + int(i) * cw, 2, cw, rh);
     const QRect also = felso.translated(0, rh);
     const QRect jel = also.translated(0, rh);
-    p.setPen(palette().color(QPalette::Mid));
+    p.setPen(QPen(vetites ? palette().color(QPalette::Text) : palette().color(QPalette::Mid), vastag));
     p.drawRect(felso.adjusted(0, 0, -1, -1));
     QFont f = font();
     if (c.allas == Allas::Atugrott) {
@@ -150,17 +164,23 @@ void IllesztesNezet::paintEvent(QPaintEvent*) {
     p.setFont(font());
     if (!c.minta.isEmpty() || c.allas == Allas::Atugrott) {
       QColor hatter = palette().color(QPalette::Base);
-      if (c.allas == Allas::Egyenlo) hatter = kEgyenlo;
-      if (c.allas == Allas::Kulonbozo) hatter = kKulonbozo;
+      if (c.allas == Allas::Egyenlo) hatter = egyenlo;
+      if (c.allas == Allas::Kulonbozo) hatter = kulonbozo;
       if (c.allas == Allas::Atugrott) hatter = kAtugrott;
       p.fillRect(also.adjusted(0, 0, -1, -1), hatter);
-      p.setPen(palette().color(QPalette::Dark));
+      p.setPen(QPen(vetites ? palette().color(QPalette::Text) : palette().color(QPalette::Dark), vastag));
       p.drawRect(also.adjusted(0, 0, -1, -1));
-      p.setPen(Qt::black);
+      const bool sotet = vetites && (c.allas == Allas::Egyenlo || c.allas == Allas::Kulonbozo);
+      p.setPen(sotet ? Qt::white : Qt::black);
       p.drawText(also, Qt::AlignCenter, c.allas == Allas::Atugrott ? QStringLiteral("·") : c.minta);
     }
-    p.setPen(c.allas == Allas::Kulonbozo ? QColor(0xD5, 0x5E, 0x00) : QColor(0x00, 0x72, 0xB2));
+    if (vetites)
+      p.setPen(c.allas == Allas::Kulonbozo ? QColor(0x99, 0x33, 0x00) : QColor(0x00, 0x3F, 0x7F));
+    else
+      p.setPen(c.allas == Allas::Kulonbozo ? QColor(0xD5, 0x5E, 0x00) : QColor(0x00, 0x72, 0xB2));
+    p.setFont(jelBetu);
     p.drawText(jel, Qt::AlignCenter, Jel(c.allas));
+    p.setFont(font());
   }
 }
 

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ablak/nagyitasvezerlo.h"
+
 namespace szk {
 
 KodNezet::KodNezet(QWidget* szulo) : QWidget(szulo) {
@@ -48,10 +50,12 @@ void KodNezet::paintEvent(QPaintEvent*) {
   const QFontMetrics fm(f);
   const int sm = QFontMetrics(font()).lineSpacing();
   const int szam = fm.horizontalAdvance(QStringLiteral("▶16 "));
+  const bool vetites = NagyitasVezerlo::VetitesAlatt(this);  // a stronger line for a projector
   for (int s = 1; s <= sorok_.size(); ++s) {
     const QRect r(0, 2 + (s - 1) * sm, width(), sm);
     const bool mellek = std::find(utana_.begin(), utana_.end(), s) != utana_.end();
-    if (s == kiemelt_) p.fillRect(r, QColor(0xff, 0xe0, 0x8a));
+    if (s == kiemelt_)
+      p.fillRect(r, vetites ? QColor(0xff, 0xb0, 0x00) : QColor(0xff, 0xe0, 0x8a));
     else if (mellek) p.fillRect(r, QColor(0xe8, 0xf1, 0xfa));
     p.setPen(palette().color(QPalette::WindowText));
     const QString jel = s == kiemelt_ ? QStringLiteral("▶") : mellek ? QStringLiteral("›") : QString();

@@ -14,6 +14,8 @@
 
 #include "ablak/betuk.h"
 #include "ablak/magyarazatszoveg.h"
+#include "ablak/nagyito.h"
+#include "ablak/ritkito.h"
 #include "ablak/visszajatszas.h"
 
 namespace szk {
@@ -59,7 +61,6 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   kdKod = new KodNezet(this);
   const QFont kod = Betu(QStringLiteral("Courier New"), 11);
   kdKod->setFont(kod);
-  kdKod->setFixedHeight(kdKod->sizeHint().height());
 
   lbValtozok = new QLabel(this);
   lbValtozok->setObjectName(QStringLiteral("lbValtozok"));
@@ -72,8 +73,7 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   lbMondat->setAccessibleName(tr("A lépés magyarázata"));
   lbMondat->setWordWrap(true);
   lbMondat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // Room for a step's sentence with its bridge's or shift's after it.
-  lbMondat->setMinimumHeight(6 * lbMondat->fontMetrics().height());
+
   lbMondat->setFocusPolicy(Qt::StrongFocus);
 
   nzIllesztes = new IllesztesNezet(this);
@@ -104,6 +104,7 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   tvIllesztesek->horizontalHeader()->resizeSection(0, fontMetrics().horizontalAdvance(QStringLiteral("000000")));
 
   lbFej = fej;
+  ReszeketMeretez();
   Elrendez();
 
   setTabOrder(cbPanel, kdKod);
@@ -132,8 +133,11 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   };
   connect(tvIllesztesek, &QTableView::clicked, this, sorra);
   connect(tvIllesztesek, &QTableView::activated, this, sorra);
+  // A step of a running search may wait for the frame's end; anything
+  // else (going to a step, a command's end) shows at once.
+  ritkito_ = new Ritkito(this, [this] { Frissit(); });
   connect(&v_, &Visszajatszo::valtozott, this, [this](Panel p) {
-    if (p == panel_ && isVisible()) Frissit();
+    if (p == panel_ && isVisible()) ritkito_->Valtozott(v_.Fut(p) || v_.Parancsban(p));
   });
   connect(&v_, &Visszajatszo::lepesMutatva, this, [this](Panel p) {
     if (p != panel_) Valaszt(p);
@@ -146,6 +150,12 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   Frissit();
 }
 
+void MagyarazoPanel::ReszeketMeretez() {
+  kdKod->setFixedHeight(kdKod->sizeHint().height());
+  // Room for a step's sentence with its bridge's or shift's after it.
+  lbMondat->setMinimumHeight(6 * lbMondat->fontMetrics().height());
+}
+
 QWidget* MagyarazoPanel::ElsoFokusz() const { return cbPanel; }
 QWidget* MagyarazoPanel::UtolsoFokusz() const { return tvIllesztesek; }
 
@@ -154,42 +164,67 @@ void MagyarazoPanel::Valaszt(Panel p) {
   if (isVisible()) Frissit();
 }
 
-QString MagyarazoPanel::Mondat() const { return lbMondat->text(); }
-QString MagyarazoPanel::Valtozok() const { return lbValtozok->text(); }
+void MagyarazoPanel::Frissen() const {
+  if (ritkito_->Esedekes()) ritkito_->Most();
+}
+
+int MagyarazoPanel::KiemeltSor() const {
+  Frissen();
+  return kiemeltSor_;
+}
+QString MagyarazoPanel::Mondat() const {
+  Frissen();
+  return lbMondat->text();
+}
+QString MagyarazoPanel::Valtozok() const {
+  Frissen();
+  return lbValtozok->text();
+}
 
 // Placed by hand, not by a layout: a layout would measure the word-wrapped
 // and rich-text labels again at every step, which costs more than the step.
 void MagyarazoPanel::Elrendez() {
-  const int w = width(), bal = 8, sz = std::max(0, w - 16);
-  const int sorM = std::max(24, cbPanel->sizeHint().height());
+  // The designed lengths at the window's zoom; the parts' own sizes follow
+  // their fonts, which the zoom scales.
+  const auto n = [this](int hossz) { return N(this, hossz); };
+  const int w = width(), bal = n(8), sz = std::max(0, w - n(16)), koz = n(4);
+  kdKod->setFixedHeight(kdKod->sizeHint().height());
+  lbMondat->setMinimumHeight(4 * lbMondat->fontMetrics().height());
+  const int sorM = std::max(n(24), cbPanel->sizeHint().height());
   int y = 0;
   const int fejW = lbFej->sizeHint().width();
   lbFej->setGeometry(bal, y, fejW, sorM);
-  cbPanel->setGeometry(bal + fejW + 6, y, std::max(60, cbPanel->sizeHint().width()), sorM);
-  lbHol->setGeometry(bal + sz - 150, y, 150, sorM);
+  cbPanel->setGeometry(bal + fejW + n(6), y, std::max(n(60), cbPanel->sizeHint().width()), sorM);
+  // The step counter right-aligned in what the header leaves, never cut.
+  const int holX = cbPanel->geometry().right() + n(6);
+  lbHol->setGeometry(holX, y, std::max(0, bal + sz - holX), sorM);
   lbHol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  y += sorM + 4;
+  y += sorM + koz;
   kdKod->setGeometry(bal, y, sz, kdKod->height());
-  y += kdKod->height() + 4;
+  y += kdKod->height() + koz;
   const int ketSor = 2 * lbValtozok->fontMetrics().height() + 2;
   lbValtozok->setGeometry(bal, y, sz, ketSor);
   lbValtozok->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  y += ketSor + 4;
+  y += ketSor + koz;
   lbMondat->setGeometry(bal, y, sz, lbMondat->minimumHeight());
-  y += lbMondat->minimumHeight() + 4;
+  y += lbMondat->minimumHeight() + koz;
   const int nzM = nzIllesztes->sizeHint().height();
   nzIllesztes->setGeometry(bal, y, sz, nzM);
-  y += nzM + 4;
-  const int gombM = std::max(24, btElozo->sizeHint().height());
+  y += nzM + koz;
+  const int gombM = std::max(n(24), btElozo->sizeHint().height());
   int x = bal;
   for (QToolButton* b : {btElso, btElozo, btKovetkezo, btUtolso}) {
-    const int bw = std::max(30, b->sizeHint().width());
+    const int bw = std::max(n(30), b->sizeHint().width());
     b->setGeometry(x, y, bw, gombM);
-    x += bw + 4;
+    x += bw + koz;
   }
-  slLepes->setGeometry(x + 4, y, std::max(0, bal + sz - x - 4), gombM);
-  y += gombM + 4;
-  tvIllesztesek->setGeometry(bal, y, sz, std::max(0, height() - y - 4));
+  slLepes->setGeometry(x + koz, y, std::max(0, bal + sz - x - koz), gombM);
+  y += gombM + koz;
+  tvIllesztesek->setGeometry(bal, y, sz, std::max(0, height() - y - koz));
+  // The table's rows and its first column follow the font too.
+  tvIllesztesek->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  tvIllesztesek->horizontalHeader()->resizeSection(
+      0, fontMetrics().horizontalAdvance(QStringLiteral("000000")));
 }
 
 void MagyarazoPanel::resizeEvent(QResizeEvent* e) {
@@ -211,6 +246,8 @@ void MagyarazoPanel::hideEvent(QHideEvent* e) {
 }
 
 bool MagyarazoPanel::eventFilter(QObject* o, QEvent* e) {
+  // What the user presses or clicks is what is shown now.
+  if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress) Frissen();
   if (e->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(e);
     const auto mod = k->modifiers() & ~Qt::KeypadModifier;
@@ -228,6 +265,7 @@ bool MagyarazoPanel::eventFilter(QObject* o, QEvent* e) {
 }
 
 void MagyarazoPanel::Frissit() {
+  if (ritkito_->Esedekes()) return ritkito_->Most();  // it comes back here
   frissul_ = true;
   cbPanel->setCurrentIndex(panel_ == Panel::KMP ? 0 : 1);
   const std::size_t n = v_.Meret(panel_);

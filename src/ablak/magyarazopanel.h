@@ -22,6 +22,7 @@ class QToolButton;
 
 namespace szk {
 
+class Ritkito;
 class Visszajatszo;
 
 class MagyarazoPanel : public QWidget {
@@ -35,7 +36,7 @@ class MagyarazoPanel : public QWidget {
   void Valaszt(Panel p);
 
   // What is shown now, for tests and screen readers.
-  int KiemeltSor() const { return kiemeltSor_; }  // 1-based; 0 none
+  int KiemeltSor() const;  // 1-based; 0 none
   QString Mondat() const;
   QString Valtozok() const;
 
@@ -53,6 +54,10 @@ class MagyarazoPanel : public QWidget {
   QLabel* lbHol;
   QSlider* slLepes;
 
+  // Sizes its parts from their fonts, as when it was made; the caller then
+  // places them again (a resize event).
+  void ReszeketMeretez();
+
   // The first and last widget of its keyboard order.
   QWidget* ElsoFokusz() const;
   QWidget* UtolsoFokusz() const;
@@ -68,8 +73,12 @@ class MagyarazoPanel : public QWidget {
 
  private:
   void Elrendez();
+  // Brings a refresh that waits for the frame's end forward.
+  void Frissen() const;
 
   Visszajatszo& v_;
+  // While a search steps many times a frame, the panel follows once a frame.
+  Ritkito* ritkito_;
   QLabel* lbFej;
   IllesztesModell* modell_;
   Panel panel_ = Panel::KMP;

@@ -182,13 +182,14 @@ void NagyitasVezerlo::Igazit(int kert) {
   if (MagyarazoPanel* p = magyarazat_.Letezo()) {
     // Its parts sized from their fonts, as it sizes them when made; then
     // placed again.
-    p->kdKod->setFixedHeight(p->kdKod->sizeHint().height());
-    p->lbMondat->setMinimumHeight(4 * p->lbMondat->fontMetrics().height());
+    p->ReszeketMeretez();
     if (magyarazat_.btMagyarazat->isChecked()) {
       const int w = PanelSzeles();
       Hely(p, kAblakW, kPanelFelso, w, kAblakH - kPanelFelso);
       p->setVisible(w > 0);
     }
+    // It places its parts again from their new sizes, after the zoom put
+    // back the limits it had kept.
     QResizeEvent e(p->size(), p->size());
     QCoreApplication::sendEvent(p, &e);
   }

@@ -321,13 +321,13 @@ void TablaCimke::MintaValtozott() {
   Frissit();
 }
 
-void TablaCimke::Megjegyez(const QString& szoveg) {
-  megjegyzes_ = szoveg;
+void TablaCimke::Rejt(std::vector<bool> rejtett) {
+  tabla_.rejtett = std::move(rejtett);
   Frissit();
 }
 
-void TablaCimke::Rejt(std::vector<bool> rejtett) {
-  tabla_.rejtett = std::move(rejtett);
+void TablaCimke::Megjegyez(const QString& szoveg) {
+  megjegyzes_ = szoveg;
   Frissit();
 }
 

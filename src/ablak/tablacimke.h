@@ -80,12 +80,12 @@ class TablaCimke : public QObject {
   void Kiemel(int bejegyzes);
   // The pattern field changed: the table is the earlier pattern's.
   void MintaValtozott();
+  // Shows the items marked true as "?", while the student fills them in.
+  void Rejt(std::vector<bool> rejtett);
   // Shows `szoveg` in the label's place until the next build or emphasis.
   void Megjegyez(const QString& szoveg);
   // Draws the label again, as after its font or width changed.
   void Frissit();
-  // Shows the items marked true as "?", while the student fills them in.
-  void Rejt(std::vector<bool> rejtett);
 
   const Tabla& Allapot() const { return tabla_; }
   int Kiemelt() const { return kiemelt_; }

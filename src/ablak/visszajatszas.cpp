@@ -226,11 +226,16 @@ void Visszajatszo::Felirat(Panel panel, std::int32_t db) {
     nyito_ = false;
     Visszater(panel);
     Visszater(panel == Panel::KMP ? Panel::BM : Panel::KMP);
-  } else {
-    s.eloKiemelt = kNincsKiemeles;  // a command ends with nothing emphasised
+    ++s.parancsok;
+    s.eloFelirat = db;
+    if (s.kovet) ablak_.Felirat(panel, db);
+    return;
   }
+  s.eloKiemelt = kNincsKiemeles;  // a command ends with nothing emphasised
+  if (s.parancsok > 0) --s.parancsok;
   s.eloFelirat = db;
   if (s.kovet) ablak_.Felirat(panel, db);
+  emit valtozott(panel);  // what the panel shows of the ended command is final
 }
 
 void Visszajatszo::TablaEpult(Panel panel, const std::string& minta) {

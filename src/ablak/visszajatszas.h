@@ -56,6 +56,8 @@ class Visszajatszo : public QObject, public Kijelzo {
   RogzitettLepes Lepes(Panel p, std::size_t i) const;
   // Whether a command of the pane waits in a pause now.
   bool Fut(Panel p) const { return Sav_(p).szunetek > 0; }
+  // Whether a command of the pane has begun and not yet ended.
+  bool Parancsban(Panel p) const { return Sav_(p).parancsok > 0; }
 
   // Goes to recorded step i of the pane: shows its highlight, caption and
   // table emphasis. Away from the live step it first holds a running search
@@ -111,6 +113,7 @@ class Visszajatszo : public QObject, public Kijelzo {
     int eloKiemelt = kNincsKiemeles;  // a command ends with nothing emphasised
     std::string minta;
     int szunetek = 0;  // pauses of its commands now waiting
+    int parancsok = 0;  // its commands begun and not yet ended
     std::vector<IllesztesSor> sorok;
     std::uint64_t feldolgozott = 0;
   };

@@ -290,6 +290,25 @@ CelLeiras CelBeolvas(const CelMezok& mezok) {
   return c;
 }
 
+CelMezok CelMezokbe(const CelLeiras& c) {
+  const CelLeiras alap;
+  CelMezok m{{"fajta", Nev(c.fajta)}, {"azonosito", c.azonosito}};
+  if (c.kereses != alap.kereses)
+    m.emplace_back("kereses", c.kereses == CelKereses::KMP  ? "kmp"
+                              : c.kereses == CelKereses::BM ? "bm"
+                                                            : "mindketto");
+  if (c.viszony != alap.viszony) m.emplace_back("viszony", Nev(c.viszony));
+  if (c.szam != alap.szam) m.emplace_back("szam", std::to_string(c.szam));
+  if (c.hatokor != alap.hatokor) m.emplace_back("hatokor", c.hatokor == Hatokor::Elso ? "elso" : "mind");
+  if (c.minta) m.emplace_back("minta", *c.minta);
+  if (c.szovegMin != alap.szovegMin) m.emplace_back("szoveg_min", std::to_string(c.szovegMin));
+  if (c.szovegMax != alap.szovegMax) m.emplace_back("szoveg_max", std::to_string(c.szovegMax));
+  if (c.mintaMin != alap.mintaMin) m.emplace_back("minta_min", std::to_string(c.mintaMin));
+  if (c.mintaMax != alap.mintaMax) m.emplace_back("minta_max", std::to_string(c.mintaMax));
+  if (!c.cim.empty()) m.emplace_back("cim", c.cim);
+  return m;
+}
+
 void CelokEllenoriz(const std::vector<CelLeiras>& celok) {
   for (std::size_t i = 0; i < celok.size(); ++i)
     for (std::size_t j = 0; j < i; ++j)

@@ -99,6 +99,10 @@ const std::vector<CelLeiras>& BeepitettCelok();
 using CelMezok = std::vector<std::pair<std::string, std::string>>;
 CelLeiras CelBeolvas(const CelMezok& mezok);
 
+// The goal as CelBeolvas reads it: the kind and the id, then every key
+// whose value differs from its default. CelBeolvas(CelMezokbe(c)) == c.
+CelMezok CelMezokbe(const CelLeiras& c);
+
 // A goal that cannot be read: the key at fault and what is wrong with it,
 // for the window or the lesson reader to word.
 class CelHiba : public std::invalid_argument {

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "kereses/szoveg.h"
+#include "lecke/belso/celok.h"
 #include "szovegbe/betoltes.h"
 #include "szovegbe/kodlap.h"
 
@@ -158,6 +159,7 @@ Lecke LeckeBol(const QByteArray& json, const QString& ut) {
   l.bm = Bajtok(o, QStringLiteral("bm"), kMaxFajl, ut).value_or(mindketto);
   l.tempo = Egesz(o, QStringLiteral("tempo"), 0, kLeckeMaxTempo, ut);
   l.kerdez = Egesz(o, QStringLiteral("kerdez"), 0, kLeckeMaxKerdez, ut);
+  l.celok = lecke::CelokBol(o, ut);
   return l;
 }
 
@@ -206,6 +208,10 @@ QByteArray LeckeJson(const Lecke& l) {
   if (l.kerdez) {
     kulcs("kerdez");
     ki += QByteArray::number(*l.kerdez);
+  }
+  if (!l.celok.empty()) {
+    kulcs("celok");
+    ki += lecke::CelokJson(l.celok);
   }
   ki += "\n}\n";
   return ki;

@@ -16,8 +16,9 @@
 // "szoveg" is both panes' text; "kmp" and "bm" are one pane's, overriding
 // it. A missing pane is empty, a missing pattern "abcde". "tempo" is a
 // step's length in ms (0–1000); "kerdez" the question mode: 0 off, n a
-// question before every n-th shift (1–3). Keys the program does not know
-// are ignored.
+// question before every n-th shift (1–3). "celok" the exercise goals the
+// lesson adds to the built-in ones (lecke/belso/celok.h has their form).
+// Keys the program does not know are ignored.
 //
 // A text is written as the characters of its Windows-1250 bytes, one
 // character a byte (every byte has one), so a line break is "\r\n", a lone
@@ -30,6 +31,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "gyakorlas/cel.h"
 
 namespace szk {
 
@@ -49,6 +53,7 @@ struct Lecke {
   std::string kmp, bm;          // the panes' bytes
   std::optional<int> tempo;     // ms a step
   std::optional<int> kerdez;    // 0 off, else a question before every n-th shift
+  std::vector<CelLeiras> celok;  // the lesson's own exercise goals
 
   bool operator==(const Lecke&) const = default;
 };

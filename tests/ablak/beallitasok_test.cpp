@@ -1,6 +1,8 @@
 // The remembered settings survive a restart: what one window was left with,
 // saved to a settings file in a temporary folder, is what the next one
 // starts with; a file with nothing, or with nonsense, leaves the defaults.
+#include "ablak/beallitasok.h"
+
 #include <QComboBox>
 #include <QPushButton>
 #include <QSettings>
@@ -9,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ablak/beallitasok.h"
 #include "ablak/kerdezo.h"
 #include "ablak/leckegomb.h"
 #include "ablak/lepteto.h"
@@ -33,9 +34,12 @@ class BeallitasokTest : public QObject {
     bool operator==(const Allapot&) const = default;
   };
   static Allapot Olvas(TfmTalalo& w) {
-    return {w.Leptetes().tbTempo->value(), w.Nagyitas().Szazalek(),
-            w.kerdezo->cbGyakorisag->currentIndex() + 1, w.kerdezo->Be(),
-            w.Magyarazas().btMagyarazat->isChecked(), w.Leckezes().Mappa()};
+    return {w.Leptetes().tbTempo->value(),
+            w.Nagyitas().Szazalek(),
+            w.kerdezo->cbGyakorisag->currentIndex() + 1,
+            w.kerdezo->Be(),
+            w.Magyarazas().btMagyarazat->isChecked(),
+            w.Leckezes().Mappa()};
   }
 
  private slots:

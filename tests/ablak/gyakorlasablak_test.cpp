@@ -81,6 +81,25 @@ class GyakorlasTest : public QObject {
     QCOMPARE(g->edMinta->text(), QStringLiteral("ke"));
   }
 
+  // A lesson's goals follow the built-in ones, before and after the window
+  // is made; an id taken twice is refused and changes nothing.
+  void leckeCeljai() {
+    auto* gomb = w->findChild<szk::GyakorlasGomb*>(QStringLiteral("gyakorlas"));
+    QVERIFY(gomb);
+    szk::CelLeiras sajat = szk::CelBeolvas(
+        {{"fajta", "hasonlitas"}, {"azonosito", "sajat"}, {"cim", "Saját cél"}});
+    gomb->LeckeCeljai({sajat});
+    Kattint(gomb->btGyakorlas);
+    GyakorlasAblak* g = gomb->Ablak();
+    const std::size_t n = szk::BeepitettCelok().size();
+    QCOMPARE(g->Celok().size(), n + 1);
+    QCOMPARE(g->lwCelok->item(int(n))->text(), QStringLiteral("   Saját cél (0/0)"));
+    sajat.azonosito = "athidalas";
+    QVERIFY_THROWS_EXCEPTION(szk::CelHiba, gomb->LeckeCeljai({sajat}));
+    QCOMPARE(g->Celok().size(), n + 1);
+    QCOMPARE(g->Celok().back().azonosito, std::string("sajat"));
+  }
+
   // Fill, check, score, reset: a met and a missed check on one goal, the
   // counts and their breakdown shown, the summary with the met input.
   void ellenorzesPontNullazas() {
@@ -176,6 +195,14 @@ class GyakorlasTest : public QObject {
       if (QLatin1String(nyelv) == QLatin1String("en"))
         QVERIFY2(g.lbEredmeny->text().startsWith(QStringLiteral("✔ Met")), qPrintable(g.lbEredmeny->text()));
       Kep(&g, nyelv == std::string("hu") ? "gyakorlas_hu" : "gyakorlas_en");
+      // The button in the main window's title row, its caption whole.
+      TfmTalalo f;
+      f.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&f));
+      auto* gomb = f.findChild<QPushButton*>(QStringLiteral("btGyakorlas"));
+      QVERIFY(gomb->fontMetrics().horizontalAdvance(gomb->text().remove(u'&')) + 8 <=
+              gomb->width());
+      Kep(&f, nyelv == std::string("hu") ? "gyakorlas_gomb_hu" : "gyakorlas_gomb_en");
     }
   }
 

@@ -3,12 +3,14 @@
 // lesson saved and opened again gives back every byte and setting; a bad
 // lesson changes nothing; a text file loaded closes the lesson.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -19,6 +21,7 @@
 #include "ablak/leckesav.h"
 #include "ablak/memo.h"
 #include "ablak/talalo.h"
+#include "ablak/veletlen_dialogus.h"
 #include "lecke/lecke.h"
 #include "peldak/peldak.h"
 #include "szovegbe/kodlap.h"
@@ -162,6 +165,31 @@ class LeckekTest : public QObject {
     L().acMentes->trigger();
     QCOMPARE(jelentesek.size(), 1);
     QCOMPARE(w->windowTitle(), cim);
+  }
+
+  // A random case: the seed shown in the dialog and its title; the same
+  // seed, the same case.
+  void aRandomCase() {
+    szk::VeletlenBeallitas b;
+    b.abc = 3;
+    b.sortores = true;
+    b.szovegHossz = 300;
+    b.mag = 4242;
+    Folytathato();
+    L().Veletlen(b);
+    const std::string szoveg = Kmp(), minta = szk::Kodol(w->edMinta->text()).toStdString();
+    QCOMPARE(Bm(), szoveg);
+    QVERIFY(szoveg.find("-\r\n") != std::string::npos);
+    QVERIFY(!w->btTovabbKMP->isEnabled());
+    QVERIFY(w->windowTitle().contains(QStringLiteral("4242")));
+    szk::VeletlenDialogus d(w, b);
+    QCOMPARE(d.edMag->text(), QStringLiteral("4242"));
+    QCOMPARE(d.Beallitas().szovegHossz, 300);
+    QVERIFY(d.cbSortores->isChecked());
+    L().Betolt(szk::PeldaLecke(szk::Peldak().front()));
+    L().Veletlen(d.Beallitas());
+    QCOMPARE(Kmp(), szoveg);
+    QCOMPARE(szk::Kodol(w->edMinta->text()).toStdString(), minta);
   }
 
   void aTextFileClosesTheLesson() {

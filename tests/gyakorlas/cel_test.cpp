@@ -130,6 +130,27 @@ TEST(CelBeolvas, ATanarCelja) {
   }
 }
 
+// Every built-in goal, and one with every key set, written as fields and
+// read back unchanged.
+TEST(CelBeolvas, OdaEsVissza) {
+  std::vector<CelLeiras> celok = BeepitettCelok();
+  CelLeiras teli;
+  teli.azonosito = "teli";
+  teli.fajta = CelFajta::Illesztesek;
+  teli.kereses = CelKereses::Mindketto;
+  teli.viszony = Viszony::Kevesebb;
+  teli.szam = -3;
+  teli.hatokor = Hatokor::Elso;
+  teli.minta = std::string("\xe1-\r\n", 4);
+  teli.szovegMin = 2;
+  teli.szovegMax = 9;
+  teli.mintaMin = 0;
+  teli.mintaMax = 7;
+  teli.cim = "Saját cél";
+  celok.push_back(teli);
+  for (const CelLeiras& c : celok) EXPECT_EQ(CelBeolvas(CelMezokbe(c)), c) << c.azonosito;
+}
+
 TEST(CelBeolvas, HibakAKulccsal) {
   struct Rossz {
     CelMezok mezok;
