@@ -11,7 +11,7 @@ packages=(
   qt6-l10n-tools qt6-tools-dev
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   libgl-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick poppler-utils
   fontconfig fonts-urw-base35 fonts-texgyre fonts-liberation fonts-dejavu-core
 )
 

@@ -123,6 +123,15 @@ Press Cancel to stop the program.</translation>
         <extracomment>%1 the pattern&apos;s length, %2 the text&apos;s.</extracomment>
         <translation>Pattern of %1 characters, text of %2 characters.</translation>
     </message>
+    <message>
+        <source>%1, %2 karakter · mintahossz: %3 · egy minta</source>
+        <extracomment>%1 the text&apos;s name, %2 its length, %3 the pattern&apos;s length.</extracomment>
+        <translation>%1, %2 characters · pattern length: %3 · one pattern</translation>
+    </message>
+    <message>
+        <source> · változat: %1</source>
+        <translation> · variant: %1</translation>
+    </message>
 </context>
 <context>
     <name>szk::FutasKepNezet</name>
@@ -1084,6 +1093,15 @@ max</translation>
         <source>Min fut a kísérlet: a felső szövegen, hat véletlen szövegen (2, 4 … 64 betűs ábécé, 100 000 karakter, a mag szerint), vagy a beépített példák hosszabb magyar szövegein</source>
         <translation>What the experiment runs on: the upper text, six random texts (alphabets of 2, 4 … 64 letters, 100,000 characters, from the seed), or the built-in examples&apos; longer Hungarian texts</translation>
     </message>
+    <message>
+        <source>%1, %2 karakter · mintahossz: %3 · %4 hosszanként, összesen %5 · mag: %6</source>
+        <extracomment>%1 the text&apos;s name, %2 its length, %3 the pattern lengths, %4 the patterns per length (&quot;20 minta&quot;), %5 the patterns of the chart, %6 the seed.</extracomment>
+        <translation>%1, %2 characters · pattern lengths: %3 · %4 per length, %5 in all · seed: %6</translation>
+    </message>
+    <message>
+        <source> (megszakítva)</source>
+        <translation> (cancelled)</translation>
+    </message>
 </context>
 <context>
     <name>szk::KiserletModul</name>
@@ -1637,7 +1655,7 @@ max</translation>
     <message>
         <source>Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]
            szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] --lecke LECKE
-           szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [SZÖVEGFÁJL]
+           szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [--valtozatok] [SZÖVEGFÁJL]
 
 A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden
 lépésüket, soronként egy eseményt.
@@ -1709,13 +1727,17 @@ után, és hány parancsuk talált előfordulást.
   --mag S            a véletlen kezdőértéke (alapból 1): ugyanaz a mag
                      ugyanazt a kimenetet adja
   --szalak N         N szálon fut (alapból minden magon); a kimenet ugyanaz
+  --valtozatok       a sorok végén négy további oszlop,
+                     naiv,kmp_tk,horspool,bm_teljes: a naiv keresés, a
+                     tankönyvi KMP, a Horspool- és a teljes Boyer-Moore
+                     keresés hasonlításszáma az egész szövegen
 
 Hibánál (olvashatatlan fájl, rossz argumentum, túl hosszú minta vagy szöveg)
 a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.
 </source>
         <translation>Usage: szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] (PATTERN | --minta-fajl FILE) [TEXTFILE]
        szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] --lecke LESSON
-       szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [TEXTFILE]
+       szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [--valtozatok] [TEXTFILE]
 
 Runs the searches of the Szövegkeresések window on a text file and prints
 every step they take, one event a line.
@@ -1790,10 +1812,73 @@ command, and how many of their commands found an occurrence.
                      same output
   --szalak N         runs on N threads (default: every core); the output is
                      the same
+  --valtozatok       four more columns at the end of every row,
+                     naiv,kmp_tk,horspool,bm_teljes: the comparisons of the
+                     naive search, the textbook KMP, Horspool&apos;s and the
+                     full Boyer-Moore search over the whole text
 
 On an error (an unreadable file, a wrong argument, a pattern or text too
 long) the message goes to standard error and the exit code is 2.
 </translation>
+    </message>
+</context>
+<context>
+    <name>szk::Nyomtatas</name>
+    <message>
+        <source>&amp;Nyomtatás…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>A keresés szövege, illesztései és két táblája nyomtatóra vagy PDF-fájlba</source>
+        <translation>The search’s text, its alignments and both tables, to a printer or a PDF file</translation>
+    </message>
+    <message>
+        <source>Szövegkeresések – a felső keresés (KMP)</source>
+        <translation>Szövegkeresések – the upper search (KMP)</translation>
+    </message>
+    <message>
+        <source>Szövegkeresések – az alsó keresés (Boyer–Moore)</source>
+        <translation>Szövegkeresések – the lower search (Boyer–Moore)</translation>
+    </message>
+    <message>
+        <source>Minta: %1 (m = %2)</source>
+        <translation>Pattern: %1 (m = %2)</translation>
+    </message>
+    <message>
+        <source>Szöveg</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>A szöveg első %1 karaktere; teljes hossza %2 karakter.</source>
+        <translation>The text’s first %1 characters; its whole length is %2 characters.</translation>
+    </message>
+    <message>
+        <source>Illesztések</source>
+        <translation>Alignments</translation>
+    </message>
+    <message>
+        <source>Még nincs illesztés: a Keress! indítja a keresést.</source>
+        <translation>No alignment yet: Search! starts the search.</translation>
+    </message>
+    <message>
+        <source>Az első %1 illesztés; összesen %2.</source>
+        <translation>The first %1 alignments; %2 in all.</translation>
+    </message>
+    <message>
+        <source>KMPTabla</source>
+        <translation>KMPTabla</translation>
+    </message>
+    <message>
+        <source>BMTabla</source>
+        <translation>BMTabla</translation>
+    </message>
+    <message>
+        <source>Nyomtatás</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>A nyomtatás sikertelen.</source>
+        <translation>Printing failed.</translation>
     </message>
 </context>
 <context>

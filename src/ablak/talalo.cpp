@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -20,9 +21,11 @@
 #include "ablak/kiserletgomb.h"
 #include "ablak/leckegomb.h"
 #include "ablak/magyarazatgomb.h"
+#include "ablak/magyarazopanel.h"
 #include "ablak/memo.h"
 #include "ablak/nagyitasvezerlo.h"
 #include "ablak/nagyito.h"
+#include "ablak/nyomtatas.h"
 #include "szovegbe/kodlap.h"
 
 namespace szk {
@@ -162,6 +165,13 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
     for (Panel p : {Panel::KMP, Panel::BM}) Sor(p).TablaUjra();
   });
   eloadas_ = new Eloadas(this, *lepteto_, *vissza_, Sor(Panel::KMP), Sor(Panel::BM), *magyarazat_);
+  // The handout: Ctrl+P, and an entry under the lesson's menu.
+  nyomtatas_ = new Nyomtatas(this, *vissza_, Sor(Panel::KMP), Sor(Panel::BM), [this]() -> std::optional<Panel> {
+    const MagyarazoPanel* m = magyarazat_->Letezo();
+    return m && m->isVisible() ? std::optional(m->Mutatott()) : std::nullopt;
+  });
+  leckek_->btLecke->menu()->addSeparator();
+  leckek_->btLecke->menu()->addAction(nyomtatas_->acNyomtatas);
   setTabOrder(btBe, nagyitas_->btVetites);
   setTabOrder(nagyitas_->btVetites, nagyitas_->sbNagyitas);
   setTabOrder(nagyitas_->sbNagyitas, l.tbTempo);

@@ -62,6 +62,7 @@ class KiserletGomb;
 class Leckek;
 class MagyarazatGomb;
 class NagyitasVezerlo;
+class Nyomtatas;
 class MagyarazoPanel;
 class Memo;
 
@@ -105,6 +106,8 @@ class TfmTalalo : public QWidget, public Kijelzo {
   // The zoom (its Beallit() sets the start zoom) and the presenter's keys.
   NagyitasVezerlo& Nagyitas() { return *nagyitas_; }
   Eloadas& Eloadasa() { return *eloadas_; }
+  // The handout, "Nyomtatás" (nyomtatas.h).
+  Nyomtatas& Nyomtatasa() { return *nyomtatas_; }
 
   // The explanation panel, made on first use.
   MagyarazoPanel* Magyarazo();
@@ -175,6 +178,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   Leckek* leckek_ = nullptr;
   NagyitasVezerlo* nagyitas_;
   Eloadas* eloadas_;
+  Nyomtatas* nyomtatas_;
   bool kozepre_ = true;
   bool ikonVar_ = true;  // the close button's glyph is still to come
   std::unique_ptr<Visszajatszo> vissza_;

@@ -5,13 +5,14 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgGenerator>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
 
+#include "kiserlet_ablak/kepadat.h"
 #include "kiserlet_ablak/kiserlet_ablak.h"
 
 namespace szk {
@@ -97,6 +98,9 @@ void FutasKepLap::Rajzol() {
                      .arg(szoveg ? qint64(szoveg->size()) : 0));
   nzFutasKep->Beallit(std::move(savok));
   rajzolt_ = panel;
+  rajzoltMinta_ = minta;
+  rajzoltHossz_ = szoveg ? qint64(szoveg->size()) : 0;
+  rajzoltValtozat_ = cbKepValtozat->currentIndex();
   Jelol();
   emit rajzolva();
 }
@@ -115,24 +119,39 @@ void FutasKepLap::Jelol() {
   }
 }
 
+KepAdat FutasKepLap::Adat() const {
+  KepAdat a;
+  a.cim = tr("A futás képe");
+  if (!Van()) return a;
+  const QString nev = cbKepPanel->itemText(rajzolt_ == Panel::BM ? 1 : 0);
+  const QLocale szamok = forras_ ? forras_->Szamai() : QLocale();
+  //: %1 the text's name, %2 its length, %3 the pattern's length.
+  a.felirat = tr("%1, %2 karakter · mintahossz: %3 · egy minta")
+                  .arg(nev, szamok.toString(rajzoltHossz_), szamok.toString(qint64(rajzoltMinta_.size())));
+  a.mezok = {{QStringLiteral("szoveg"), nev},
+             {QStringLiteral("szoveghossz"), QString::number(rajzoltHossz_)},
+             {QStringLiteral("mintahosszak"), QString::number(rajzoltMinta_.size())},
+             {QStringLiteral("mintak"), QStringLiteral("1")},
+             {QStringLiteral("minta_hex"),
+              QString::fromLatin1(QByteArray::fromStdString(rajzoltMinta_).toHex())}};
+  if (rajzoltValtozat_ > 0) {
+    const Valtozat v = kValtozatok[std::size_t(rajzoltValtozat_ - 1)];
+    a.felirat += tr(" · változat: %1").arg(KiserletAblak::ValtozatFelirat(v));
+    a.mezok.append({QStringLiteral("valtozatok"), QString::fromLatin1(ValtozatNev(v))});
+  }
+  return a;
+}
+
 bool FutasKepLap::PngMent(const QString& ut) const {
-  QImage kep(nzFutasKep->size(), QImage::Format_RGB32);
-  QPainter p(&kep);
-  nzFutasKep->Rajzol(p, kep.size());
-  p.end();
-  return kep.save(ut, "PNG");
+  return KepPngKiir(ut, nzFutasKep->size(), 1.0, Adat(), [this](QPainter& p, const QRectF& hely) {
+    nzFutasKep->Rajzol(p, hely.size().toSize());
+  });
 }
 
 bool FutasKepLap::SvgMent(const QString& ut) const {
-  QSvgGenerator svg;
-  svg.setFileName(ut);
-  svg.setSize(nzFutasKep->size());
-  svg.setViewBox(QRect(QPoint(0, 0), nzFutasKep->size()));
-  svg.setTitle(tr("A futás képe"));
-  QPainter p;
-  if (!p.begin(&svg)) return false;
-  nzFutasKep->Rajzol(p, nzFutasKep->size());
-  return p.end() && QFile::exists(ut);
+  return KepSvgKiir(ut, nzFutasKep->size(), Adat(), [this](QPainter& p, const QRectF& hely) {
+    nzFutasKep->Rajzol(p, hely.size().toSize());
+  });
 }
 
 void FutasKepLap::showEvent(QShowEvent* e) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 
 #include "kiserlet_ablak/forras.h"
 #include "kiserlet_ablak/futaskep_nezet.h"
@@ -18,6 +19,8 @@ class QPushButton;
 class QTimer;
 
 namespace szk {
+
+struct KepAdat;
 
 class FutasKepLap : public QWidget {
   Q_OBJECT
@@ -50,9 +53,15 @@ class FutasKepLap : public QWidget {
   void hideEvent(QHideEvent* e) override;
 
  private:
+  // What the exports say of the picture: the pane, the pattern, the lengths.
+  KepAdat Adat() const;
+
   KiserletForras* forras_;
   QTimer* tmJelol_;
   Panel rajzolt_ = Panel::KMP;  // the pane whose text is drawn
+  std::string rajzoltMinta_;    // and the pattern, the text's length, the variant drawn
+  qint64 rajzoltHossz_ = 0;
+  int rajzoltValtozat_ = 0;
 };
 
 }  // namespace szk

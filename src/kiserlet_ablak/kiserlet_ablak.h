@@ -48,6 +48,7 @@ class QTableWidget;
 namespace szk {
 
 class FutasKepLap;
+struct KepAdat;
 
 class KiserletAblak : public QWidget {
   Q_OBJECT
@@ -131,6 +132,8 @@ class KiserletAblak : public QWidget {
   void Ment(const QString& szuro, const QString& kiterjesztes,
             bool (KiserletAblak::*ment)(const QString&) const);
   void GombokAllapota();
+  // What the chart's exports say of the run shown (kiserlet_mentes.cpp).
+  KepAdat GrafikonAdat() const;
 
   KiserletForras* forras_;
   // Whether each variant runs too (cbNaiv, cbKmpTk, cbHorspool, cbBmTeljes);
@@ -150,6 +153,7 @@ class KiserletAblak : public QWidget {
   bool futoDuplazott_ = false, duplazott_ = false;  // lengths in doubling steps
   ValtozatHalmaz futoValtozatok_ = 0;  // the variants of the running run
   ValtozatHalmaz mutatott_ = 0;        // and of the run shown
+  KiserletBeallitas futoBeallitas_, mutatottBeallitas_;  // likewise the settings
 };
 
 }  // namespace szk

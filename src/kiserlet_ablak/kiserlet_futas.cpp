@@ -37,6 +37,7 @@ void KiserletAblak::Indit() {
   futoValtozatok_ = b.valtozatok;
   futoDuplazott_ = cbHosszak->currentIndex() == 1;
   if (futoDuplazott_) b.hosszak = DuplazoHosszak();
+  futoBeallitas_ = b;
   switch (cbSzovegek->currentIndex()) {
     case Veletlen: fut_ = VeletlenKeszlet(b.mag); break;
     case Magyar:
@@ -100,6 +101,7 @@ void KiserletAblak::Befejez(std::uint64_t futas, KeszletEredmeny e, std::string 
   keszlet_ = std::move(fut_);
   fut_.clear();
   mutatott_ = futoValtozatok_;
+  mutatottBeallitas_ = futoBeallitas_;
   duplazott_ = futoDuplazott_;
   // The first text's result for the messages below; the chart's choice next.
   eredmeny_ = keszletEredmeny_.eredmenyek.front();

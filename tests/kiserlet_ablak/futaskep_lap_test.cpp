@@ -24,6 +24,7 @@
 #include "kiserlet_ablak/futaskep_lap.h"
 #include "kiserlet_ablak/kiserlet_ablak.h"
 #include "szovegbe/nyelv.h"
+#include "kepadat_olvas.h"
 
 using szk::FutasKepLap;
 using szk::KiserletAblak;
@@ -186,6 +187,48 @@ class FutasKepLapTest : public QObject {
     QVERIFY(!k.KepSvgMent(QStringLiteral("/nincs/ilyen/mappa/x.svg")));
     if (const QByteArray hova = qgetenv("SZK_KEPEK"); !hova.isEmpty())
       k.grab().save(QString::fromLocal8Bit(hova) + QStringLiteral("/futaskep.png"));
+  }
+
+  // The picture's PNG and SVG say what was drawn: the pane, the lengths,
+  // the pattern and the variant as they were at "Rajzol".
+  void exportsCarryWhatWasDrawn() {
+    KiserletAblak k(&w->Kiserlet());
+    k.show();
+    k.tbLapok->setCurrentWidget(k.lpFutasKep);
+    QVERIFY(QTest::qWaitForWindowExposed(&k));
+    FutasKepLap* l = k.lpFutasKep;
+    l->cbKepPanel->setCurrentIndex(1);
+    l->cbKepValtozat->setCurrentIndex(1 + int(szk::Valtozat::Horspool));
+    QTest::mouseClick(l->btRajzol, Qt::LeftButton);
+    w->edMinta->setText(QStringLiteral("almafa"));  // after drawing: not what the picture shows
+    l->cbKepPanel->setCurrentIndex(0);
+    QTemporaryDir dir;
+    QVERIFY(k.KepPngMent(dir.filePath(QStringLiteral("k.png"))));
+    QVERIFY(k.KepSvgMent(dir.filePath(QStringLiteral("k.svg"))));
+    const QImage png(dir.filePath(QStringLiteral("k.png")));
+    const QList<QPair<QString, QString>> mezok = {
+        {QStringLiteral("szoveg"), QStringLiteral("Az alsó szöveg")},
+        {QStringLiteral("szoveghossz"), QStringLiteral("9")},
+        {QStringLiteral("mintahosszak"), QStringLiteral("4")},
+        {QStringLiteral("mintak"), QStringLiteral("1")},
+        {QStringLiteral("minta_hex"), QStringLiteral("616c6d61")},
+        {QStringLiteral("valtozatok"), QStringLiteral("horspool")}};
+    for (const auto& [kulcs, ertek] : mezok) QCOMPARE(png.text(kulcs), ertek);
+    const QString felirat =
+        QStringLiteral("Az alsó szöveg, 9 karakter · mintahossz: 4 · egy minta · változat: Horspool");
+    QCOMPARE(png.text(QStringLiteral("Description")), felirat);
+    QCOMPARE(png.text(QStringLiteral("Title")), QStringLiteral("A futás képe"));
+    QVERIFY(AljaSotet(png, 12) > 30);
+    if (const QByteArray hova = qgetenv("SZK_KEPEK"); !hova.isEmpty())  // to look at
+      png.save(QString::fromLocal8Bit(hova) + QStringLiteral("/futaskep_felirat.png"));
+    QFile f(dir.filePath(QStringLiteral("k.svg")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray svg = f.readAll();
+    QCOMPARE(SvgElem(svg, QStringLiteral("title")), QStringLiteral("A futás képe"));
+    const QStringList desc = SvgElem(svg, QStringLiteral("desc")).split(u'\n');
+    QCOMPARE(desc.value(0), felirat);
+    for (const auto& [kulcs, ertek] : mezok) QVERIFY(desc.contains(kulcs + QStringLiteral(": ") + ertek));
+    QVERIFY(SvgRajz(svg).contains(felirat.toUtf8()));
   }
 
   void inEnglish() {

@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -33,6 +34,7 @@
 #include "ablak/talalo.h"
 #include "ablak/kiserletgomb.h"
 #include "szovegbe/nyelv.h"
+#include "kepadat_olvas.h"
 
 using szk::KiserletAblak;
 using szk::TfmTalalo;
@@ -354,6 +356,71 @@ class KiserletAblakTest : public QObject {
     k.mentesHelyett = [](const QString&) { return QString(); };
     QTest::mouseClick(k.btCsv, Qt::LeftButton);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+  }
+
+  // The chart's PNG and SVG say which run they show, read back from the
+  // files: the text, the lengths, the patterns and the seed of that run, not
+  // the settings changed since; the caption line is in the picture.
+  void exportsCarryTheRunsSettings_data() {
+    QTest::addColumn<int>("hosszak");
+    QTest::addColumn<QString>("gep");      // the lengths' field
+    QTest::addColumn<QString>("felirat");  // and in the caption
+    QTest::newRow("range") << 0 << "3-9" << "mintahossz: 3–9 ·";
+    QTest::newRow("doubling") << 1 << "2,4,8,16,32,64,128,256"
+                              << "mintahossz: 2, 4, 8, 16, 32, 64, 128, 256 ·";
+  }
+  void exportsCarryTheRunsSettings() {
+    QFETCH(int, hosszak);
+    QFETCH(QString, gep);
+    QFETCH(QString, felirat);
+    const std::string szoveg = Ismetel(kMondat, 10);
+    w->mmKMP->SzovegBeallit(szoveg);
+    KiserletAblak k(&w->Kiserlet());
+    k.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&k));
+    k.cbHosszak->setCurrentIndex(hosszak);
+    k.sbTol->setValue(3);
+    k.sbIg->setValue(9);
+    k.sbMintak->setValue(4);
+    k.edMag->setText(QStringLiteral("77"));
+    QSignalSpy vege(&k, &KiserletAblak::vege);
+    QTest::mouseClick(k.btInditas, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(vege.size(), 1, 120000);
+    k.sbMintak->setValue(5);
+    k.edMag->setText(QStringLiteral("8"));
+    const QString mintak = QString::number(k.Eredmeny().sorok.size());
+    QCOMPARE(mintak, QString::number(hosszak == 0 ? 7 * 4 : 8 * 4));
+    QTemporaryDir dir;
+    QVERIFY(k.PngMent(dir.filePath(QStringLiteral("g.png"))));
+    QVERIFY(k.SvgMent(dir.filePath(QStringLiteral("g.svg"))));
+
+    const QImage png(dir.filePath(QStringLiteral("g.png")));
+    const QList<QPair<QString, QString>> mezok = {
+        {QStringLiteral("szoveg"), QStringLiteral("A felső szöveg")},
+        {QStringLiteral("szoveghossz"), QString::number(szoveg.size())},
+        {QStringLiteral("mintahosszak"), gep},
+        {QStringLiteral("mintak_hosszankent"), QStringLiteral("4")},
+        {QStringLiteral("mintak"), mintak},
+        {QStringLiteral("mag"), QStringLiteral("77")},
+        {QStringLiteral("Title"), QStringLiteral("Hasonlítások szövegkarakterenként")}};
+    for (const auto& [kulcs, ertek] : mezok) QCOMPARE(png.text(kulcs), ertek);
+    const QString leiras = png.text(QStringLiteral("Description"));
+    QVERIFY2(leiras.startsWith(QStringLiteral("A felső szöveg, %1 karakter · ").arg(szoveg.size())) &&
+                 leiras.contains(felirat) && leiras.endsWith(QStringLiteral("4 minta hosszanként, összesen %1 · mag: 77").arg(mintak)),
+             qPrintable(leiras));
+    QVERIFY(AljaSotet(png, 12) > 30);  // the caption, drawn
+    if (const QByteArray hova = qgetenv("SZK_KEPEK"); !hova.isEmpty())  // to look at
+      png.save(QString::fromLocal8Bit(hova) + QStringLiteral("/grafikon_%1.png").arg(hosszak));
+    QVERIFY(Kozeli(png, QColor(31, 90, 170)) > 200);  // above it the chart
+
+    QFile f(dir.filePath(QStringLiteral("g.svg")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray svg = f.readAll();
+    QCOMPARE(SvgElem(svg, QStringLiteral("title")), QStringLiteral("Hasonlítások szövegkarakterenként"));
+    const QStringList desc = SvgElem(svg, QStringLiteral("desc")).split(u'\n');
+    QCOMPARE(desc.value(0), leiras);
+    for (const auto& [kulcs, ertek] : mezok.mid(0, 6)) QVERIFY2(desc.contains(kulcs + QStringLiteral(": ") + ertek), qPrintable(kulcs));
+    QVERIFY(SvgRajz(svg).contains(felirat.toUtf8()));
   }
 
   void cancelAndCloseStopEveryWorker_data() {

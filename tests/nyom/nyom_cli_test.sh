@@ -354,6 +354,11 @@ rm "$tmp/be"
 
 "$nyom" kiserlet --help >"$tmp/sugo" 2>&1 && grep -q "minta_hex" "$tmp/sugo" \
   || { echo "FAIL: kiserlet --help"; hibak=$((hibak + 1)); }
+# Every option of the command is in the help, as in the manual page.
+for o in --hosszak --mintak --mag --szalak --valtozatok; do
+  grep -q -- "\[$o" "$tmp/sugo" && grep -q -- "^  $o " "$tmp/sugo" \
+    || { echo "FAIL: kiserlet --help lacks $o"; hibak=$((hibak + 1)); }
+done
 
 expect_error "kiserlet reversed range" kiserlet --hosszak 5-3 "$tmp/aaaa.txt"
 grep -q "hosszak értéke" "$tmp/hiba" || { echo "FAIL: kiserlet range message"; hibak=$((hibak + 1)); }

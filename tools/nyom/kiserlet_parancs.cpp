@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 
+#include "argumentumok.h"
 #include "uzenet.h"
 
 namespace szk {
@@ -15,22 +16,6 @@ namespace {
 
 // The most worker threads one may ask for; more would only queue up.
 constexpr std::uint64_t kMaxSzal = 256;
-
-// Put before a word with one dash ("-x"), which is a file name here, as
-// "-" is the standard input: only "--" words are options. No byte of an
-// argument becomes this character.
-constexpr QChar kNemKapcsolo(0xe000);
-
-// An argument's bytes one for one as characters, and back: a file name
-// need not be valid text in any encoding.
-QString Be(const std::string& s) {
-  const QString q = QString::fromLatin1(s.data(), qsizetype(s.size()));
-  return s.size() > 1 && s[0] == '-' && s[1] != '-' ? kNemKapcsolo + q : q;
-}
-std::string Ki(QString s) {
-  if (s.startsWith(kNemKapcsolo)) s.remove(0, 1);
-  return s.toLatin1().toStdString();
-}
 
 // A whole decimal number in [tol, ig], or nothing.
 std::optional<std::uint64_t> Szam(const std::string& s, std::uint64_t tol, std::uint64_t ig) {
@@ -84,7 +69,7 @@ std::optional<KiserletArgumentumok> KiserletErtelmez(const std::vector<std::stri
   const QCommandLineOption valtozatok(QStringLiteral("valtozatok"));
   p.addOptions({sugo, hosszak, mintak, mag, szalak, valtozatok});
   QStringList l{QStringLiteral("kiserlet")};  // where the parser expects the program's name
-  for (const std::string& a : args) l << Be(a);
+  for (const std::string& a : args) l << ArgumentumBe(a);
   const bool jo = p.parse(l);
 
   // An option the tool does not know, unless "--help" comes first; and
@@ -93,7 +78,7 @@ std::optional<KiserletArgumentumok> KiserletErtelmez(const std::vector<std::stri
   for (const std::string& a : kapcsolok) {
     if (a == "--help" && p.isSet(sugo)) break;
     const std::string nev = a.substr(2, a.find('=') - 2);
-    if (a.find('=') != std::string::npos || p.unknownOptionNames().contains(Be(nev)))
+    if (a.find('=') != std::string::npos || p.unknownOptionNames().contains(ArgumentumBe(nev)))
       throw KiserletParancsHiba(NyomUzenet(NyomSzoveg::tr("Ismeretlen kapcsoló: %1"), {a}));
   }
   if (!jo && !p.isSet(sugo) && p.unknownOptionNames().isEmpty())
@@ -112,7 +97,7 @@ std::optional<KiserletArgumentumok> KiserletErtelmez(const std::vector<std::stri
       k.beallitas.valtozatok = kMindenValtozat;
       continue;
     }
-    const std::string v = Ki(p.values(nev).value(hanyadik[nev]++));
+    const std::string v = ArgumentumKi(p.values(nev).value(hanyadik[nev]++));
     if (nev == hosszak.names().front()) {
       Hosszak(v, k.beallitas);
     } else if (nev == mintak.names().front()) {
@@ -130,13 +115,13 @@ std::optional<KiserletArgumentumok> KiserletErtelmez(const std::vector<std::stri
   }
   if (!p.unknownOptionNames().isEmpty())  // one that stood after a value "--help"
     throw KiserletParancsHiba(NyomUzenet(NyomSzoveg::tr("Ismeretlen kapcsoló: %1"),
-                                         {"--" + Ki(p.unknownOptionNames().front())}));
+                                         {"--" + ArgumentumKi(p.unknownOptionNames().front())}));
 
   const QStringList pozicionalis = p.positionalArguments();
-  if (!pozicionalis.isEmpty()) k.szovegFajl = Ki(pozicionalis[0]);
+  if (!pozicionalis.isEmpty()) k.szovegFajl = ArgumentumKi(pozicionalis[0]);
   if (pozicionalis.size() > 1)
     throw KiserletParancsHiba(
-        NyomUzenet(NyomSzoveg::tr("Fölösleges argumentum: %1"), {Ki(pozicionalis[1])}));
+        NyomUzenet(NyomSzoveg::tr("Fölösleges argumentum: %1"), {ArgumentumKi(pozicionalis[1])}));
   return k;
 }
 

@@ -32,7 +32,7 @@ constexpr const char* kSugo = QT_TRANSLATE_NOOP(
     "szk::Nyom",
     "Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]\n"
     "           szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] --lecke LECKE\n"
-    "           szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [SZÖVEGFÁJL]\n"
+    "           szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [--valtozatok] [SZÖVEGFÁJL]\n"
     "\n"
     "A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden\n"
     "lépésüket, soronként egy eseményt.\n"
@@ -104,6 +104,10 @@ constexpr const char* kSugo = QT_TRANSLATE_NOOP(
     "  --mag S            a véletlen kezdőértéke (alapból 1): ugyanaz a mag\n"
     "                     ugyanazt a kimenetet adja\n"
     "  --szalak N         N szálon fut (alapból minden magon); a kimenet ugyanaz\n"
+    "  --valtozatok       a sorok végén négy további oszlop,\n"
+    "                     naiv,kmp_tk,horspool,bm_teljes: a naiv keresés, a\n"
+    "                     tankönyvi KMP, a Horspool- és a teljes Boyer-Moore\n"
+    "                     keresés hasonlításszáma az egész szövegen\n"
     "\n"
     "Hibánál (olvashatatlan fájl, rossz argumentum, túl hosszú minta vagy szöveg)\n"
     "a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.\n");

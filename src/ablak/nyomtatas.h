@@ -1,0 +1,63 @@
+// "Nyomtatás" (Ctrl+P): a handout of the current search, printed or saved
+// as PDF through Qt Print Support. It holds the pattern and the pane's text,
+// the counter, the trace table of the explanation panel (every alignment of
+// the step record, as its rows read) and both shift tables as the window's
+// labels show them. The current search is the one of the pane the
+// explanation panel shows while it is open, otherwise the pane that showed
+// a step last.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "kereses/kijelzo.h"
+
+class QAction;
+class QPrinter;
+class QWidget;
+
+namespace szk {
+
+class PanelSor;
+class Visszajatszo;
+
+class Nyomtatas : public QObject {
+  Q_OBJECT
+
+ public:
+  // The pane explained, when the explanation panel is open.
+  using Magyarazott = std::function<std::optional<Panel>()>;
+
+  // Adds acNyomtatas to `ablak`, where its shortcut works wherever the focus
+  // is; reads the record through `vissza` and the rows' panes and labels.
+  Nyomtatas(QWidget* ablak, Visszajatszo& vissza, PanelSor& kmp, PanelSor& bm, Magyarazott magyarazott);
+
+  QAction* acNyomtatas;
+
+  // The pane whose search is printed now.
+  Panel Aktualis() const;
+  // The handout of pane `p`'s search as HTML.
+  QString Html(Panel p);
+  // Prints the current search's handout on `nyomtato`; false when it could
+  // not be laid out on it (an unwritable PDF file, no printer).
+  bool Nyomtat(QPrinter& nyomtato);
+  // The handout as a PDF file at `ut`; false when it cannot be written.
+  bool PdfMent(const QString& ut);
+
+  // Asked instead of the print dialog, for tests: fills in the printer
+  // (e.g. a PDF file), or returns false for a cancel.
+  std::function<bool(QPrinter&)> dialogusHelyett;
+
+ private:
+  void Parancs();  // the action: the dialog, then the print
+
+  QWidget* ablak_;
+  Visszajatszo& vissza_;
+  PanelSor* sorok_[2];
+  Magyarazott magyarazott_;
+  Panel lepett_ = Panel::KMP;  // the pane that showed a step last
+};
+
+}  // namespace szk
