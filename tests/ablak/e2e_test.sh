@@ -181,9 +181,14 @@ import -window root -crop "660x${HEIGHT}+${ax}+${ay}" +repage "$tmp/kerdes1.png"
 katt 87 112                      # character 2: where the pattern's start goes
 sleep 1
 katt 110 112                     # character 5, after the shift by KMPTabla[3] = 3
-sleep 2
-import -window root -crop "660x${HEIGHT}+${ax}+${ay}" +repage "$kimenet/e2e-kerdes.png"
-d=$(compare -metric AE -crop 250x22+100+70 "$tmp/kerdes1.png" "$kimenet/e2e-kerdes.png" null: 2>&1 | cut -d' ' -f1)
+# A right answer stays marked for a moment before the search runs on: on a
+# busy machine that takes longer, so wait for the counter to change.
+for _ in $(seq 20); do
+  sleep 0.5
+  import -window root -crop "660x${HEIGHT}+${ax}+${ay}" +repage "$kimenet/e2e-kerdes.png"
+  d=$(compare -metric AE -crop 250x22+100+70 "$tmp/kerdes1.png" "$kimenet/e2e-kerdes.png" null: 2>&1 | cut -d' ' -f1)
+  [ "$d" -gt 0 ] && break
+done
 [ "$d" -gt 0 ] || hiba "the search did not run on after the answers (its counter stayed)"
 d=$(compare -metric AE -crop 160x36+495+582 "$tmp/kerdes1.png" "$kimenet/e2e-kerdes.png" null: 2>&1 | cut -d' ' -f1)
 [ "$d" -gt 0 ] || hiba "the score did not change"
