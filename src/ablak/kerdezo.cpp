@@ -18,6 +18,7 @@
 #include "ablak/magyarazatszoveg.h"
 #include "ablak/memo.h"
 #include "ablak/nagyito.h"
+#include "ablak/tablacimke.h"
 #include "ablak/tablakerdes.h"
 #include "ablak/valaszjel.h"
 #include "szovegbe/nevelo.h"
@@ -203,6 +204,13 @@ void Kerdezo::NemTudom() {
 // the right place in the pane. A right one lets the search go on after a
 // moment; otherwise the student's place is marked too, the right one is
 // given with its reason, and the search waits for "Tovább".
+// The length of the pattern whose table the pane's search reads: the
+// shift's sentence names places in it.
+int Kerdezo::MintaHossz(Panel p) const {
+  TablaCimke* c = cimkeje ? cimkeje(p) : nullptr;
+  return c ? int(c->Allapot().minta.size()) : 0;
+}
+
 void Kerdezo::Lezar(Kerdes& k, std::optional<std::int64_t> valasz) {
   k.kesz = true;
   const bool jo = valasz && *valasz == k.helyes;
@@ -228,7 +236,7 @@ void Kerdezo::Lezar(Kerdes& k, std::optional<std::int64_t> valasz) {
                      : (az ? tr("A helyes válasz az %1. karakter.")
                            : tr("A helyes válasz a %1. karakter.")))
                  .arg(k.helyes) +
-             QLatin1Char(' ') + Mondat(k.panel, k.eltol, panelje_(k.panel)->Bajtok(), 0);
+             QLatin1Char(' ') + Mondat(k.panel, k.eltol, panelje_(k.panel)->Bajtok(), MintaHossz(k.panel));
     if (valasz) szoveg += QLatin1Char(' ') + tr("(✗: az Ön válasza, ✓: a helyes hely.)");
     // The place itself, in the pane: the search's own next step shows it
     // again as soon as it goes on.

@@ -146,6 +146,7 @@ class Kerdezo : public QWidget {
   void Kerdez(Kerdes& k);
   void Lezar(Kerdes& k, std::optional<std::int64_t> valasz);
   void TablaValasz(Kerdes& k, bool jo);
+  int MintaHossz(Panel p) const;
   void Igazit();
 
   Lepteto& lepteto_;

@@ -32,7 +32,7 @@ struct Ablak {
 
 constexpr int kTempoLepes = 100;  // ms a step of the tempo slider
 // The two buttons' designed places in the title's right corner.
-constexpr int kPeldakX = 536, kPeldakW = 62, kLeckeX = 600, kLeckeW = 55, kAblakW = 660;
+constexpr int kPeldakX = 526, kPeldakW = 72, kLeckeX = 600, kLeckeW = 55, kAblakW = 660;
 
 // A button that opens its menu, which it owns.
 QToolButton* Menugomb(QWidget* ablak, const char* nev, const QString& felirat, int x, int w) {

@@ -215,6 +215,35 @@ class KerdezTest : public QObject {
     QCOMPARE(w->kiemelesek, vart);
   }
 
+  // The explanation after a wrong answer at a skip names the place of the
+  // character in the pattern the search ran: "k" of "keres" has entry 4,
+  // its rightmost occurrence is the pattern's 1st character.
+  void wrongAnswerAtASkipNamesThePatternPlace() {
+    w->mmBM->SzovegBeallit("egy ke-\r\nres\xe9s");
+    w->edMinta->setText(QStringLiteral("keres"));
+    w->kerdezo->btKerdez->setChecked(true);
+    w->kerdezo->Atlepeskor(true);
+    w->kerdezo->JoMutatas(0);
+    QString visszajelzes;
+    bool elso = true;
+    connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
+      QTimer::singleShot(0, this, [&] {
+        if (elso) {
+          elso = false;
+          w->kerdezo->Valaszol(7);  // the skip goes to 9
+          visszajelzes = w->kerdezo->lbVisszajelzes->text();
+          QTest::mouseClick(w->kerdezo->btValasz, Qt::LeftButton);
+        } else {
+          w->kerdezo->NemTudom();
+          if (w->kerdezo->Nyitva()) QTest::mouseClick(w->kerdezo->btValasz, Qt::LeftButton);
+        }
+      });
+    });
+    w->btKeressBM->click();
+    QVERIFY2(visszajelzes.contains(QStringLiteral("a minta 1. helyén")), qPrintable(visszajelzes));
+    w->kerdezo->Atlepeskor(false);
+  }
+
   // A right answer is shown for a moment, even at tempo 0: the place marked
   // "✓" in the pane, the caret left alone; then the search goes on by
   // itself. A wrong one marks the student's place "✗" apart from the right

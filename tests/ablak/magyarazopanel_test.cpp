@@ -114,7 +114,7 @@ class MagyarazatTest : public QObject {
       QCOMPARE(w->findChild<QWidget*>(it.key())->geometry(), it.value());
     // The lesson buttons keep to the right edge, clear of the title, which
     // centres itself over the wider window.
-    QCOMPARE(w->Leckezes().btPeldak->geometry(), QRect(536 + vart, 4, 62, 22));
+    QCOMPARE(w->Leckezes().btPeldak->geometry(), QRect(526 + vart, 4, 72, 22));
     QCOMPARE(w->Leckezes().btLecke->geometry(), QRect(600 + vart, 4, 55, 22));
     {
       const QFontMetrics fm(w->lbCim->font());
