@@ -11,6 +11,9 @@ takarit() {
   rm -rf "$tmp"
 }
 trap takarit EXIT
+# Settings of their own: what the program remembered at an earlier exit (of a
+# user, or of another test) must not change what a test sees.
+export XDG_CONFIG_HOME="$tmp/beallitasok"
 hiba() { echo "FAIL: $*"; exit 1; }
 
 # On a free display number, chosen by the server itself.

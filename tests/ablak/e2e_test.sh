@@ -179,7 +179,9 @@ katt 35 165                      # "Keress!" beside the upper pane
 sleep 1
 import -window root -crop "660x${HEIGHT}+${ax}+${ay}" +repage "$tmp/kerdes1.png"
 katt 87 112                      # character 2: where the pattern's start goes
-sleep 1
+# A right answer stays marked for 0.8 s before the search runs on to the
+# next question; a click before that would land in the pane instead.
+sleep 2.5
 katt 110 112                     # character 5, after the shift by KMPTabla[3] = 3
 # A right answer stays marked for a moment before the search runs on: on a
 # busy machine that takes longer, so wait for the counter to change.
