@@ -61,15 +61,10 @@ std::string Szoveg(std::size_t meret) { return szk::meres::MintaSzoveg(meret); }
 // Where stretch i starts (0-based) in a text of n bytes: the first at the
 // start, the last ending the text.
 std::size_t SzakaszKezdet(std::size_t n, int i) {
-  return std::size_t(i) * ((n - kHossz - kMinta.size()) / (kSzakasz - 1));
+  return szk::meres::SzakaszKezdet(n, i, kSzakasz, kHossz, kMinta.size());
 }
 
-std::string LepesSzoveg(std::size_t meret) {
-  std::string t = Szoveg(meret);
-  for (int i = 0; i < kSzakasz; ++i)
-    t.replace(SzakaszKezdet(meret, i) + kHossz, kMinta.size(), kMinta);
-  return t;
-}
+std::string LepesSzoveg(std::size_t meret) { return szk::meres::LepesSzoveg(meret, kSzakasz, kHossz, kMinta); }
 
 void Kuld(int fd, const void* p, std::size_t n) {
   if (write(fd, p, n) != ssize_t(n)) std::abort();

@@ -41,15 +41,10 @@ constexpr std::size_t kHossz = 1000;
 constexpr std::string_view kMinta = "QXZW";
 
 std::size_t SzakaszKezdet(std::size_t n, int i) {
-  return std::size_t(i) * ((n - kHossz - kMinta.size()) / (kSzakasz - 1));
+  return szk::meres::SzakaszKezdet(n, i, kSzakasz, kHossz, kMinta.size());
 }
 
-std::string LepesSzoveg(std::size_t meret) {
-  std::string t = szk::meres::MintaSzoveg(meret);
-  for (int i = 0; i < kSzakasz; ++i)
-    t.replace(SzakaszKezdet(meret, i) + kHossz, kMinta.size(), kMinta);
-  return t;
-}
+std::string LepesSzoveg(std::size_t meret) { return szk::meres::LepesSzoveg(meret, kSzakasz, kHossz, kMinta); }
 
 // One search command per stretch; µs per step.
 double Bejar(szk::TfmTalalo& w, std::size_t n) {

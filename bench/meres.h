@@ -90,4 +90,22 @@ inline double Median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Step figures walk `szakasz` stretches of `hossz` filler characters, each
+// ended by `minta`, spread evenly over a text of n bytes: where stretch i
+// (0-based) starts, the first at the start and the last ending the text.
+inline std::size_t SzakaszKezdet(std::size_t n, int i, int szakasz, std::size_t hossz,
+                                 std::size_t mintaHossz) {
+  return std::size_t(i) * ((n - hossz - mintaHossz) / std::size_t(szakasz - 1));
+}
+
+// The filler of MintaSzoveg with those stretches' ends replaced by `minta`,
+// whose letters the filler never holds: every stretch is one step a character.
+inline std::string LepesSzoveg(std::size_t meret, int szakasz, std::size_t hossz,
+                               std::string_view minta) {
+  std::string t = MintaSzoveg(meret);
+  for (int i = 0; i < szakasz; ++i)
+    t.replace(SzakaszKezdet(meret, i, szakasz, hossz, minta.size()) + hossz, minta.size(), minta);
+  return t;
+}
+
 }  // namespace szk::meres
