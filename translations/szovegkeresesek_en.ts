@@ -1392,6 +1392,10 @@ max</translation>
         <translation>A hyphenated line end at positions %1–%2: the comparison skips it.</translation>
     </message>
     <message>
+        <source>Kötőjeles sorvég az %1–%2. helyen: a hasonlítás átugorja.</source>
+        <translation>A hyphenated line end at positions %1–%2: the comparison skips it.</translation>
+    </message>
+    <message>
         <source>Eltérés a minta %1. helyén: KMPTabla[%1] = %2, a minta mégis %3 jobbra kerül: legalább 1-gyel mindig továbblép.</source>
         <translation>Mismatch at pattern position %1: KMPTabla[%1] = %2, yet the pattern moves right by %3: it always moves on by at least 1.</translation>
     </message>

@@ -4,6 +4,7 @@
 
 #include "kereses/szabalyok.h"
 #include "kereses/szoveg.h"
+#include "szovegbe/nevelo.h"
 #include "szovegbe/nyelv.h"
 #include "ablak/tablacimke.h"
 
@@ -185,7 +186,9 @@ QString Mondat1(Panel panel, const Magyarazat& x, const std::string& szoveg, int
           .arg(Szam(x.P), KarakterNeve(x.X), Szam(x.T), Mennyivel(x.T),
                Szam(std::int64_t{m} - x.T));
     case Esemeny::Athidal:
-      return T::tr("Kötőjeles sorvég a %1–%2. helyen: a hasonlítás átugorja.")
+      return (AzKell(std::int64_t{x.P} - 2)
+                  ? T::tr("Kötőjeles sorvég az %1–%2. helyen: a hasonlítás átugorja.")
+                  : T::tr("Kötőjeles sorvég a %1–%2. helyen: a hasonlítás átugorja."))
           .arg(Szam(std::int64_t{x.P} - 2), Szam(x.P));
     case Esemeny::Eltol: break;
   }

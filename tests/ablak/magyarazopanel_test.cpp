@@ -188,6 +188,31 @@ class MagyarazatTest : public QObject {
            "5-tel továbblép, a minta első karaktere a karakter utáni helyre kerül." << "";
   }
 
+  // The bridge's sentence puts "az" before a first position that begins with
+  // a vowel when spoken (1, 5, 50–59 …), "a" before any other.
+  void bridgeSentenceArticle_data() {
+    QTest::addColumn<int>("P");
+    QTest::addColumn<QString>("vart");
+    QTest::newRow("1") << 3 << QStringLiteral("Kötőjeles sorvég az 1–3. helyen");
+    QTest::newRow("5") << 7 << QStringLiteral("Kötőjeles sorvég az 5–7. helyen");
+    QTest::newRow("7") << 9 << QStringLiteral("Kötőjeles sorvég a 7–9. helyen");
+    QTest::newRow("20") << 22 << QStringLiteral("Kötőjeles sorvég a 20–22. helyen");
+    QTest::newRow("51") << 53 << QStringLiteral("Kötőjeles sorvég az 51–53. helyen");
+    QTest::newRow("500") << 502 << QStringLiteral("Kötőjeles sorvég az 500–502. helyen");
+  }
+  void bridgeSentenceArticle() {
+    QFETCH(int, P);
+    QFETCH(QString, vart);
+    szk::Magyarazat x;
+    x.fajta = szk::Esemeny::Athidal;
+    x.P = P;
+    const std::string szoveg(std::size_t(P) + 5, 'a');
+    for (Panel p : {Panel::KMP, Panel::BM}) {
+      const QString m = szk::Mondat(p, x, szoveg, 3);
+      QVERIFY2(m.startsWith(vart), qPrintable(m));
+    }
+  }
+
   void everyStepExplained() {
     QFETCH(Panel, panel);
     QFETCH(int, lepes);
