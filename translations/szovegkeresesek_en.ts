@@ -1185,6 +1185,10 @@ max</translation>
         <translation>The lesson cannot be saved (%1): %2</translation>
     </message>
     <message>
+        <source>túl nagy: egy szöveg legfeljebb %1 MiB, a leckefájl legfeljebb %2 MiB lehet</source>
+        <translation>too large: a text may be at most %1 MiB, a lesson file at most %2 MiB</translation>
+    </message>
+    <message>
         <source>a „celok” értéke a célok tömbje legyen</source>
         <translation>the value of “celok” must be an array of goals</translation>
     </message>

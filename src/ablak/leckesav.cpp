@@ -53,9 +53,12 @@ LeckeSav::LeckeSav(QWidget* ablak, Kerdezo& kerdezo)
 }
 
 void LeckeSav::Mutat(const QString& cim, const QString& megjegyzes) {
+  // A lesson's own words, shown as written: never read as markup.
+  lbLeckeCim->setTextFormat(Qt::PlainText);
+  lbLeckeMegjegyzes->setTextFormat(Qt::PlainText);
   lbLeckeCim->setText(cim);
   lbLeckeMegjegyzes->setText(megjegyzes);
-  lbLeckeMegjegyzes->setToolTip(megjegyzes);
+  lbLeckeMegjegyzes->setToolTip(megjegyzes.toHtmlEscaped());
   const bool lathato = !cim.isEmpty() || !megjegyzes.isEmpty();
   const bool volt = !isHidden();
   setVisible(lathato);

@@ -58,7 +58,7 @@ QString Nyomtatas::Html(Panel p) {
                            .toHtmlEscaped());
   const std::string& minta = vissza_.RogzitettMinta(p);
   if (!minta.empty())
-    h += Bekezdes(tr("Minta: %1 (m = %2)").arg(Dekodol(QByteArray::fromStdString(minta))).arg(minta.size()));
+    h += Bekezdes(tr("Minta: %1 (m = %2)").arg(Dekodol(QByteArray::fromStdString(minta)), QString::number(minta.size())));
   h += Bekezdes(sor.lbHasDb->text());
 
   // The text as the pane shows it, its line breaks as breaks.

@@ -80,8 +80,9 @@ FutasKep ValtozatKepe(Valtozat v, const std::string& minta, const std::string& s
   kep.n = static_cast<std::int64_t>(szoveg.size());
   std::vector<ValtozatPont> pontok;
   std::vector<std::int64_t> helyek;
-  const ValtozatEredmeny e = ValtozatPontok(v, minta, szoveg, pontok, &helyek);
+  const ValtozatEredmeny e = ValtozatPontok(v, minta, szoveg, pontok, &helyek, nullptr, korlat);
   kep.hasonlitas = e.hasonlitas;
+  kep.csonka = std::uint64_t(e.hasonlitas) > pontok.size();
   // Each test is a match or not by the bytes it compared.
   for (const ValtozatPont& q : pontok) {
     if (kep.pontok.size() >= korlat) {

@@ -79,6 +79,12 @@ void FutasKepLap::Rajzol() {
       const QString nev = p == Panel::KMP ? QStringLiteral("KMP") : QStringLiteral("BM");
       savok.push_back({Cim(nev, k), std::move(k), p == panel ? std::optional(p) : std::nullopt});
     }
+    if (const int v = cbKepValtozat->currentIndex(); v > 0) {
+      static const std::string ures;
+      const Valtozat valtozat = kValtozatok[std::size_t(v - 1)];
+      FutasKep k = ValtozatKepe(valtozat, minta, szoveg ? *szoveg : ures);
+      savok.push_back({Cim(KiserletAblak::ValtozatFelirat(valtozat), k), std::move(k), std::nullopt});
+    }
   } catch (const std::exception& x) {
     nzFutasKep->Beallit({});
     lbKep->setText(
@@ -86,11 +92,6 @@ void FutasKepLap::Rajzol() {
             .arg(forras_ ? forras_->KeresesiUzenet(x.what()) : QString::fromUtf8(x.what())));
     emit rajzolva();
     return;
-  }
-  if (const int v = cbKepValtozat->currentIndex(); v > 0) {
-    const Valtozat valtozat = kValtozatok[std::size_t(v - 1)];
-    FutasKep k = ValtozatKepe(valtozat, minta, szoveg ? *szoveg : std::string());
-    savok.push_back({Cim(KiserletAblak::ValtozatFelirat(valtozat), k), std::move(k), std::nullopt});
   }
   //: %1 the pattern's length, %2 the text's.
   lbKep->setText(tr("%1 hosszú minta, %2 karakteres szöveg.")

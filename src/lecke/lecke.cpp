@@ -218,8 +218,15 @@ QByteArray LeckeJson(const Lecke& l) {
 }
 
 void LeckeIr(const Lecke& l, const QString& ut) {
-  QSaveFile f(ut);
   const QByteArray json = LeckeJson(l);
+  // Never a file that opening would refuse: the lesson stays in the window.
+  if (qint64(l.kmp.size()) > kMaxFajl || qint64(l.bm.size()) > kMaxFajl || json.size() > kMaxLeckeFajl)
+    throw LeckeHiba(T::tr("A lecke nem menthető (%1): %2")
+                        .arg(ut, T::tr("túl nagy: egy szöveg legfeljebb %1 MiB, a leckefájl legfeljebb "
+                                       "%2 MiB lehet")
+                                     .arg(kMaxFajl >> 20)
+                                     .arg(kMaxLeckeFajl >> 20)));
+  QSaveFile f(ut);
   if (!f.open(QIODevice::WriteOnly) || f.write(json) != json.size() || !f.commit())
     throw LeckeHiba(T::tr("A lecke nem menthető (%1): %2").arg(ut, f.errorString()));
 }

@@ -39,9 +39,10 @@ struct Szamlalo {
 // The same, noting every test as a point.
 struct PontSzamlalo : Szamlalo {
   std::vector<ValtozatPont>* pontok;
+  std::size_t korlat;  // points kept at most; a naive run over a long text makes n·m
   void Hasonlit(Index i, Index j) {
     ++e.hasonlitas;
-    pontok->push_back({i, static_cast<std::int32_t>(j)});
+    if (pontok->size() < korlat) pontok->push_back({i, static_cast<std::int32_t>(j)});
   }
 };
 
@@ -218,8 +219,8 @@ ValtozatEredmeny ValtozatFuttat(Valtozat v, std::string_view minta, std::string_
 
 ValtozatEredmeny ValtozatPontok(Valtozat v, std::string_view minta, std::string_view szoveg,
                                 std::vector<ValtozatPont>& pontok, std::vector<std::int64_t>* helyek,
-                                const std::atomic<bool>* megallj) {
-  PontSzamlalo z{{helyek, megallj, {}}, &pontok};
+                                const std::atomic<bool>* megallj, std::size_t korlat) {
+  PontSzamlalo z{{helyek, megallj, {}}, &pontok, korlat};
   return Futtat(v, minta, szoveg, z);
 }
 

@@ -56,11 +56,13 @@ struct ValtozatPont {
 };
 
 // ValtozatFuttat that also appends every test it counts to `pontok`, in the
-// order made: a picture of the run. The counting is the same code.
+// order made, the first `korlat` of them: a picture of the run. The counting
+// is the same code, and counts every test.
 ValtozatEredmeny ValtozatPontok(Valtozat v, std::string_view minta, std::string_view szoveg,
                                 std::vector<ValtozatPont>& pontok,
                                 std::vector<std::int64_t>* helyek = nullptr,
-                                const std::atomic<bool>* megallj = nullptr);
+                                const std::atomic<bool>* megallj = nullptr,
+                                std::size_t korlat = std::size_t(-1));
 
 // The tables, for a teacher's table and for the tests. PrefixFuggveny(P)[q]
 // for q = 1 … m is the length of the longest proper border of P[0 … q-1]

@@ -118,6 +118,7 @@ TEST(FutasKep, StopsAtTheLimit) {
   const FutasKep v = ValtozatKepe(Valtozat::Naiv, "aa", std::string(1000, 'a'), 50);
   EXPECT_TRUE(v.csonka);
   EXPECT_EQ(v.pontok.size(), 50u);
+  EXPECT_EQ(v.hasonlitas, 999 * 2);  // the count is the whole run's, only the points stop
 }
 
 }  // namespace

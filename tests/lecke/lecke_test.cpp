@@ -2,6 +2,7 @@
 // and overrides hold, and every bad file is refused with a message that
 // names the file and the fault.
 #include "lecke/lecke.h"
+#include "szovegbe/betoltes.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -154,6 +155,22 @@ TEST_F(LeckeTest, AFailedSaveLeavesNothingBehind) {
   }
   EXPECT_EQ(QDir(mappa.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
             QStringList{QStringLiteral("fajl")});
+}
+
+// A lesson that opening would refuse is not written: a pane over the
+// largest loadable text.
+TEST_F(LeckeTest, ALessonTooLargeToOpenIsNotSaved) {
+  Lecke l;
+  l.kmp.assign(std::size_t(kMaxFajl) + 1, 'a');
+  const QString ut = Ut("nagy.szklecke");
+  try {
+    LeckeIr(l, ut);
+    ADD_FAILURE() << "written";
+  } catch (const LeckeHiba& h) {
+    EXPECT_TRUE(h.uzenet().startsWith(QStringLiteral("A lecke nem menthető (%1): túl nagy").arg(ut)))
+        << h.uzenet().toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(ut));
 }
 
 }  // namespace
