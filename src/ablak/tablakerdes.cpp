@@ -80,12 +80,20 @@ QString TablaLepesMondat(const TablaLepes& l, const std::string& P) {
   return {};
 }
 
+namespace {
+constexpr int kKepHossz = 80;  // the longest pattern a question pictures
+}  // namespace
+
 std::vector<TablaKerdes> TablaKerdesek(Panel panel, const std::string& P) {
   std::vector<TablaKerdes> ki;
   const int m = int(P.size());
   if (m == 0) return ki;
   Gyujto gy;
   const int w = Szeles(P);
+  // Every question's picture is built before the first is asked, each as
+  // wide as the pattern: beyond what the strip can show they are left out,
+  // and a long pattern costs no more than its sentences.
+  const bool kepes = m <= kKepHossz;
   if (panel == Panel::KMP) {
     std::vector<std::uint16_t> tabla(std::size_t(m) + 1);
     KMPTablaEpit(tabla, P, &gy);
@@ -97,13 +105,15 @@ std::vector<TablaKerdes> TablaKerdesek(Panel panel, const std::string& P) {
       if (l.fajta != TablaEsemeny::KMPKesz) continue;
       // The picture: the pattern against itself shifted by the entry, the
       // pair that ends the build of the entry marked.
-      QString jel(std::size_t(l.I - 1 + l.T) * std::size_t(w), u' ');
-      jel += l.I + l.T > m ? T::tr("(a minta vége után)") : QStringLiteral("✓");
-      QString jelI(std::size_t(l.I - 1) * std::size_t(w), u' ');
-      jelI += QStringLiteral("↑ i = %1").arg(l.I);
-      ki.push_back({T::tr("KMPTabla[%1] = ?").arg(l.I), l.T, l.I - 1,
-                    mondatok.join(u' ').toHtmlEscaped() +
-                        Kep({Sor(P, 0, w), jelI, Sor(P, l.T, w), jel})});
+      QString kep;
+      if (kepes) {
+        QString jel(std::size_t(l.I - 1 + l.T) * std::size_t(w), u' ');
+        jel += l.I + l.T > m ? T::tr("(a minta vége után)") : QStringLiteral("✓");
+        QString jelI(std::size_t(l.I - 1) * std::size_t(w), u' ');
+        jelI += QStringLiteral("↑ i = %1").arg(l.I);
+        kep = Kep({Sor(P, 0, w), jelI, Sor(P, l.T, w), jel});
+      }
+      ki.push_back({T::tr("KMPTabla[%1] = ?").arg(l.I), l.T, l.I - 1, mondatok.join(u' ').toHtmlEscaped() + kep});
     }
     return ki;
   }
@@ -127,11 +137,15 @@ std::vector<TablaKerdes> TablaKerdesek(Panel panel, const std::string& P) {
       mondatok << TablaLepesMondat(l, P);
       if (l.fajta == TablaEsemeny::BMVizsgal && utolso == 0) utolso = l.I;
     }
-    QString jel(std::size_t(utolso - 1) * std::size_t(w), u' ');
-    jel += QStringLiteral("↑ m − %1 = %2").arg(utolso).arg(m - utolso);
+    QString kep;
+    if (kepes) {
+      QString jel(std::size_t(std::max(0, utolso - 1)) * std::size_t(w), u' ');
+      jel += QStringLiteral("↑ m − %1 = %2").arg(utolso).arg(m - utolso);
+      kep = Kep({Sor(P, 0, w), jel});
+    }
     const auto hol = std::find(elemek.begin(), elemek.end(), static_cast<unsigned char>(x));
     ki.push_back({T::tr("BMTabla[%1] = ?").arg(Lathato(static_cast<unsigned char>(x))), tabla[std::size_t(x)],
-                  int(hol - elemek.begin()), mondatok.join(u' ').toHtmlEscaped() + Kep({Sor(P, 0, w), jel})});
+                  int(hol - elemek.begin()), mondatok.join(u' ').toHtmlEscaped() + kep});
   }
   ki.push_back({T::tr("többi = ?"), m, int(elemek.size()),
                 (alap + u' ' + T::tr("A mintában nem szereplő karakter bejegyzését semmi sem írja át."))
