@@ -49,6 +49,9 @@ class Memo : public QPlainTextEdit {
   // selection is (Kiemelt) and scrolled into view, and the caret and the
   // selection stay the user's.
   void Kijelol(std::int32_t start, std::int32_t hossz);
+  // The document position where the text's byte at 1-based `pozicio`
+  // shows, by the pane's own line model (CR LF one break, soft breaks).
+  std::int64_t DokPozicio(std::int64_t pozicio) const { return terkep_.DokPoz(pozicio - 1, false); }
 
   // Whether the user holds the caret: placed it or a selection with the
   // mouse, or pressed a key (other than copying) in the pane, or pasted or

@@ -48,11 +48,7 @@ bool ValaszJelek::eventFilter(QObject* o, QEvent* e) {
 QRect ValaszJelek::Keret(std::int64_t pozicio) const {
   const std::string& b = memo_->Bajtok();
   if (pozicio < 1 || pozicio > std::int64_t(b.size())) return {};
-  // The pane shows a CR LF as one break: one document position less for
-  // each before the byte.
-  std::int64_t dok = pozicio - 1;
-  for (std::int64_t i = 0; i + 1 < pozicio - 1; ++i)
-    if (b[std::size_t(i)] == '\r' && b[std::size_t(i) + 1] == '\n') --dok;
+  const std::int64_t dok = memo_->DokPozicio(pozicio);
   QTextCursor c(memo_->document());
   c.setPosition(int(std::min<std::int64_t>(dok, memo_->document()->characterCount() - 1)));
   const QRect eleje = memo_->cursorRect(c);
