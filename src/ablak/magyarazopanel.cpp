@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "ablak/betuk.h"
+#include "ablak/festeskorlat.h"
 #include "ablak/magyarazatszoveg.h"
 #include "ablak/nagyito.h"
 #include "ablak/ritkito.h"
@@ -136,6 +137,8 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   // A step of a running search may wait for the frame's end; anything
   // else (going to a step, a command's end) shows at once.
   ritkito_ = new Ritkito(this, [this] { Frissit(); });
+  // The window's paint shows the last step, never one a frame older.
+  if (FestesKorlat* k = FestesKorlat::Ablake(szulo)) k->Elotte(this, [this] { Frissen(); });
   connect(&v_, &Visszajatszo::valtozott, this, [this](Panel p) {
     if (p == panel_ && isVisible()) ritkito_->Valtozott(v_.Fut(p) || v_.Parancsban(p));
   });
