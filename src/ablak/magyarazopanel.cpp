@@ -99,10 +99,8 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   tvIllesztesek->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tvIllesztesek->verticalHeader()->hide();
   tvIllesztesek->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-  tvIllesztesek->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   // Fixed, not fitted to the contents: fitting measures every row at every step.
-  tvIllesztesek->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-  tvIllesztesek->horizontalHeader()->resizeSection(0, fontMetrics().horizontalAdvance(QStringLiteral("000000")));
+  modell_->OszlopokatMeretez(tvIllesztesek);
 
   lbFej = fej;
   ReszeketMeretez();
@@ -223,10 +221,9 @@ void MagyarazoPanel::Elrendez() {
   slLepes->setGeometry(x + koz, y, std::max(0, bal + sz - x - koz), gombM);
   y += gombM + koz;
   tvIllesztesek->setGeometry(bal, y, sz, std::max(0, height() - y - koz));
-  // The table's rows and its first column follow the font too.
+  // The table's rows and columns follow the font too.
   tvIllesztesek->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-  tvIllesztesek->horizontalHeader()->resizeSection(
-      0, fontMetrics().horizontalAdvance(QStringLiteral("000000")));
+  modell_->OszlopokatMeretez(tvIllesztesek);
 }
 
 void MagyarazoPanel::resizeEvent(QResizeEvent* e) {
