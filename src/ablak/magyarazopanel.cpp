@@ -221,7 +221,9 @@ void MagyarazoPanel::Elrendez() {
   slLepes->setGeometry(x + koz, y, std::max(0, bal + sz - x - koz), gombM);
   y += gombM + koz;
   tvIllesztesek->setGeometry(bal, y, sz, std::max(0, height() - y - koz));
-  // The table's rows and columns follow the font too.
+  // The table's rows and columns follow the font too, and so does its
+  // header, which on some platforms keeps the font it was made with.
+  tvIllesztesek->horizontalHeader()->setFont(tvIllesztesek->font());
   tvIllesztesek->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   modell_->OszlopokatMeretez(tvIllesztesek);
 }

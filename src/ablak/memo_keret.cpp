@@ -22,7 +22,6 @@ void Memo::KeretRajzol(int dokTol, int dokIg) {
   kicsi.setPixelSize(std::max(7, kicsi.pixelSize() > 0 ? kicsi.pixelSize() * 3 / 4 : 9));
   const qreal tores = QFontMetricsF(kicsi).horizontalAdvance(QStringLiteral("CR LF")) + 2;
   const QPointF eltolas = contentOffset();
-  const qreal fel = vastag / 2.0;
   for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
     const QRectF doboz = blockBoundingGeometry(b).translated(eltolas);
     if (doboz.top() > viewport()->height()) break;
@@ -40,7 +39,7 @@ void Memo::KeretRajzol(int dokTol, int dokIg) {
       qreal x2 = s.cursorToX(std::max(tol, ig) - eleje);
       if (torestIs) x2 = std::max(x2, s.x() + s.naturalTextWidth()) + tores;
       const QRectF r(doboz.left() + x1, doboz.top() + s.y(), x2 - x1, s.height());
-      p.drawRect(r.adjusted(-fel, -fel, fel, fel));
+      p.drawRect(r);  // on the highlight's edge: half over it, half beside it
     }
   }
 }

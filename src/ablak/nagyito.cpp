@@ -43,6 +43,11 @@ bool MeretE(const QFont& a, const QFont& b) {
                                                 : a.pointSizeF() == b.pointSizeF();
 }
 
+// Whether `w`'s font was set with a size.
+bool SajatMeret(const QWidget* w) {
+  return w->testAttribute(Qt::WA_SetFont) && (w->font().resolveMask() & QFont::SizeResolved);
+}
+
 }  // namespace
 
 Nagyito::Nagyito(QWidget* ablak) : QObject(ablak), ablak_(ablak) {
@@ -105,8 +110,7 @@ void Nagyito::Betuje(QWidget* w) const {
     if (w == ablak_ && !w->testAttribute(Qt::WA_SetFont)) {
       const QFont f = QApplication::font();
       b = f.pixelSize() > 0 ? f.pixelSize() : -f.pointSizeF();
-    } else if (w->testAttribute(Qt::WA_SetFont) && (w->font().resolveMask() & QFont::SizeResolved) &&
-               !(w->parentWidget() && MeretE(w->font(), w->parentWidget()->font()))) {
+    } else if (SajatMeret(w) && !(w->parentWidget() && MeretE(w->font(), w->parentWidget()->font()))) {
       // A font set for its weight or face alone takes its size from the
       // parent, which Qt reports as set once the parent's is: the size
       // the parent has is not the widget's own.

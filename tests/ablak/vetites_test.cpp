@@ -23,6 +23,7 @@
 #include "ablak/tablacimke.h"
 #include "ablak/talalo.h"
 #include "ablak/valaszjel.h"
+#include "ablak/visszajatszas.h"
 #include "ablak/vetites.h"
 #include "kereses/szoveg.h"
 #include "naplo/naplo.h"
@@ -156,6 +157,8 @@ class VetitesTest : public QObject {
     w->Felirat(Panel::KMP, INT_MAX);
     w->Felirat(Panel::BM, INT_MAX);
     w->Nagyitas().Beallit(z);
+    if (w->Nagyitas().Szazalek() < z && !w->Nagyitas().Uzenet().isEmpty())
+      QSKIP("the screen has no room for the window at this zoom");
     QCOMPARE(w->Nagyitas().Szazalek(), z);
     QCoreApplication::processEvents();
 
@@ -189,6 +192,42 @@ class VetitesTest : public QObject {
     for (int o = 0; o < 5; ++o)
       QVERIFY2(fm.horizontalAdvance(leghosszabb[o]) + margo <= t->horizontalHeader()->sectionSize(o),
                qPrintable(QStringLiteral("column %1: %2 in %3 px").arg(o).arg(leghosszabb[o]).arg(t->horizontalHeader()->sectionSize(o))));
+  }
+
+  // With SZK_KEPEK set, the window at 150 % and 200 % with the contrast on,
+  // mid-search with the panel and the strip open, in both languages.
+  void pictures() {
+    const QString hova = qEnvironmentVariable("SZK_KEPEK");
+    if (hova.isEmpty()) QSKIP("SZK_KEPEK not set");
+    QDir().mkpath(hova);
+    for (int z : {150, 200})
+      for (const char* nyelv : {"hu", "en"}) {
+        delete w;
+        szk::NyelvBeallit(QString::fromLatin1(nyelv));
+        w = new TfmTalalo;
+        w->SzunetEgyseg(0);
+        w->edMinta->setText(QStringLiteral("keres"));
+        w->mmKMP->SzovegBeallit("a sz\xf6vegek keres\xe9se, sz\xf6vegkeres\xe9s 1234567 ker-\r\nes");
+        w->mmBM->SzovegBeallit("egy sz\xf6veg-\r\nkeres\xe9s, m\xe1sik kerek keres");
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        Kattint(w->Nagyitas().btVetites);
+        Kattint(w->Magyarazas().btMagyarazat);
+        Kattint(w->btKeressBM);
+        Kattint(w->kerdezo->btKerdez);  // after the search: it would ask questions
+        w->Nagyitas().Beallit(z);
+        QCOMPARE(w->Nagyitas().Szazalek(), z);
+        w->Felirat(Panel::KMP, 1234567);
+        // Back to a mismatch of the lower search, which marks ✓ and ✗.
+        szk::Visszajatszo& v = w->Visszajatszas();
+        for (std::size_t i = v.Meret(Panel::BM); i-- > 0;)
+          if (v.Lepes(Panel::BM, i).eltol) {
+            v.Ugrik(Panel::BM, i);
+            break;
+          }
+        QTest::qWait(100);
+        QVERIFY(w->grab().save(QStringLiteral("%1/vetites%2-%3.png").arg(hova).arg(z).arg(QLatin1String(nyelv))));
+      }
   }
 
  private:
