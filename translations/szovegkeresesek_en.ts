@@ -1440,44 +1440,36 @@ max</translation>
         <translation>%1: %2 ≤ m − j + 1 = %3, so the alignment&apos;s new end is k + m − j + 1 = %4: the pattern moves right by %5.</translation>
     </message>
     <message>
-        <source>Az eltolás egy illesztést sem hagy ki: a következő a szomszédos, k + 1 = %1.</source>
+        <source>Az eltolás nem hagy ki illesztést: a következő a szomszédos, k + 1 = %1.</source>
         <translation>The shift passes over no alignment: the next one is its neighbour, k + 1 = %1.</translation>
     </message>
     <message>
-        <source>Kimarad a %1 kezdetű illesztés, de az nem illeszkedhet:</source>
-        <translation>The alignment starting at %1 is passed over, but it cannot match:</translation>
+        <source>Kihagyott illesztés: %1; nem illeszkedhet, mert</source>
+        <translation>Alignment passed over: %1; it cannot match, because</translation>
     </message>
     <message>
-        <source>Kimaradnak a %1 kezdetű illesztések, de egyik sem illeszkedhet:</source>
-        <translation>The alignments starting at %1 are passed over, but none of them can match:</translation>
+        <source>Kihagyott illesztések: %1; egyik sem illeszkedhet, mert</source>
+        <translation>Alignments passed over: %1; none of them can match, because</translation>
     </message>
     <message>
-        <source>a minta egy karaktere egy imént egyezett szövegkarakter (a képen vastag keret) fölé kerülne, és eltér tőle: %1.</source>
-        <translation>a pattern character would come over a text character just matched (framed thick in the picture) and differs from it: %1.</translation>
+        <source>a minta egy karaktere egy imént egyezett, vastag keretes szövegkarakter fölé kerülne, és eltér tőle: %1.</source>
+        <translation>a pattern character would come over a text character just matched (framed thick) and differs from it: %1.</translation>
     </message>
     <message>
-        <source>Az eltolás egy illesztést sem hagy ki: a következő illesztés vége e + 1 = %1.</source>
+        <source>Az eltolás nem hagy ki illesztést: a következő vége e + 1 = %1.</source>
         <translation>The shift passes over no alignment: the next one ends at e + 1 = %1.</translation>
     </message>
     <message>
-        <source>Kimarad az %1 végű illesztés, de az nem illeszkedhet:</source>
-        <translation>The alignment ending at %1 is passed over, but it cannot match:</translation>
+        <source>a minta egy karaktere a szöveg eleje elé kerülne: %1.</source>
+        <translation>a pattern character would come before the start of the text: %1.</translation>
     </message>
     <message>
-        <source>Kimaradnak az %1 végű illesztések, de egyik sem illeszkedhet:</source>
-        <translation>The alignments ending at %1 are passed over, but none of them can match:</translation>
+        <source>a szöveg %1. karaktere (%2, vastag keret) fölé a minta egy karaktere kerülne, %2 pedig nincs a mintában: %3.</source>
+        <translation>text character %1 (%2, framed thick) would get a pattern character over it, and %2 does not occur in the pattern: %3.</translation>
     </message>
     <message>
-        <source>a minta egy karaktere a szöveg eleje elé kerülne, ahol nincs karakter: %1.</source>
-        <translation>a pattern character would come before the start of the text, where there is no character: %1.</translation>
-    </message>
-    <message>
-        <source>a szöveg %1. karaktere (%2, a képen vastag keret) fölé a minta valamelyik karaktere kerülne, %2 pedig nincs a mintában: %3.</source>
-        <translation>text character %1 (%2, framed thick in the picture) would get a pattern character over it, and %2 does not occur in the pattern: %3.</translation>
-    </message>
-    <message>
-        <source>a szöveg %1. karaktere (%2, a képen vastag keret) fölé a minta egy olyan karaktere kerülne, amely %2 jobb szélső előfordulásától, a minta %3. helyétől jobbra áll, tehát nem %2: %4.</source>
-        <translation>text character %1 (%2, framed thick in the picture) would get a pattern character over it that stands right of the rightmost %2 of the pattern, at position %3, and so is not %2: %4.</translation>
+        <source>a szöveg %1. karaktere (%2, vastag keret) fölé a minta %2 jobb szélső előfordulásától (%3. hely) jobbra eső karaktere kerülne, az pedig nem %2: %4.</source>
+        <translation>text character %1 (%2, framed thick) would get a pattern character right of the pattern&apos;s rightmost %2 (position %3) over it, and that is not %2: %4.</translation>
     </message>
 </context>
 <context>

@@ -116,14 +116,14 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   setTabOrder(cbPanel, kdKod);
   setTabOrder(kdKod, lbValtozok);
   setTabOrder(lbValtozok, lbMondat);
-  setTabOrder(lbMondat, lbBiztos);
-  setTabOrder(lbBiztos, nzIllesztes);
+  setTabOrder(lbMondat, nzIllesztes);
   setTabOrder(nzIllesztes, btElso);
   setTabOrder(btElso, btElozo);
   setTabOrder(btElozo, btKovetkezo);
   setTabOrder(btKovetkezo, btUtolso);
   setTabOrder(btUtolso, slLepes);
-  setTabOrder(slLepes, tvIllesztesek);
+  setTabOrder(slLepes, lbBiztos);
+  setTabOrder(lbBiztos, tvIllesztesek);
 
   connect(cbPanel, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!frissul_) Valaszt(i == 0 ? Panel::KMP : Panel::BM);
@@ -161,8 +161,8 @@ void MagyarazoPanel::ReszeketMeretez() {
   kdKod->setFixedHeight(kdKod->sizeHint().height());
   // Room for a step's sentence with its bridge's or shift's after it.
   lbMondat->setMinimumHeight(6 * lbMondat->fontMetrics().height());
-  // Why the entry read passes over no match: up to four alignments' reasons.
-  lbBiztos->setMinimumHeight(4 * lbBiztos->fontMetrics().height());
+  // Why the entry read passes over no match, with up to three alignments.
+  lbBiztos->setMinimumHeight(5 * lbBiztos->fontMetrics().height());
 }
 
 QWidget* MagyarazoPanel::ElsoFokusz() const { return cbPanel; }
@@ -220,8 +220,6 @@ void MagyarazoPanel::Elrendez() {
   y += ketSor + koz;
   lbMondat->setGeometry(bal, y, sz, lbMondat->minimumHeight());
   y += lbMondat->minimumHeight() + koz;
-  lbBiztos->setGeometry(bal, y, sz, lbBiztos->minimumHeight());
-  y += lbBiztos->minimumHeight() + koz;
   const int nzM = nzIllesztes->sizeHint().height();
   nzIllesztes->setGeometry(bal, y, sz, nzM);
   y += nzM + koz;
@@ -234,6 +232,10 @@ void MagyarazoPanel::Elrendez() {
   }
   slLepes->setGeometry(x + koz, y, std::max(0, bal + sz - x - koz), gombM);
   y += gombM + koz;
+  // Below the controls, so that they keep their places: why the entry that
+  // the step read passes over no match, the picture's frames above it.
+  lbBiztos->setGeometry(bal, y, sz, lbBiztos->minimumHeight());
+  y += lbBiztos->minimumHeight() + koz;
   tvIllesztesek->setGeometry(bal, y, sz, std::max(0, height() - y - koz));
   // The table's rows and its first column follow the font too.
   tvIllesztesek->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);

@@ -23,15 +23,15 @@ QString Tartomany(const char* nev, const Atugras& a) {
   return QStringLiteral("%1 = %2 … %3").arg(n, Szam(a.elso), Szam(a.utolso));
 }
 
-// At most four items; of more, the first three and the last.
+// At most three items; of more, the first two and the last.
 QString Felsorol(const QStringList& t) {
-  if (t.size() <= 4) return t.join(QStringLiteral("; "));
-  return (t.mid(0, 3) << QStringLiteral("…") << t.last()).join(QStringLiteral("; "));
+  if (t.size() <= 3) return t.join(QStringLiteral("; "));
+  return (t.mid(0, 2) << QStringLiteral("…") << t.last()).join(QStringLiteral("; "));
 }
 
 QString KMPMondat(const Atugras& a) {
   if (a.Ures())
-    return T::tr("Az eltolás egy illesztést sem hagy ki: a következő a szomszédos, k + 1 = %1.")
+    return T::tr("Az eltolás nem hagy ki illesztést: a következő a szomszédos, k + 1 = %1.")
         .arg(Szam(a.kovetkezo));
   QStringList tetelek;
   for (const Kizaras& k : a.okok)
@@ -39,41 +39,36 @@ QString KMPMondat(const Atugras& a) {
                    .arg(Szam(k.illesztes), Szam(k.i), Lathato(static_cast<unsigned char>(k.y)),
                         Szam(k.p), Lathato(static_cast<unsigned char>(k.x)));
   const QString fej = a.elso == a.utolso
-                          ? T::tr("Kimarad a %1 kezdetű illesztés, de az nem illeszkedhet:")
-                          : T::tr("Kimaradnak a %1 kezdetű illesztések, de egyik sem illeszkedhet:");
+                          ? T::tr("Kihagyott illesztés: %1; nem illeszkedhet, mert")
+                          : T::tr("Kihagyott illesztések: %1; egyik sem illeszkedhet, mert");
   return fej.arg(Tartomany("k", a)) + u' ' +
-         T::tr("a minta egy karaktere egy imént egyezett szövegkarakter (a képen vastag keret) "
-               "fölé kerülne, és eltér tőle: %1.")
+         T::tr("a minta egy karaktere egy imént egyezett, vastag keretes szövegkarakter fölé "
+               "kerülne, és eltér tőle: %1.")
              .arg(Felsorol(tetelek));
 }
 
 QString BMMondat(const Atugras& a) {
   if (a.Ures())
-    return T::tr("Az eltolás egy illesztést sem hagy ki: a következő illesztés vége e + 1 = %1.")
+    return T::tr("Az eltolás nem hagy ki illesztést: a következő vége e + 1 = %1.")
         .arg(Szam(a.kovetkezo));
   const Kizaras& elso = a.okok.front();
   QStringList tetelek;
   for (const Kizaras& k : a.okok)
-    tetelek << (k.x < 0 ? QStringLiteral("e = %1: P[%2] = %3")
-                              .arg(Szam(k.illesztes), Szam(k.i), Lathato(static_cast<unsigned char>(k.y)))
-                        : QStringLiteral("e = %1: P[%2] = %3 ≠ %4")
-                              .arg(Szam(k.illesztes), Szam(k.i), Lathato(static_cast<unsigned char>(k.y)),
-                                   KarakterNeve(k.x)));
+    tetelek << QStringLiteral("e = %1: P[%2] = %3")
+                   .arg(Szam(k.illesztes), Szam(k.i), Lathato(static_cast<unsigned char>(k.y)));
   const QString fej = a.elso == a.utolso
-                          ? T::tr("Kimarad az %1 végű illesztés, de az nem illeszkedhet:")
-                          : T::tr("Kimaradnak az %1 végű illesztések, de egyik sem illeszkedhet:");
+                          ? T::tr("Kihagyott illesztés: %1; nem illeszkedhet, mert")
+                          : T::tr("Kihagyott illesztések: %1; egyik sem illeszkedhet, mert");
   QString ok;
   if (elso.x < 0)
-    ok = T::tr("a minta egy karaktere a szöveg eleje elé kerülne, ahol nincs karakter: %1.")
-             .arg(Felsorol(tetelek));
+    ok = T::tr("a minta egy karaktere a szöveg eleje elé kerülne: %1.").arg(Felsorol(tetelek));
   else if (a.jobbSzelso == 0)
-    ok = T::tr("a szöveg %1. karaktere (%2, a képen vastag keret) fölé a minta valamelyik "
-               "karaktere kerülne, %2 pedig nincs a mintában: %3.")
+    ok = T::tr("a szöveg %1. karaktere (%2, vastag keret) fölé a minta egy karaktere kerülne, "
+               "%2 pedig nincs a mintában: %3.")
              .arg(Szam(elso.p), KarakterNeve(elso.x), Felsorol(tetelek));
   else
-    ok = T::tr("a szöveg %1. karaktere (%2, a képen vastag keret) fölé a minta egy olyan "
-               "karaktere kerülne, amely %2 jobb szélső előfordulásától, a minta %3. helyétől "
-               "jobbra áll, tehát nem %2: %4.")
+    ok = T::tr("a szöveg %1. karaktere (%2, vastag keret) fölé a minta %2 jobb szélső "
+               "előfordulásától (%3. hely) jobbra eső karaktere kerülne, az pedig nem %2: %4.")
              .arg(Szam(elso.p), KarakterNeve(elso.x), Szam(a.jobbSzelso), Felsorol(tetelek));
   return fej.arg(Tartomany("e", a)) + u' ' + ok;
 }
