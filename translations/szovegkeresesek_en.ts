@@ -1452,24 +1452,24 @@ max</translation>
         <translation>Alignments passed over: %1; none of them can match, because</translation>
     </message>
     <message>
-        <source>a minta egy karaktere egy imént egyezett, vastag keretes szövegkarakter fölé kerülne, és eltér tőle: %1.</source>
-        <translation>a pattern character would come over a text character just matched (framed thick) and differs from it: %1.</translation>
+        <source>a minta egy karaktere egy imént egyezett, vastag keretes szövegkarakter fölé kerülne, és eltér tőle (%1).</source>
+        <translation>a pattern character would come over a text character just matched, framed thick, and differs from it (%1).</translation>
     </message>
     <message>
         <source>Az eltolás nem hagy ki illesztést: a következő vége e + 1 = %1.</source>
         <translation>The shift passes over no alignment: the next one ends at e + 1 = %1.</translation>
     </message>
     <message>
-        <source>a minta egy karaktere a szöveg eleje elé kerülne: %1.</source>
-        <translation>a pattern character would come before the start of the text: %1.</translation>
+        <source>a minta egy karaktere a szöveg eleje elé kerülne (%1).</source>
+        <translation>a pattern character would come before the start of the text (%1).</translation>
     </message>
     <message>
-        <source>a szöveg %1. karaktere (%2, vastag keret) fölé a minta egy karaktere kerülne, %2 pedig nincs a mintában: %3.</source>
-        <translation>text character %1 (%2, framed thick) would get a pattern character over it, and %2 does not occur in the pattern: %3.</translation>
+        <source>a szöveg %1. karaktere (%2, vastag keret) fölé a minta egy karaktere kerülne, %2 pedig nincs a mintában (%3).</source>
+        <translation>text character %1 (%2, framed thick) would get a pattern character over it, and %2 does not occur in the pattern (%3).</translation>
     </message>
     <message>
-        <source>a szöveg %1. karaktere (%2, vastag keret) fölé a minta %2 jobb szélső előfordulásától (%3. hely) jobbra eső karaktere kerülne, az pedig nem %2: %4.</source>
-        <translation>text character %1 (%2, framed thick) would get a pattern character right of the pattern&apos;s rightmost %2 (position %3) over it, and that is not %2: %4.</translation>
+        <source>a szöveg %1. karaktere (%2, vastag keret) fölé a minta %2 jobb szélső előfordulásától (%3. hely) jobbra eső karaktere kerülne, az pedig nem %2 (%4).</source>
+        <translation>text character %1 (%2, framed thick) would get a pattern character right of the pattern&apos;s rightmost %2 (position %3) over it, and that is not %2 (%4).</translation>
     </message>
 </context>
 <context>

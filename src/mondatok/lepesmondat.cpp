@@ -43,7 +43,7 @@ QString KMPMondat(const Atugras& a) {
                           : T::tr("Kihagyott illesztések: %1; egyik sem illeszkedhet, mert");
   return fej.arg(Tartomany("k", a)) + u' ' +
          T::tr("a minta egy karaktere egy imént egyezett, vastag keretes szövegkarakter fölé "
-               "kerülne, és eltér tőle: %1.")
+               "kerülne, és eltér tőle (%1).")
              .arg(Felsorol(tetelek));
 }
 
@@ -61,14 +61,14 @@ QString BMMondat(const Atugras& a) {
                           : T::tr("Kihagyott illesztések: %1; egyik sem illeszkedhet, mert");
   QString ok;
   if (elso.x < 0)
-    ok = T::tr("a minta egy karaktere a szöveg eleje elé kerülne: %1.").arg(Felsorol(tetelek));
+    ok = T::tr("a minta egy karaktere a szöveg eleje elé kerülne (%1).").arg(Felsorol(tetelek));
   else if (a.jobbSzelso == 0)
     ok = T::tr("a szöveg %1. karaktere (%2, vastag keret) fölé a minta egy karaktere kerülne, "
-               "%2 pedig nincs a mintában: %3.")
+               "%2 pedig nincs a mintában (%3).")
              .arg(Szam(elso.p), KarakterNeve(elso.x), Felsorol(tetelek));
   else
     ok = T::tr("a szöveg %1. karaktere (%2, vastag keret) fölé a minta %2 jobb szélső "
-               "előfordulásától (%3. hely) jobbra eső karaktere kerülne, az pedig nem %2: %4.")
+               "előfordulásától (%3. hely) jobbra eső karaktere kerülne, az pedig nem %2 (%4).")
              .arg(Szam(elso.p), KarakterNeve(elso.x), Szam(a.jobbSzelso), Felsorol(tetelek));
   return fej.arg(Tartomany("e", a)) + u' ' + ok;
 }

@@ -130,10 +130,10 @@ class MondatokTest : public QObject {
     QTest::addColumn<QList<qint64>>("keretben");
     const QString kmpOk = QStringLiteral(
         "a minta egy karaktere egy imént egyezett, vastag keretes szövegkarakter fölé kerülne, és "
-        "eltér tőle: ");
+        "eltér tőle (");
     QTest::newRow("kmp entry 3") << Panel::KMP << QByteArray("abcab") << QByteArray("abcxabcab") << 3
         << "Kihagyott illesztések: k = 3, 4; egyik sem illeszkedhet, mert " + kmpOk +
-               "k = 3: P[4] = a ≠ S[6] = b; k = 4: P[3] = c ≠ S[6] = b."
+               "k = 3: P[4] = a ≠ S[6] = b; k = 4: P[3] = c ≠ S[6] = b)."
         << QList<qint64>{6};
     QTest::newRow("kmp entry 1") << Panel::KMP << QByteArray("abcab") << QByteArray("abcxabcab") << 0
         << QStringLiteral("Az eltolás nem hagy ki illesztést: a következő a szomszédos, k + 1 = 2.")
@@ -142,16 +142,16 @@ class MondatokTest : public QObject {
         << QString() << QList<qint64>{};
     QTest::newRow("kmp across the bridge") << Panel::KMP << QByteArray("abcb") << QByteArray("xbc-\r\nb") << 6
         << "Kihagyott illesztések: k = 5 … 7; egyik sem illeszkedhet, mert " + kmpOk +
-               "k = 5: P[3] = c ≠ S[7] = b; k = 6: P[1] = a ≠ S[3] = c; k = 7: P[1] = a ≠ S[7] = b."
+               "k = 5: P[3] = c ≠ S[7] = b; k = 6: P[1] = a ≠ S[3] = c; k = 7: P[1] = a ≠ S[7] = b)."
         << QList<qint64>{3, 7};
     QTest::newRow("kmp several, listed short") << Panel::KMP << QByteArray("abcde") << QByteArray("xbcdeabcde") << 4
         << "Kihagyott illesztések: k = 2 … 5; egyik sem illeszkedhet, mert " + kmpOk +
-               "k = 2: P[4] = d ≠ S[5] = e; k = 3: P[3] = c ≠ S[5] = e; …; k = 5: P[1] = a ≠ S[5] = e."
+               "k = 2: P[4] = d ≠ S[5] = e; k = 3: P[3] = c ≠ S[5] = e; …; k = 5: P[1] = a ≠ S[5] = e)."
         << QList<qint64>{5};
     QTest::newRow("bm first rule") << Panel::BM << QByteArray("aba") << QByteArray("xxabababxx") << 1
         << QStringLiteral("Kihagyott illesztés: e = 4; nem illeszkedhet, mert a szöveg 2. karaktere (x, "
-                          "vastag keret) fölé a minta egy karaktere kerülne, x pedig nincs a mintában: "
-                          "e = 4: P[1] = a.")
+                          "vastag keret) fölé a minta egy karaktere kerülne, x pedig nincs a mintában "
+                          "(e = 4: P[1] = a).")
         << QList<qint64>{2};
     QTest::newRow("bm second rule") << Panel::BM << QByteArray("keres") << QByteArray("egy ke-\r\nres\xe9s") << 1
         << QStringLiteral("Az eltolás nem hagy ki illesztést: a következő vége e + 1 = 10.")
@@ -159,8 +159,8 @@ class MondatokTest : public QObject {
     QTest::newRow("bm skip") << Panel::BM << QByteArray("keres") << QByteArray("egy ke-\r\nres\xe9s") << 2
         << QStringLiteral("Kihagyott illesztések: e = 10, 11; egyik sem illeszkedhet, mert a szöveg 10. "
                           "karaktere (r, vastag keret) fölé a minta r jobb szélső előfordulásától (3. "
-                          "hely) jobbra eső karaktere kerülne, az pedig nem r: e = 10: P[5] = s; e = 11: "
-                          "P[4] = e.")
+                          "hely) jobbra eső karaktere kerülne, az pedig nem r (e = 10: P[5] = s; e = 11: "
+                          "P[4] = e).")
         << QList<qint64>{10};
   }
   void passedOverAlignmentsFramed() {
