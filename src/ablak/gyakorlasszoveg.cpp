@@ -156,14 +156,15 @@ QString ReszletSzoveg(const Futas& f, int legfeljebb) {
   QStringList sorok;
   const auto egy = [&](const QString& nev, const KeresesFutas& k, bool felso) {
     sorok << nev;
-    int db = 0;
+    // Every part counts, listed or not.
+    const std::int64_t reszek = k.mind.illesztesek + k.mind.atlepesek;
+    std::int64_t db = 0;
     for (const Illesztes& i : k.illesztesek) {
-      if (db++ == legfeljebb) {
-        sorok << T::tr("  … és még %1 rész").arg(qsizetype(k.illesztesek.size()) - legfeljebb);
-        break;
-      }
+      if (db == legfeljebb) break;
       sorok << ReszSor(i, felso);
+      ++db;
     }
+    if (db < reszek) sorok << T::tr("  … és még %1 rész").arg(reszek - db);
     sorok << T::tr("  összesen %1 hasonlítás").arg(ReszekOsszege(k));
   };
   egy(T::tr("Felső (KMP):"), f.kmp, true);
@@ -177,6 +178,7 @@ QString SzamlalasSzoveg(const SzamlalasEredmeny& e, std::int64_t tipp, bool fels
   sorok << (e.helyes ? T::tr("✔ Jó: %1 hasonlítás.").arg(e.valodi)
                      : T::tr("✘ Nem jó: %1 helyett %2 hasonlítás.").arg(tipp).arg(e.valodi));
   for (const Illesztes& i : e.reszek) sorok << ReszSor(i, felso);
+  if (e.csonka) sorok << T::tr("  … és további részek, a lista itt megszakad");
   return sorok.join(u'\n');
 }
 
