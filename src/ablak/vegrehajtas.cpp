@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ablak/elemek.h"
 #include "ablak/gyakorlasszoveg.h"
@@ -160,12 +161,15 @@ std::int64_t Vegrehajto::Vart() const {
 }
 
 void Vegrehajto::ParancsKezdodik() {
-  if (feladat_) Vege(tr("Nem számít: közben új keresés indult."));
+  if (!feladat_) return;
+  Vege(tr("Nem számít: közben új keresés indult."));
+  megelozve_ = true;  // said again when the new command's exercise begins
 }
 
 std::shared_ptr<Vegrehajto::Feladat> Vegrehajto::Kezd(Panel panel, const KeresesiAllapot& a,
                                                       const std::string& minta,
                                                       const Pillanatkep& szoveg) {
+  megelozve_ = megelozve_ && be_;
   if (!be_ || vege_) return nullptr;
   auto f = std::make_shared<Feladat>();
   f->panel = panel;
@@ -184,7 +188,10 @@ std::shared_ptr<Vegrehajto::Feladat> Vegrehajto::Kezd(Panel panel, const Kereses
   if (f->tipp) edTipp->clear();  // the guess is this command's
   feladat_ = f;
   Jelek(panel)->Torol();
-  Kiir(f->lepesenkent ? tr("Kattintson a karakterre, amelyet az első lépés olvas.") : QString());
+  QStringList sorok;
+  if (std::exchange(megelozve_, false)) sorok << tr("Nem számít: közben új keresés indult.");
+  if (f->lepesenkent) sorok << tr("Kattintson a karakterre, amelyet az első lépés olvas.");
+  Kiir(sorok.join(u'\n'));
   if (f->lepesenkent && !f->lepesek.empty()) Kerdez(f);
   return f;
 }
@@ -233,7 +240,10 @@ void Vegrehajto::NemTudom() {
 void Vegrehajto::Lezar(std::optional<std::int64_t> valasz) {
   Feladat& f = *feladat_;
   const LepesCel& c = f.lepesek[f.kovetkezo];
-  const bool jo = valasz && *valasz == c.hely;
+  // The two bytes of a CR LF are one place in the pane: a click there
+  // names either.
+  Memo* m = panelje_(f.panel);
+  const bool jo = valasz && m->DokPozicio(*valasz) == m->DokPozicio(c.hely);
   ++f.pont.osszes;
   f.pont.jo += jo;
   if (jo) {

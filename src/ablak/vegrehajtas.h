@@ -166,6 +166,7 @@ class Vegrehajto : public QWidget {
   Lepteto& lepteto_;
   std::function<Memo*(Panel)> panelje_;
   bool be_ = false, vege_ = false, nyitott_ = false;
+  bool megelozve_ = false;  // the last exercise was overtaken by a command
   bool elnyelt_ = false;  // a press in a pane was taken; its release is too
   int magassag_ = kMagassag;
   std::shared_ptr<Feladat> feladat_;  // the command watched now
