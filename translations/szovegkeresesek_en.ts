@@ -358,6 +358,34 @@ Press Cancel to stop the program.</translation>
         <source>  … és további részek, a lista itt megszakad</source>
         <translation>  … and further parts, the list stops here</translation>
     </message>
+    <message>
+        <source>%1: KMP %2 / %3, BM %4 / %5</source>
+        <translation>%1: KMP %2 / %3, BM %4 / %5</translation>
+    </message>
+    <message>
+        <source>Pontszámok feladatonként (jó / összes):</source>
+        <translation>Scores by kind (right / all):</translation>
+    </message>
+    <message>
+        <source>Előrejelzés (eltolások)</source>
+        <translation>Predicting (shifts)</translation>
+    </message>
+    <message>
+        <source>Táblakitöltés (bejegyzések)</source>
+        <translation>Filling in tables (entries)</translation>
+    </message>
+    <message>
+        <source>Végrehajtás (lépések)</source>
+        <translation>Performing (steps)</translation>
+    </message>
+    <message>
+        <source>Számlálás (tippek)</source>
+        <translation>Counting (guesses)</translation>
+    </message>
+    <message>
+        <source>Bemenet építése: %1</source>
+        <translation>Building inputs: %1</translation>
+    </message>
 </context>
 <context>
     <name>szk::GyakorlasAblak</name>
@@ -464,6 +492,10 @@ Press Cancel to stop the program.</translation>
     <message>
         <source>Az összegzés nem menthető (%1): %2</source>
         <translation>The summary cannot be saved (%1): %2</translation>
+    </message>
+    <message>
+        <source>Pontszámok feladatonként</source>
+        <translation>Scores by kind</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "ablak/gyakorlasablak.h"
 #include "szovegbe/kodlap.h"
 
 namespace szk {
@@ -180,6 +181,24 @@ QString SzamlalasSzoveg(const SzamlalasEredmeny& e, std::int64_t tipp, bool fels
   for (const Illesztes& i : e.reszek) sorok << ReszSor(i, felso);
   if (e.csonka) sorok << T::tr("  … és további részek, a lista itt megszakad");
   return sorok.join(u'\n');
+}
+
+QString FeladatPontSzoveg(const FeladatPontok& p, const QString& celok) {
+  const auto sor = [](const QString& nev, const std::pair<int, int> (&k)[2]) {
+    return T::tr("%1: KMP %2 / %3, BM %4 / %5")
+        .arg(nev)
+        .arg(k[0].first)
+        .arg(k[0].second)
+        .arg(k[1].first)
+        .arg(k[1].second);
+  };
+  return QStringList{T::tr("Pontszámok feladatonként (jó / összes):"),
+                     sor(T::tr("Előrejelzés (eltolások)"), p.elorejelzes),
+                     sor(T::tr("Táblakitöltés (bejegyzések)"), p.tabla),
+                     sor(T::tr("Végrehajtás (lépések)"), p.vegrehajtas),
+                     sor(T::tr("Számlálás (tippek)"), p.szamlalas),
+                     T::tr("Bemenet építése: %1").arg(celok)}
+      .join(u'\n');
 }
 
 }  // namespace szk

@@ -17,6 +17,7 @@
 #include "ablak/alkalmazas.h"
 #include "ablak/betuk.h"
 #include "ablak/elemek.h"
+#include "ablak/feladatpontok.h"
 #include "ablak/gyakorlasablak.h"
 #include "ablak/eloadas.h"
 #include "ablak/kiserletgomb.h"
@@ -109,7 +110,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
     Magyarazo()->Valaszt(p);
   };
   kiserlet_ = new KiserletGomb(this, *mmKMP, *lepteto_);
-  new GyakorlasGomb(this, *edMinta, *mmKMP);
+  FeladatPontokBekot(*new GyakorlasGomb(this, *edMinta, *mmKMP), *kerdezo, *vegrehajto);
   betolto_ = new Betolto(this, *lepteto_, odBe, dialogusHelyett, betoltesKozben,
                          [this](std::string b) {
                            leckek_->Bezar();  // a text file is no lesson

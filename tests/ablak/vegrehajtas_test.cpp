@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ablak/alkalmazas.h"
+#include "ablak/gyakorlasablak.h"
 #include "ablak/kerdezo.h"
 #include "ablak/magyarazopanel.h"
 #include "ablak/memo.h"
@@ -243,6 +244,40 @@ class VegrehajtasTest : public QObject {
     QVERIFY(!v->Nyitva());
   }
 
+  // "Gyakorlás" shows every kind's score per search, puts them in its
+  // summary, and its "Nullázás" resets them all.
+  void scoresInPractice() {
+    w->mmKMP->SzovegBeallit("abcxabcab");
+    w->mmBM->SzovegBeallit("xxabababxx");
+    w->edMinta->setText(QStringLiteral("abcab"));
+    szk::Vegrehajto* v = w->vegrehajto;
+    v->btVegrehajtas->click();
+    int i = 0;
+    connect(v, &szk::Vegrehajto::lepesKerdezve, this, [&] {
+      QTimer::singleShot(0, this, [&] { i++ == 0 ? v->NemTudom() : v->Valaszol(v->Vart()); });
+    });
+    w->btKeressKMP->click();  // 9 of 10 steps right
+    v->chLepesek->setChecked(false);
+    w->edMinta->setText(QStringLiteral("aba"));
+    QTest::keyClicks(v->edTipp, QStringLiteral("5"));
+    w->btKeressBM->click();  // a right guess
+    auto* gomb = w->findChild<QPushButton*>(QStringLiteral("btGyakorlas"));
+    gomb->click();
+    auto* g = w->findChild<szk::GyakorlasAblak*>();
+    QVERIFY(g);
+    const QString t = g->lbFeladatok->text();
+    QVERIFY2(t.contains(QStringLiteral("Végrehajtás (lépések): KMP 9 / 10, BM 0 / 0")), qPrintable(t));
+    QVERIFY2(t.contains(QStringLiteral("Számlálás (tippek): KMP 0 / 0, BM 1 / 1")), qPrintable(t));
+    QVERIFY2(t.contains(QStringLiteral("Előrejelzés (eltolások): KMP 0 / 0, BM 0 / 0")), qPrintable(t));
+    QVERIFY2(t.contains(QStringLiteral("Bemenet építése: Teljesített célok: 0 /")), qPrintable(t));
+    QVERIFY(g->Osszegzes().contains(QStringLiteral("Végrehajtás (lépések): KMP 9 / 10")));
+    g->btNullazas->click();
+    QCOMPARE(v->VegrehajtasPont(Panel::KMP).osszes, 0);
+    QCOMPARE(v->SzamlalasPont(Panel::BM).osszes, 0);
+    QVERIFY(g->lbFeladatok->text().contains(QStringLiteral("Végrehajtás (lépések): KMP 0 / 0")));
+    g->close();
+  }
+
   // Pictures for a person to look at (with SZK_KEPEK set): a wrong step
   // marked, and a guess explained, in both languages.
   void pictures() {
@@ -275,6 +310,13 @@ class VegrehajtasTest : public QObject {
       w->btKeressBM->click();
       QTest::qWait(50);
       w->grab().save(hova + QStringLiteral("/vegrehajtas-vege-%1.png").arg(QLatin1String(nyelv)));
+      // The scores of every kind beside the goals.
+      w->findChild<QPushButton*>(QStringLiteral("btGyakorlas"))->click();
+      auto* g = w->findChild<szk::GyakorlasAblak*>();
+      QVERIFY(QTest::qWaitForWindowExposed(g));
+      QTest::qWait(100);
+      g->grab().save(hova + QStringLiteral("/vegrehajtas-pontok-%1.png").arg(QLatin1String(nyelv)));
+      g->close();
     }
     szk::NyelvBeallit(QStringLiteral("hu"));
   }
