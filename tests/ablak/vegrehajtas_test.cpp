@@ -133,8 +133,17 @@ class VegrehajtasTest : public QObject {
         } else {
           v->btNemTudom->click();
         }
-        jo += a > 0 && m->DokPozicio(a) == m->DokPozicio(kerdezett.back());
+        const bool talalt = a > 0 && m->DokPozicio(a) == m->DokPozicio(kerdezett.back());
+        jo += talalt;
         diake.push_back(v->Jelek(panel)->Diake());
+        // The score after each answer, and what a wrong or missing one says.
+        const QString t = v->lbVisszajelzes->text();
+        if (talalt)
+          QCOMPARE(t, QStringLiteral("Jó lépés. (%1 / %2)").arg(jo).arg(kerdezett.size()));
+        else
+          QVERIFY2(t.startsWith(a > 0 ? QStringLiteral("Nem jó: ") : QStringLiteral("A helyes lépés: ")) &&
+                       t.contains(QStringLiteral("%1.").arg(kerdezett.back())),
+                   qPrintable(t));
       });
     });
     keress->click();
@@ -161,6 +170,9 @@ class VegrehajtasTest : public QObject {
   void guessingTheCount() {
     w->mmBM->SzovegBeallit("xxabababxx");
     w->edMinta->setText(QStringLiteral("aba"));
+    w->btKeressBM->click();
+    const auto vart = w->kiemelesek;
+    w->kiemelesek.clear();
     szk::Vegrehajto* v = w->vegrehajto;
     v->btVegrehajtas->click();
     v->chLepesek->setChecked(false);
@@ -169,6 +181,7 @@ class VegrehajtasTest : public QObject {
     QTest::keyClicks(v->edTipp, QStringLiteral("5"));
     w->btKeressBM->click();  // 5: b against x fails (2), then the match (3)
     QVERIFY(!kerdezett);
+    QCOMPARE(w->kiemelesek, vart);  // a guess changes no step
     QVERIFY(v->edTipp->text().isEmpty());
     const QString jo = v->lbVisszajelzes->text();
     QVERIFY2(jo.contains(QStringLiteral("✔ Jó: 5 hasonlítás.")), qPrintable(jo));
