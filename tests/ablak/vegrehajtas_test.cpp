@@ -99,6 +99,14 @@ class VegrehajtasTest : public QObject {
     // Skips from 5 and 10 across CR LF, the match across the break.
     QTest::newRow("bm_break") << false << "keres" << QByteArray("egy ke-\r\nres\xe9s")
                               << QList<qint64>{5, 9, 10, 12, 11, 10, 6, 5} << QList<qint64>{5, 9, 11};
+    // One line longer than the pane keeps whole: skips of 5 from 5 on, the
+    // ones past the soft break clicked by the pane's own line model; the
+    // match at 2006.
+    QList<qint64> hosszu;
+    for (qint64 k = 5; k <= 2005; k += 5) hosszu << k;
+    hosszu << 2010 << 2009 << 2008 << 2007 << 2006;
+    QTest::newRow("bm_soft_break") << false << "keres" << QByteArray(2005, 'x').append("keres")
+                                   << hosszu << QList<qint64>{};
   }
   void performingASearch() {
     QFETCH(bool, kmp);
@@ -110,6 +118,7 @@ class VegrehajtasTest : public QObject {
     szk::Memo* m = kmp ? w->mmKMP : w->mmBM;
     QPushButton* keress = kmp ? w->btKeressKMP : w->btKeressBM;
     m->SzovegBeallit(szoveg.toStdString());
+    if (szoveg.size() > 2000) QCOMPARE(m->document()->blockCount(), 2);  // broken softly
     w->edMinta->setText(minta);
     keress->click();
     const auto vart = w->kiemelesek;
