@@ -75,6 +75,12 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   lbMondat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   lbMondat->setFocusPolicy(Qt::StrongFocus);
+  lbBiztos = new QLabel(this);
+  lbBiztos->setObjectName(QStringLiteral("lbBiztos"));
+  lbBiztos->setAccessibleName(tr("Miért nem marad ki találat"));
+  lbBiztos->setWordWrap(true);
+  lbBiztos->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbBiztos->setFocusPolicy(Qt::StrongFocus);
 
   nzIllesztes = new IllesztesNezet(this);
 
@@ -116,7 +122,8 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   setTabOrder(btElozo, btKovetkezo);
   setTabOrder(btKovetkezo, btUtolso);
   setTabOrder(btUtolso, slLepes);
-  setTabOrder(slLepes, tvIllesztesek);
+  setTabOrder(slLepes, lbBiztos);
+  setTabOrder(lbBiztos, tvIllesztesek);
 
   connect(cbPanel, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!frissul_) Valaszt(i == 0 ? Panel::KMP : Panel::BM);
@@ -154,6 +161,8 @@ void MagyarazoPanel::ReszeketMeretez() {
   kdKod->setFixedHeight(kdKod->sizeHint().height());
   // Room for a step's sentence with its bridge's or shift's after it.
   lbMondat->setMinimumHeight(6 * lbMondat->fontMetrics().height());
+  // Why the entry read passes over no match, with up to three alignments.
+  lbBiztos->setMinimumHeight(5 * lbBiztos->fontMetrics().height());
 }
 
 QWidget* MagyarazoPanel::ElsoFokusz() const { return cbPanel; }
@@ -175,6 +184,10 @@ int MagyarazoPanel::KiemeltSor() const {
 QString MagyarazoPanel::Mondat() const {
   Frissen();
   return lbMondat->text();
+}
+QString MagyarazoPanel::Biztos() const {
+  Frissen();
+  return lbBiztos->text();
 }
 QString MagyarazoPanel::Valtozok() const {
   Frissen();
@@ -219,6 +232,10 @@ void MagyarazoPanel::Elrendez() {
   }
   slLepes->setGeometry(x + koz, y, std::max(0, bal + sz - x - koz), gombM);
   y += gombM + koz;
+  // Below the controls, so that they keep their places: why the entry that
+  // the step read passes over no match, the picture's frames above it.
+  lbBiztos->setGeometry(bal, y, sz, lbBiztos->minimumHeight());
+  y += lbBiztos->minimumHeight() + koz;
   tvIllesztesek->setGeometry(bal, y, sz, std::max(0, height() - y - koz));
   // The table's rows and its first column follow the font too.
   tvIllesztesek->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -288,11 +305,10 @@ void MagyarazoPanel::Frissit() {
   // there is none, and the text would have to be made anew at every key.
   const Pillanatkep szoveg = l ? v_.Szoveg(panel_) : nullptr;
   const std::string& minta = v_.RogzitettMinta(panel_);
+  const std::optional<Magyarazat> athidalas = l ? IllesztesAthidalasa(v_, panel_, *i, *l) : std::nullopt;
   if (l) {
-    QString m = szk::Mondat(panel_, l->lepes, *szoveg, int(minta.size()));
-    if (l->athidal) m += u' ' + szk::Mondat(panel_, *l->athidal, *szoveg, int(minta.size()));
-    if (l->eltol) m += u' ' + szk::Mondat(panel_, *l->eltol, *szoveg, int(minta.size()));
-    lbMondat->setText(m);
+    lbMondat->setText(LepesMondata(panel_, *l, *szoveg, int(minta.size())));
+    lbBiztos->setText(BiztosMondat(panel_, *l, athidalas, minta));
     lbValtozok->setText(szk::Valtozok(panel_, l->lepes, v_.Bejegyzes(panel_, *l)));
     lbHol->setText(v_.Kovet(panel_) && v_.Fut(panel_)
                        ? tr("%1. lépés / %2 (most)").arg(*i + 1).arg(n)
@@ -300,10 +316,11 @@ void MagyarazoPanel::Frissit() {
   } else {
     lbMondat->setText(tr("Nincs megjeleníthető lépés: ennek a panelnek még nem futott "
                          "keresése, vagy a szövege azóta változott."));
+    lbBiztos->clear();
     lbValtozok->setText(tr("Változók: –"));
     lbHol->setText(tr("nincs lépés"));
   }
-  nzIllesztes->Mutat(panel_, l, l ? IllesztesAthidalasa(v_, panel_, *i, *l) : std::nullopt, szoveg, minta);
+  nzIllesztes->Mutat(panel_, l, athidalas, szoveg, minta);
 
   btElso->setEnabled(i && *i > 0);
   btElozo->setEnabled(i && *i > 0);

@@ -38,6 +38,7 @@ class MagyarazoPanel : public QWidget {
   // What is shown now, for tests and screen readers.
   int KiemeltSor() const;  // 1-based; 0 none
   QString Mondat() const;
+  QString Biztos() const;  // why the entry the step read passes over no match
   QString Valtozok() const;
 
   // The components, named as their object names.
@@ -45,6 +46,7 @@ class MagyarazoPanel : public QWidget {
   KodNezet* kdKod;
   QLabel* lbValtozok;
   QLabel* lbMondat;
+  QLabel* lbBiztos;
   IllesztesNezet* nzIllesztes;
   QTableView* tvIllesztesek;
   QToolButton* btElso;
