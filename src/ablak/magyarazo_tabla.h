@@ -5,6 +5,8 @@
 
 #include "kereses/kijelzo.h"
 
+class QTableView;
+
 namespace szk {
 
 class Visszajatszo;
@@ -20,6 +22,12 @@ class IllesztesModell : public QAbstractTableModel {
   int columnCount(const QModelIndex& = {}) const override { return 5; }
   QVariant data(const QModelIndex& i, int szerep) const override;
   QVariant headerData(int oszlop, Qt::Orientation o, int szerep) const override;
+
+  // Sizes the columns of `t`, which shows this model, from its fonts: each
+  // as wide as its header and the widest value a row can hold, so that no
+  // number is cut; the result column takes what is left. Fixed widths, so
+  // that a step measures no row.
+  void OszlopokatMeretez(QTableView* t) const;
 
  private:
   Visszajatszo& v_;

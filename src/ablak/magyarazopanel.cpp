@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "ablak/betuk.h"
+#include "ablak/festeskorlat.h"
 #include "ablak/magyarazatszoveg.h"
 #include "ablak/nagyito.h"
 #include "ablak/ritkito.h"
@@ -104,10 +105,8 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   tvIllesztesek->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tvIllesztesek->verticalHeader()->hide();
   tvIllesztesek->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-  tvIllesztesek->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   // Fixed, not fitted to the contents: fitting measures every row at every step.
-  tvIllesztesek->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-  tvIllesztesek->horizontalHeader()->resizeSection(0, fontMetrics().horizontalAdvance(QStringLiteral("000000")));
+  modell_->OszlopokatMeretez(tvIllesztesek);
 
   lbFej = fej;
   ReszeketMeretez();
@@ -143,6 +142,8 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   // A step of a running search may wait for the frame's end; anything
   // else (going to a step, a command's end) shows at once.
   ritkito_ = new Ritkito(this, [this] { Frissit(); });
+  // The window's paint shows the last step, never one a frame older.
+  if (FestesKorlat* k = FestesKorlat::Ablake(szulo)) k->Elotte(this, [this] { Frissen(); });
   connect(&v_, &Visszajatszo::valtozott, this, [this](Panel p) {
     if (p == panel_ && isVisible()) ritkito_->Valtozott(v_.Fut(p) || v_.Parancsban(p));
   });
@@ -237,10 +238,11 @@ void MagyarazoPanel::Elrendez() {
   lbBiztos->setGeometry(bal, y, sz, lbBiztos->minimumHeight());
   y += lbBiztos->minimumHeight() + koz;
   tvIllesztesek->setGeometry(bal, y, sz, std::max(0, height() - y - koz));
-  // The table's rows and its first column follow the font too.
+  // The table's rows and columns follow the font too, and so does its
+  // header, which on some platforms keeps the font it was made with.
+  tvIllesztesek->horizontalHeader()->setFont(tvIllesztesek->font());
   tvIllesztesek->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-  tvIllesztesek->horizontalHeader()->resizeSection(
-      0, fontMetrics().horizontalAdvance(QStringLiteral("000000")));
+  modell_->OszlopokatMeretez(tvIllesztesek);
 }
 
 void MagyarazoPanel::resizeEvent(QResizeEvent* e) {
