@@ -172,6 +172,20 @@ void Kerdezo::ParancsKezdodik() {
   for (Kerdes* k : kerdesek_) k->megelozve = true;
 }
 
+void Kerdezo::SzovegValtozott(Panel panel) {
+  for (Kerdes* k : kerdesek_) {
+    if (k->panel != panel) continue;
+    if (!k->kesz) {
+      k->elmaradt = k->kesz = true;
+      lbVisszajelzes->setTextFormat(Qt::PlainText);
+      lbVisszajelzes->setText(tr("A kérdés elmaradt: a szöveg megváltozott."));
+      Igazit();
+      Mutat();
+    }
+    k->varas.Enged();
+  }
+}
+
 void Kerdezo::Befejez() {
   vege_ = true;
   for (Kerdes* k : kerdesek_) k->varas.Enged();

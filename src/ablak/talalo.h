@@ -64,6 +64,7 @@ class MagyarazatGomb;
 class NagyitasVezerlo;
 class Nyomtatas;
 class MagyarazoPanel;
+class Vegrehajto;
 class Memo;
 
 class TfmTalalo : public QWidget, public Kijelzo {
@@ -95,6 +96,8 @@ class TfmTalalo : public QWidget, public Kijelzo {
 
   // The question mode: a question before every shift.
   Kerdezo* kerdezo;
+  // Performing the search step by step, and guessing a command's count.
+  Vegrehajto* vegrehajto;
 
   // The window's parts.
   PanelSor& Sor(Panel p) { return *sorok_[p == Panel::KMP ? 0 : 1]; }
@@ -165,6 +168,9 @@ class TfmTalalo : public QWidget, public Kijelzo {
 
  private:
   void PanelValtozott(Panel p);
+  // One command of `p`'s row ("Keress!" when `indit`), watched by the
+  // perform exercise on its way to the step record.
+  void Parancs(Panel p, bool indit);
   void KerdezoIgazit();
   // Both panes at once, as a load: `bm` when the lower one differs.
   void Panelekbe(std::string bajtok, std::optional<std::string> bm = std::nullopt);

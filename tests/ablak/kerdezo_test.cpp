@@ -571,6 +571,45 @@ class KerdezTest : public QObject {
     QCOMPARE(w->Allapot().HasDbKMP, 10 + 3 + 6);
   }
 
+  // An edit of the question's own pane ends its search, and the open
+  // question with it, uncounted: a shift question and a table question.
+  void anEditOfThePaneEndsItsQuestion_data() {
+    QTest::addColumn<bool>("tabla");
+    QTest::newRow("shift") << false;
+    QTest::newRow("table") << true;
+  }
+  void anEditOfThePaneEndsItsQuestion() {
+    QFETCH(bool, tabla);
+    w->mmKMP->SzovegBeallit("abcxabcab");
+    w->edMinta->setText(QStringLiteral("abcab"));
+    w->kerdezo->btKerdez->setChecked(true);
+    w->kerdezo->chTabla->setChecked(tabla);
+    int kerdes = 0;
+    bool nyitva = true;
+    QString visszajelzes;
+    connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
+      QTimer::singleShot(0, this, [&, i = kerdes++] {
+        if (i > 0) {  // none after the edit
+          w->kerdezo->NemTudom();
+          if (w->kerdezo->Nyitva()) w->kerdezo->btValasz->click();
+          return;
+        }
+        w->mmKMP->setFocus();
+        QTest::keyClicks(w->mmKMP, "q");
+        // Answered no more: the question ended with the search.
+        nyitva = w->kerdezo->btNemTudom->isEnabled() || w->kerdezo->edValasz->isEnabled();
+        visszajelzes = w->kerdezo->lbVisszajelzes->text();
+      });
+    });
+    w->btKeressKMP->click();
+    QCOMPARE(kerdes, 1);
+    QVERIFY(!nyitva);
+    QVERIFY2(visszajelzes.contains(QStringLiteral("elmaradt")), qPrintable(visszajelzes));
+    QCOMPARE(w->kerdezo->Pont(Panel::KMP), std::make_pair(0, 0));
+    QCOMPARE(w->kerdezo->TablaPont(Panel::KMP), std::make_pair(0, 0));
+    QVERIFY(!w->btTovabbKMP->isEnabled());
+  }
+
   void closingDuringAQuestion() {
     w->mmBM->SzovegBeallit("xxabababxx");
     w->edMinta->setText(QStringLiteral("aba"));
