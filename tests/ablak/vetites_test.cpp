@@ -237,6 +237,7 @@ class VetitesTest : public QObject {
 int main(int argc, char** argv) {
   NagyKepernyo kepernyo;
   szk::Alkalmazas app(argc, argv);
+  QApplication::setCursorFlashTime(0);  // a caret's blink would make two pictures differ
   VetitesTest t;
   return QTest::qExec(&t, argc, argv);
 }
