@@ -180,18 +180,26 @@ class VetitesTest : public QObject {
     const QString hol = QCoreApplication::translate("szk::MagyarazoPanel", "%1. lépés / %2 (most)").arg(n).arg(n);
     QVERIFY2(p->lbHol->fontMetrics().horizontalAdvance(hol) <= p->lbHol->width(),
              qPrintable(QStringLiteral("%1: %2 px in %3").arg(hol).arg(p->lbHol->fontMetrics().horizontalAdvance(hol)).arg(p->lbHol->width())));
-    // The trace table: a row number of the largest record, a position of a
-    // large text, a count and a shift of the longest pattern.
+    // The trace table: every number the shown record can hold, its row
+    // numbers, a position before the text's start and at its end, the
+    // pattern's count and shift, and the result column's words.
     QTableView* t = p->tvIllesztesek;
     const int margo = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
     const QFontMetrics fm(t->font());
-    const QString leghosszabb[] = {QString::number(n), QString::number(-szk::kMaxSzoveg),
-                                   QCoreApplication::translate("szk::IllesztesModell", "%1 (m + 1)").arg(32768),
-                                   QCoreApplication::translate("szk::IllesztesModell", "eltérés"),
-                                   QStringLiteral("+32767")};
+    const qlonglong szoveg = qlonglong(std::max(w->mmKMP->Szoveg()->size(), w->mmBM->Szoveg()->size()));
+    const qlonglong minta = w->edMinta->text().size();
+    const qlonglong sorok = std::max(99, t->model()->rowCount());
+    const QStringList leghosszabb[] = {
+        {QString::number(sorok)},
+        {QString::number(-std::max(szoveg, minta)), QString::number(szoveg + 1)},
+        {QCoreApplication::translate("szk::IllesztesModell", "%1 (m + 1)").arg(minta + 1)},
+        {QCoreApplication::translate("szk::IllesztesModell", "eltérés"),
+         QCoreApplication::translate("szk::IllesztesModell", "találat")},
+        {QStringLiteral("+%1").arg(minta)}};
     for (int o = 0; o < 5; ++o)
-      QVERIFY2(fm.horizontalAdvance(leghosszabb[o]) + margo <= t->horizontalHeader()->sectionSize(o),
-               qPrintable(QStringLiteral("column %1: %2 in %3 px").arg(o).arg(leghosszabb[o]).arg(t->horizontalHeader()->sectionSize(o))));
+      for (const QString& e : leghosszabb[o])
+        QVERIFY2(fm.horizontalAdvance(e) + margo <= t->horizontalHeader()->sectionSize(o),
+                 qPrintable(QStringLiteral("column %1: %2 in %3 px").arg(o).arg(e).arg(t->horizontalHeader()->sectionSize(o))));
   }
 
   // With SZK_KEPEK set, the window at 150 % and 200 % with the contrast on,
