@@ -530,6 +530,8 @@ class KerdezTest : public QObject {
   // After a wrong entry typed in, Space on the focused "Tovább" goes on,
   // as on any button, not to the presenter's pause.
   void spaceGoesOnAfterAWrongAnswer() {
+    w->activateWindow();  // the keys go where the focus is
+    QVERIFY(QTest::qWaitForWindowActive(w));
     w->mmKMP->SzovegBeallit("abcxabcab");
     w->edMinta->setText(QStringLiteral("abcab"));
     w->kerdezo->btKerdez->setChecked(true);
@@ -545,7 +547,7 @@ class KerdezTest : public QObject {
         QTest::keyClicks(w->kerdezo->edValasz, QStringLiteral("4"));  // KMPTabla[5] is 1
         QTest::keyClick(w->kerdezo->edValasz, Qt::Key_Return);
         fokuszban = QApplication::focusWidget() == w->kerdezo->btValasz;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(w->kerdezo->btValasz, Qt::Key_Space);
         szunet = w->Leptetes().btSzunet->isChecked();
         if (!szunet) return;
         // Space went elsewhere: the test ends without it.
