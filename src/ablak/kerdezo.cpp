@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "ablak/magyarazatszoveg.h"
+#include "ablak/eloado.h"
 #include "ablak/memo.h"
 #include "ablak/nagyito.h"
 #include "ablak/tablacimke.h"
@@ -28,6 +29,7 @@ namespace szk {
 Kerdezo::Kerdezo(QWidget* szulo, Lepteto& lepteto, std::function<Memo*(Panel)> panelje)
     : QWidget(szulo), lepteto_(lepteto), panelje_(std::move(panelje)) {
   setObjectName(QStringLiteral("Kerdezo"));
+  setProperty(Eloado::kSajatBillentyuk, true);  // Space presses its buttons
   // In the pattern row's free part; the window grows by the strip while it
   // is down.
   btKerdez = new QPushButton(QCoreApplication::translate("szk::TfmTalalo", "&Kérdez"), szulo);

@@ -13,6 +13,7 @@
 
 #include "ablak/belso/vegrehajtas_feladat.h"
 #include "ablak/elemek.h"
+#include "ablak/eloado.h"
 #include "ablak/memo.h"
 #include "ablak/nagyito.h"
 #include "ablak/valaszjel.h"
@@ -22,6 +23,7 @@ namespace szk {
 Vegrehajto::Vegrehajto(QWidget* ablak, Lepteto& lepteto, std::function<Memo*(Panel)> panelje)
     : QWidget(ablak), lepteto_(lepteto), panelje_(std::move(panelje)) {
   setObjectName(QStringLiteral("Vegrehajto"));
+  setProperty(Eloado::kSajatBillentyuk, true);  // Space presses its buttons
   setAccessibleName(tr("Végrehajtás"));
   btVegrehajtas = Gomb(ablak, "btVegrehajtas", tr("Végre&hajtás"), 105, 4, 85, 22);
   btVegrehajtas->setCheckable(true);

@@ -1,5 +1,6 @@
 // The question mode: before each shift the search waits for the student's
 // answer, scores it, and goes on exactly as it would have.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -524,6 +525,40 @@ class KerdezTest : public QObject {
     QCOMPARE(QTextDocumentFragment::fromHtml(c.lbTabla->text()).toPlainText(), QStringLiteral("KMPTabla: 3 3 3 2 1"));
     w->kerdezo->btNullaz->click();
     QCOMPARE(w->kerdezo->TablaPont(Panel::KMP), std::make_pair(0, 0));
+  }
+
+  // After a wrong entry typed in, Space on the focused "Tovább" goes on,
+  // as on any button, not to the presenter's pause.
+  void spaceGoesOnAfterAWrongAnswer() {
+    w->activateWindow();  // the keys go where the focus is
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->mmKMP->SzovegBeallit("abcxabcab");
+    w->edMinta->setText(QStringLiteral("abcab"));
+    w->kerdezo->btKerdez->setChecked(true);
+    w->kerdezo->chTabla->setChecked(true);
+    int kerdes = 0;
+    bool fokuszban = false, szunet = false;
+    connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
+      QTimer::singleShot(0, this, [&, i = kerdes++] {
+        if (i > 0) {
+          w->kerdezo->btKerdez->setChecked(false);  // the rest unasked
+          return;
+        }
+        QTest::keyClicks(w->kerdezo->edValasz, QStringLiteral("4"));  // KMPTabla[5] is 1
+        QTest::keyClick(w->kerdezo->edValasz, Qt::Key_Return);
+        fokuszban = QApplication::focusWidget() == w->kerdezo->btValasz;
+        QTest::keyClick(w->kerdezo->btValasz, Qt::Key_Space);
+        szunet = w->Leptetes().btSzunet->isChecked();
+        if (!szunet) return;
+        // Space went elsewhere: the test ends without it.
+        w->Leptetes().btSzunet->setChecked(false);
+        w->kerdezo->btValasz->click();
+      });
+    });
+    w->btKeressKMP->click();
+    QVERIFY(fokuszban);
+    QVERIFY(!szunet);
+    QCOMPARE(kerdes, 2);  // Space let the second entry be asked
   }
 
   void everyThirdShift() {

@@ -46,8 +46,8 @@ for nyelv in hu en; do
     xdotool type --delay 30 "$ertek"
     xdotool key Return
     if [ "$ertek" = 4 ]; then
-      read -r _ x y <<<"$(sor TABLA_ROSSZ_LATSZIK)"
-      xdotool mousemove --sync "$x" "$y" click 1  # "Tovább"
+      sor TABLA_ROSSZ_LATSZIK >/dev/null
+      xdotool key space  # "Tovább", which the answer left focused
     fi
   done
   sor TABLAPONT >/dev/null
