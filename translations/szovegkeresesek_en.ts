@@ -1500,10 +1500,6 @@ max</translation>
         <translation>The shift passes over no alignment: the next one ends at e + 1 = %1.</translation>
     </message>
     <message>
-        <source>a minta egy karaktere a szöveg eleje elé kerülne (%1).</source>
-        <translation>a pattern character would come before the start of the text (%1).</translation>
-    </message>
-    <message>
         <source>a szöveg %1. karaktere (%2, vastag keret) fölé a minta egy karaktere kerülne, %2 pedig nincs a mintában (%3).</source>
         <translation>text character %1 (%2, framed thick) would get a pattern character over it, and %2 does not occur in the pattern (%3).</translation>
     </message>

@@ -236,6 +236,7 @@ void NagyitasVezerlo::VetitesBe(bool be) {
   ablak_->setProperty(kVetites, be);
   PaneluketFest(ablak_, be);
   for (QWidget* w : ablak_->findChildren<QWidget*>()) w->update();
+  if (ujraIr_) ujraIr_();  // the table labels' emphasis
   emit vetitesValtozott(be);
 }
 

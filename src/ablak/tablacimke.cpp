@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ablak/nagyito.h"
+#include "ablak/vetites.h"
 #include "szovegbe/kodlap.h"
 
 namespace szk {
@@ -119,9 +120,10 @@ void TablaCimke::Frissit() {
   }
   if (!tabla_.epult) return;
   const int k = panel_ == Panel::KMP ? std::max(kiemelt_, 0) : kiemelt_;
+  const bool vetites = Vetitve(lbTabla);
   lbTabla->setText(panel_ == Panel::KMP
-                       ? KMPTablaSzoveg(tabla_, k, lbTabla->font(), lbTabla->width())
-                       : BMTablaSzoveg(tabla_, k, lbTabla->font(), lbTabla->width()));
+                       ? KMPTablaSzoveg(tabla_, k, lbTabla->font(), lbTabla->width(), vetites)
+                       : BMTablaSzoveg(tabla_, k, lbTabla->font(), lbTabla->width(), vetites));
   // The whole table as the hint, so that a cut line still shows every entry.
   const QString teljes = TeljesTabla(panel_, tabla_, k);
   lbTabla->setToolTip(teljes);

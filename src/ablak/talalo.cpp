@@ -18,6 +18,7 @@
 #include "ablak/betuk.h"
 #include "ablak/elemek.h"
 #include "ablak/feladatpontok.h"
+#include "ablak/festeskorlat.h"
 #include "ablak/gyakorlasablak.h"
 #include "ablak/eloadas.h"
 #include "ablak/kiserletgomb.h"
@@ -94,6 +95,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   // while it is on), the experiment and the UTF-8 note. Every command goes
   // through the step record, which tells the replay, which tells this
   // window.
+  new FestesKorlat(this);  // a search at tempo 0 is painted once a frame, not once a step
   vissza_ = std::make_unique<Visszajatszo>(*this, *lepteto_, allapot_);
   naplo_ = std::make_unique<Lepesnaplo>(*vissza_);
   vissza_->Indit(*naplo_);

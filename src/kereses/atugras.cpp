@@ -69,6 +69,10 @@ std::optional<Atugras> BMAtugras(const Magyarazat& x, std::string_view minta) {
     return std::nullopt;
   }
   a.utolso = a.kovetkezo - 1;
+  // A mismatch before the text never moves the end past e + 1 (the end is
+  // at least m, so the place lies behind a bridge at most m − j + 3 to its
+  // left); should it, there is no character to tell of.
+  if (x.X < 0 && !a.Ures()) return std::nullopt;
   if (x.X >= 0) {
     const std::size_t r = minta.rfind(static_cast<char>(x.X));
     a.jobbSzelso = r == std::string_view::npos ? 0 : std::int32_t(r) + 1;

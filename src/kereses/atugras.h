@@ -30,9 +30,9 @@ struct Kizaras {
   // pattern byte.
   std::int32_t i = 0;
   int y = -1;
-  // The ruling character: its text position (below 1: before the text) and
-  // byte (-1 before the text). Upper search: a character this alignment
-  // matched, with pattern position `egyezett`; lower: the examined one.
+  // The ruling character: its text position and byte. Upper search: a
+  // character this alignment matched, with pattern position `egyezett`;
+  // lower: the examined one.
   std::int64_t p = 0;
   int x = -1;
   std::int32_t egyezett = 0;

@@ -60,9 +60,7 @@ QString BMMondat(const Atugras& a) {
                           ? T::tr("Kihagyott illesztés: %1; nem illeszkedhet, mert")
                           : T::tr("Kihagyott illesztések: %1; egyik sem illeszkedhet, mert");
   QString ok;
-  if (elso.x < 0)
-    ok = T::tr("a minta egy karaktere a szöveg eleje elé kerülne (%1).").arg(Felsorol(tetelek));
-  else if (a.jobbSzelso == 0)
+  if (a.jobbSzelso == 0)
     ok = T::tr("a szöveg %1. karaktere (%2, vastag keret) fölé a minta egy karaktere kerülne, "
                "%2 pedig nincs a mintában (%3).")
              .arg(Szam(elso.p), KarakterNeve(elso.x), Felsorol(tetelek));

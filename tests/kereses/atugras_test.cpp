@@ -113,6 +113,10 @@ const Eset kEsetek[] = {
     {"bm_skip_of_1", Panel::BM, "aba", "xxabababxx", 1, 6, 6, 7, {{6, 3, 6}}},
     // The first rule behind a bridge: y, not in the pattern, passes over end 7.
     {"bm_bridge", Panel::BM, "abcdef", "ay-\r\nfq", 0, 7, 7, 8, {{7, 1, 2}}},
+    // Behind a bridge, x is compared with the place before the text: that
+    // counts as a character not in the pattern, and the second rule passes
+    // over nothing.
+    {"bm_before_the_text", Panel::BM, "xab", "a-\r\nb", 2, 6, 5, 6, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Esetek, AtugrasTest, testing::ValuesIn(kEsetek),
