@@ -1,5 +1,6 @@
 #include "ablak/beallitasok.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSettings>
@@ -13,6 +14,7 @@
 #include "ablak/magyarazatgomb.h"
 #include "ablak/nagyitasvezerlo.h"
 #include "ablak/nagyito.h"
+#include "ablak/tablaepito.h"
 #include "ablak/talalo.h"
 
 namespace szk {
@@ -24,6 +26,7 @@ const QString kPanel = QStringLiteral("magyarazat");
 const QString kNagyitas = QStringLiteral("nagyitas");
 const QString kKerdez = QStringLiteral("kerdez");
 const QString kGyakorisag = QStringLiteral("gyakorisag");
+const QString kTablaepites = QStringLiteral("tablaepites");
 
 // The whole number `kulcs` holds within [tol, ig], if it does.
 std::optional<int> Szam(const QSettings& s, const QString& kulcs, int tol, int ig) {
@@ -47,6 +50,7 @@ void BeallitasVisszaallit(TfmTalalo& ablak, const QSettings& s) {
   if (const auto n = Szam(s, kGyakorisag, 1, 3)) ablak.kerdezo->Gyakorisag(*n);
   if (s.value(kKerdez).toBool()) ablak.kerdezo->btKerdez->setChecked(true);
   if (s.value(kPanel).toBool()) ablak.Magyarazas().btMagyarazat->setChecked(true);
+  if (s.value(kTablaepites).toBool()) ablak.Tablaepites().chTablaepites->setChecked(true);
   if (const auto n = Szam(s, kNagyitas, Nagyito::kLegkisebb, Nagyito::kLegnagyobb))
     ablak.Nagyitas().Beallit(*n);
 }
@@ -55,6 +59,7 @@ void BeallitasMent(TfmTalalo& w, QSettings& s) {
   s.setValue(kTempo, w.Leptetes().tbTempo->value());
   if (!w.Leckezes().Mappa().isEmpty()) s.setValue(kMappa, w.Leckezes().Mappa());
   s.setValue(kPanel, w.Magyarazas().btMagyarazat->isChecked());
+  s.setValue(kTablaepites, w.Tablaepites().Be());
   s.setValue(kNagyitas, w.Nagyitas().Szazalek());
   s.setValue(kKerdez, w.kerdezo->Be());
   s.setValue(kGyakorisag, w.kerdezo->cbGyakorisag->currentIndex() + 1);

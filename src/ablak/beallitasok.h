@@ -1,7 +1,7 @@
 // The remembered settings: what the window was left with is what it starts
 // with next time. The tempo, the folder of the lesson dialogs, whether the
-// explanation panel is open, the zoom, and the question mode with its
-// frequency, in one QSettings file of the user's.
+// explanation panel is open, the zoom, the question mode with its
+// frequency and whether the table builds are shown, in one QSettings file of the user's.
 #pragma once
 
 #include <QString>

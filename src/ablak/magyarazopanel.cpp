@@ -16,6 +16,8 @@
 #include "ablak/magyarazatszoveg.h"
 #include "ablak/nagyito.h"
 #include "ablak/ritkito.h"
+#include "ablak/tablaepites_nezet.h"
+#include "ablak/tablaepito.h"
 #include "ablak/visszajatszas.h"
 
 namespace szk {
@@ -35,8 +37,8 @@ QToolButton* Gomb(QWidget* szulo, const char* nev, const QString& felirat, const
 
 }  // namespace
 
-MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
-    : QWidget(szulo), v_(v), modell_(new IllesztesModell(v, this)) {
+MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
+    : QWidget(szulo), v_(v), e_(e), modell_(new IllesztesModell(v, e, this)) {
   setObjectName(QStringLiteral("pnMagyarazat"));
   setAccessibleName(tr("Magyarázat"));
   setAccessibleDescription(tr("A keresés lépései: pszeudokód, változók, illesztés; "
@@ -77,6 +79,8 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   lbMondat->setFocusPolicy(Qt::StrongFocus);
 
   nzIllesztes = new IllesztesNezet(this);
+  nzTablaepites = new TablaKep(this);
+  nzTablaepites->hide();
 
   btElso = Gomb(this, "btElso", QStringLiteral("|◀"), tr("Első lépés"));
   btElozo = Gomb(this, "btElozo", QStringLiteral("◀"), tr("Előző lépés"));
@@ -121,15 +125,15 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   connect(cbPanel, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!frissul_) Valaszt(i == 0 ? Panel::KMP : Panel::BM);
   });
-  connect(btElso, &QToolButton::clicked, this, [this] { v_.Elso(panel_); });
-  connect(btElozo, &QToolButton::clicked, this, [this] { v_.Elozo(panel_); });
-  connect(btKovetkezo, &QToolButton::clicked, this, [this] { v_.Kovetkezo(panel_); });
-  connect(btUtolso, &QToolButton::clicked, this, [this] { v_.Utolso(panel_); });
+  connect(btElso, &QToolButton::clicked, this, [this] { e_.Elso(panel_); });
+  connect(btElozo, &QToolButton::clicked, this, [this] { e_.Elozo(panel_); });
+  connect(btKovetkezo, &QToolButton::clicked, this, [this] { e_.Kovetkezo(panel_); });
+  connect(btUtolso, &QToolButton::clicked, this, [this] { e_.Utolso(panel_); });
   connect(slLepes, &QSlider::valueChanged, this, [this](int i) {
-    if (!frissul_) v_.Ugrik(panel_, std::size_t(std::max(0, i)));
+    if (!frissul_) e_.Ugrik(panel_, std::size_t(std::max(0, i)));
   });
   const auto sorra = [this](const QModelIndex& i) {
-    if (i.isValid()) v_.SorraUgrik(panel_, std::size_t(i.row()));
+    if (i.isValid()) e_.SorraUgrik(panel_, std::size_t(i.row()));
   };
   connect(tvIllesztesek, &QTableView::clicked, this, sorra);
   connect(tvIllesztesek, &QTableView::activated, this, sorra);
@@ -140,6 +144,12 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
     if (p == panel_ && isVisible()) ritkito_->Valtozott(v_.Fut(p) || v_.Parancsban(p));
   });
   connect(&v_, &Visszajatszo::lepesMutatva, this, [this](Panel p) {
+    if (p != panel_) Valaszt(p);
+  });
+  connect(&e_, &TablaEpito::valtozott, this, [this](Panel p) {
+    if (p == panel_ && isVisible()) ritkito_->Valtozott(e_.Fut(p));
+  });
+  connect(&e_, &TablaEpito::lepesMutatva, this, [this](Panel p) {
     if (p != panel_) Valaszt(p);
   });
 
@@ -209,6 +219,7 @@ void MagyarazoPanel::Elrendez() {
   y += lbMondat->minimumHeight() + koz;
   const int nzM = nzIllesztes->sizeHint().height();
   nzIllesztes->setGeometry(bal, y, sz, nzM);
+  nzTablaepites->setGeometry(nzIllesztes->geometry());
   y += nzM + koz;
   const int gombM = std::max(n(24), btElozo->sizeHint().height());
   int x = bal;
@@ -252,10 +263,10 @@ bool MagyarazoPanel::eventFilter(QObject* o, QEvent* e) {
     const auto mod = k->modifiers() & ~Qt::KeypadModifier;
     if (mod == Qt::NoModifier) {
       switch (k->key()) {
-        case Qt::Key_Left: v_.Elozo(panel_); return true;
-        case Qt::Key_Right: v_.Kovetkezo(panel_); return true;
-        case Qt::Key_Home: v_.Elso(panel_); return true;
-        case Qt::Key_End: v_.Utolso(panel_); return true;
+        case Qt::Key_Left: e_.Elozo(panel_); return true;
+        case Qt::Key_Right: e_.Kovetkezo(panel_); return true;
+        case Qt::Key_Home: e_.Elso(panel_); return true;
+        case Qt::Key_End: e_.Utolso(panel_); return true;
         default: break;
       }
     }
@@ -267,10 +278,13 @@ void MagyarazoPanel::Frissit() {
   if (ritkito_->Esedekes()) return ritkito_->Most();  // it comes back here
   frissul_ = true;
   cbPanel->setCurrentIndex(panel_ == Panel::KMP ? 0 : 1);
-  const std::size_t n = v_.Meret(panel_);
-  const std::optional<std::size_t> i = v_.Mutatott(panel_);
+  const std::size_t n = e_.Meret(panel_);
+  const std::optional<std::size_t> i = e_.Mutatott(panel_);
+  // The table build's steps come first, then the search's.
+  const std::size_t b = e_.EpitesMeret(panel_);
+  const bool epites = i && *i < b;
   std::optional<RogzitettLepes> l;
-  if (i) l = v_.Lepes(panel_, *i);
+  if (i && !epites) l = v_.Lepes(panel_, *i - b);
 
   // The pseudocode, the step's line emphasised, and the lines of the
   // bridge and shift that followed it marked.
@@ -303,7 +317,10 @@ void MagyarazoPanel::Frissit() {
     lbValtozok->setText(tr("Változók: –"));
     lbHol->setText(tr("nincs lépés"));
   }
-  nzIllesztes->Mutat(panel_, l, l ? IllesztesAthidalasa(v_, panel_, *i, *l) : std::nullopt, szoveg, minta);
+  nzIllesztes->Mutat(panel_, l, l ? IllesztesAthidalasa(v_, panel_, *i - b, *l) : std::nullopt, szoveg, minta);
+  // A build step: its own view over what the search's part showed for no step.
+  nzTablaepites->setVisible(epites);
+  if (epites) kiemeltSor_ = EpitesLepesMutat(*this, *nzTablaepites, e_, panel_, *i, n);
 
   btElso->setEnabled(i && *i > 0);
   btElozo->setEnabled(i && *i > 0);
@@ -314,7 +331,7 @@ void MagyarazoPanel::Frissit() {
   slLepes->setValue(i ? int(*i) : 0);
 
   modell_->Frissit(panel_);
-  const auto sor = i ? v_.SorA(panel_, *i) : std::nullopt;
+  const auto sor = i ? e_.SorA(panel_, *i) : std::nullopt;
   if (sor) {
     tvIllesztesek->selectRow(int(*sor));
     tvIllesztesek->scrollTo(modell_->index(int(*sor), 0));

@@ -23,13 +23,17 @@ class QToolButton;
 namespace szk {
 
 class Ritkito;
+class TablaEpito;
+class TablaKep;
 class Visszajatszo;
 
 class MagyarazoPanel : public QWidget {
   Q_OBJECT
 
  public:
-  MagyarazoPanel(Visszajatszo& v, QWidget* szulo = nullptr);
+  // Goes back and forth through `e`: a start's table build steps (when
+  // shown), then its search's steps, which `v` replays.
+  MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo = nullptr);
 
   // The pane explained, named in the header.
   Panel Mutatott() const { return panel_; }
@@ -46,6 +50,7 @@ class MagyarazoPanel : public QWidget {
   QLabel* lbValtozok;
   QLabel* lbMondat;
   IllesztesNezet* nzIllesztes;
+  TablaKep* nzTablaepites;  // over nzIllesztes while a build step is shown
   QTableView* tvIllesztesek;
   QToolButton* btElso;
   QToolButton* btElozo;
@@ -77,6 +82,7 @@ class MagyarazoPanel : public QWidget {
   void Frissen() const;
 
   Visszajatszo& v_;
+  TablaEpito& e_;
   // While a search steps many times a frame, the panel follows once a frame.
   Ritkito* ritkito_;
   QLabel* lbFej;

@@ -112,18 +112,39 @@ void TablaCimke::Megjegyez(const QString& szoveg) {
   Frissit();
 }
 
+void TablaCimke::EpitesMutat(std::vector<std::uint16_t> ertekek, std::vector<bool> rejtett, int kiemelt) {
+  epites_ = Epites{std::move(ertekek), std::move(rejtett), kiemelt};
+  megjegyzes_.clear();
+  Frissit();
+}
+
+void TablaCimke::EpitesVege() {
+  if (!epites_) return;
+  epites_.reset();
+  Frissit();
+}
+
 void TablaCimke::Frissit() {
   if (!megjegyzes_.isEmpty()) {
     lbTabla->setText(megjegyzes_.toHtmlEscaped());
     return;
   }
   if (!tabla_.epult) return;
-  const int k = panel_ == Panel::KMP ? std::max(kiemelt_, 0) : kiemelt_;
+  // A build in progress shows its own entries over the table's.
+  Tabla epulo;
+  if (epites_) {
+    epulo = tabla_;
+    epulo.ertekek = epites_->ertekek;
+    epulo.rejtett = epites_->rejtett;
+  }
+  const Tabla& t = epites_ ? epulo : tabla_;
+  const int kiemelt = epites_ ? epites_->kiemelt : kiemelt_;
+  const int k = panel_ == Panel::KMP ? std::max(kiemelt, 0) : kiemelt;
   lbTabla->setText(panel_ == Panel::KMP
-                       ? KMPTablaSzoveg(tabla_, k, lbTabla->font(), lbTabla->width())
-                       : BMTablaSzoveg(tabla_, k, lbTabla->font(), lbTabla->width()));
+                       ? KMPTablaSzoveg(t, k, lbTabla->font(), lbTabla->width())
+                       : BMTablaSzoveg(t, k, lbTabla->font(), lbTabla->width()));
   // The whole table as the hint, so that a cut line still shows every entry.
-  const QString teljes = TeljesTabla(panel_, tabla_, k);
+  const QString teljes = TeljesTabla(panel_, t, k);
   lbTabla->setToolTip(teljes);
   if (nezetSzoveg_) nezetSzoveg_->setHtml(teljes);
 }

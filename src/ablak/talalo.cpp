@@ -1,5 +1,6 @@
 #include "ablak/talalo.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include "ablak/nagyitasvezerlo.h"
 #include "ablak/nagyito.h"
 #include "ablak/nyomtatas.h"
+#include "ablak/tablaepito.h"
 #include "szovegbe/kodlap.h"
 
 namespace szk {
@@ -94,7 +96,8 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   vissza_ = std::make_unique<Visszajatszo>(*this, *lepteto_, allapot_);
   naplo_ = std::make_unique<Lepesnaplo>(*vissza_);
   vissza_->Indit(*naplo_);
-  magyarazat_ = new MagyarazatGomb(this, *vissza_, mmKMP->font());
+  epito_ = new TablaEpito(this, *lepteto_, *vissza_, [this](Panel p) -> PanelSor& { return Sor(p); });
+  magyarazat_ = new MagyarazatGomb(this, *vissza_, *epito_, mmKMP->font());
   kerdezo = new Kerdezo(this, *lepteto_, [this](Panel p) { return Sor(p).mm; });
   kerdezo->cimkeje = [this](Panel p) { return Sor(p).tablaCimke; };
   Hely(kerdezo, 0, 580, 660, kerdezo->Magassag());
@@ -156,7 +159,8 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
                               kerdezo->edValasz};
   for (std::size_t i = 1; i < std::size(sorrend); ++i) setTabOrder(sorrend[i - 1], sorrend[i]);
   setTabOrder(kerdezo->btNullaz, kiserlet_->btKiserlet);
-  setTabOrder(kiserlet_->btKiserlet, betolto_->btBajtra);
+  setTabOrder(kiserlet_->btKiserlet, epito_->chTablaepites);
+  setTabOrder(epito_->chTablaepites, betolto_->btBajtra);
   setTabOrder(betolto_->btBajtra, leckek_->btPeldak);
   setTabOrder(leckek_->btPeldak, leckek_->btLecke);
   // The zoom and the presenter's keys; the zoom's corner between btBe and
@@ -232,6 +236,8 @@ void TfmTalalo::TablaEpult(Panel panel, const std::string& minta) {
   Sor(panel).TablaEpult(minta, allapot_);
   kerdezo->TablaEpult(panel, minta);  // the entries asked, when tables are filled
   lepteto_->HaZarul();
+  epito_->Epult(panel, minta);  // then shown as they arise, when that is on
+  lepteto_->HaZarul();
 }
 
 void TfmTalalo::Eltolas(Panel panel, int bejegyzes) {
@@ -276,6 +282,7 @@ void TfmTalalo::PanelValtozott(Panel p) {
   Sor(p).btTovabb->setEnabled(false);
   Sor(p).SzovegValtozott();
   vissza_->Torol(p);
+  epito_->Torol(p);
 }
 
 void TfmTalalo::tmVarakozasTimer() { Kesleltet(1000); }
