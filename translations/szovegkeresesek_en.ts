@@ -1654,6 +1654,14 @@ max</translation>
         <source>Táblaépítés: %1. lépés / %2</source>
         <translation>Table build: step %1 / %2</translation>
     </message>
+    <message>
+        <source>Táblaépítés</source>
+        <translation>Table build</translation>
+    </message>
+    <message>
+        <source>A Keress! előbb lépésenként felépíti a táblát, aztán keres</source>
+        <translation>Search! first builds the table step by step, then searches</translation>
+    </message>
 </context>
 <context>
     <name>szk::Nyelv</name>
@@ -2638,14 +2646,6 @@ Two text search algorithms step by step: a right-to-left search labelled
     <message>
         <source>&amp;Véletlen szöveg…</source>
         <translation>&amp;Random text…</translation>
-    </message>
-    <message>
-        <source>Táblaépítés</source>
-        <translation>Table build</translation>
-    </message>
-    <message>
-        <source>A Keress! előbb lépésenként felépíti a táblát, aztán keres</source>
-        <translation>Keress! first builds the table step by step, then searches</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,5 @@
 #include "ablak/beallitasok.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSettings>
@@ -50,7 +49,7 @@ void BeallitasVisszaallit(TfmTalalo& ablak, const QSettings& s) {
   if (const auto n = Szam(s, kGyakorisag, 1, 3)) ablak.kerdezo->Gyakorisag(*n);
   if (s.value(kKerdez).toBool()) ablak.kerdezo->btKerdez->setChecked(true);
   if (s.value(kPanel).toBool()) ablak.Magyarazas().btMagyarazat->setChecked(true);
-  if (s.value(kTablaepites).toBool()) ablak.Tablaepites().chTablaepites->setChecked(true);
+  if (s.value(kTablaepites).toBool()) ablak.Tablaepites().Bekapcsol(true);
   if (const auto n = Szam(s, kNagyitas, Nagyito::kLegkisebb, Nagyito::kLegnagyobb))
     ablak.Nagyitas().Beallit(*n);
 }

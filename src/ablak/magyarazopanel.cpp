@@ -1,6 +1,7 @@
 #include "ablak/magyarazopanel.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -91,6 +92,11 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
   slLepes->setAccessibleName(tr("Rögzített lépések"));
   slLepes->setToolTip(tr("A panel rögzített lépései"));
   slLepes->setPageStep(10);
+  chTablaepites = new QCheckBox(tr("Táblaépítés"), this);
+  chTablaepites->setObjectName(QStringLiteral("chTablaepites"));
+  chTablaepites->setToolTip(tr("A Keress! előbb lépésenként felépíti a táblát, aztán keres"));
+  chTablaepites->setAccessibleDescription(chTablaepites->toolTip());
+  chTablaepites->setChecked(e_.Be());
 
   tvIllesztesek = new QTableView(this);
   tvIllesztesek->setObjectName(QStringLiteral("tvIllesztesek"));
@@ -120,7 +126,8 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
   setTabOrder(btElozo, btKovetkezo);
   setTabOrder(btKovetkezo, btUtolso);
   setTabOrder(btUtolso, slLepes);
-  setTabOrder(slLepes, tvIllesztesek);
+  setTabOrder(slLepes, chTablaepites);
+  setTabOrder(chTablaepites, tvIllesztesek);
 
   connect(cbPanel, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!frissul_) Valaszt(i == 0 ? Panel::KMP : Panel::BM);
@@ -152,6 +159,8 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
   connect(&e_, &TablaEpito::lepesMutatva, this, [this](Panel p) {
     if (p != panel_) Valaszt(p);
   });
+  connect(chTablaepites, &QCheckBox::toggled, &e_, &TablaEpito::Bekapcsol);
+  connect(&e_, &TablaEpito::bekapcsolva, chTablaepites, &QCheckBox::setChecked);
 
   // Left, Right, Home and End go through the steps wherever the focus is
   // in the panel.
@@ -228,7 +237,10 @@ void MagyarazoPanel::Elrendez() {
     b->setGeometry(x, y, bw, gombM);
     x += bw + koz;
   }
-  slLepes->setGeometry(x + koz, y, std::max(0, bal + sz - x - koz), gombM);
+  // The setting at the row's end, the slider between.
+  const int chW = chTablaepites->sizeHint().width();
+  chTablaepites->setGeometry(std::max(x, bal + sz - chW), y, chW, gombM);
+  slLepes->setGeometry(x + koz, y, std::max(0, bal + sz - chW - x - 2 * koz), gombM);
   y += gombM + koz;
   tvIllesztesek->setGeometry(bal, y, sz, std::max(0, height() - y - koz));
   // The table's rows and its first column follow the font too.

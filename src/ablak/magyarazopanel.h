@@ -14,6 +14,7 @@
 #include "kereses/kijelzo.h"
 #include "naplo/naplo.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QSlider;
@@ -58,6 +59,7 @@ class MagyarazoPanel : public QWidget {
   QToolButton* btUtolso;
   QLabel* lbHol;
   QSlider* slLepes;
+  QCheckBox* chTablaepites;  // "Táblaépítés", the setting of TablaEpito
 
   // Sizes its parts from their fonts, as when it was made; the caller then
   // places them again (a resize event).

@@ -1,11 +1,8 @@
 #include "ablak/tablaepito.h"
 
-#include <QCheckBox>
-#include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
 
-#include "ablak/nagyito.h"
 #include "ablak/lepteto.h"
 #include "ablak/panelsor.h"
 #include "ablak/tablacimke.h"
@@ -13,11 +10,6 @@
 
 namespace szk {
 namespace {
-
-// The window's texts, in its own translation context.
-struct Ablak {
-  Q_DECLARE_TR_FUNCTIONS(szk::TfmTalalo)
-};
 
 // Collects a build's events.
 struct Gyujto final : TablaFigyelo {
@@ -125,14 +117,6 @@ EpitesAllas EpitesAllasa(Panel panel, const std::string& minta, std::span<const 
 TablaEpito::TablaEpito(QWidget* ablak, Lepteto& lepteto, Visszajatszo& vissza,
                        std::function<PanelSor&(Panel)> sor)
     : QObject(ablak), lepteto_(lepteto), vissza_(vissza), sor_(std::move(sor)) {
-  chTablaepites = new QCheckBox(Ablak::tr("Táblaépítés"), ablak);
-  chTablaepites->setObjectName(QStringLiteral("chTablaepites"));
-  chTablaepites->setToolTip(Ablak::tr("A Keress! előbb lépésenként felépíti a táblát, "
-                                      "aztán keres"));
-  chTablaepites->setAccessibleName(Ablak::tr("Táblaépítés"));
-  chTablaepites->setAccessibleDescription(chTablaepites->toolTip());
-  Hely(chTablaepites, 548, 35, 110, 13);
-
   // The live command goes on: what it shows is shown again.
   connect(&lepteto_, &Lepteto::tovabbEngedve, this, [this] {
     Visszater(Panel::KMP);
@@ -145,7 +129,11 @@ TablaEpito::TablaEpito(QWidget* ablak, Lepteto& lepteto, Visszajatszo& vissza,
   });
 }
 
-bool TablaEpito::Be() const { return chTablaepites->isChecked(); }
+void TablaEpito::Bekapcsol(bool be) {
+  if (be == be_) return;
+  be_ = be;
+  emit bekapcsolva(be);
+}
 
 void TablaEpito::Uj(Panel p, const std::string& minta) {
   Sav& s = Sav_(p);

@@ -29,7 +29,6 @@
 #include "kereses/kijelzo.h"
 #include "kereses/tablaepites.h"
 
-class QCheckBox;
 class QWidget;
 
 namespace szk {
@@ -69,13 +68,14 @@ class TablaEpito : public QObject {
   Q_OBJECT
 
  public:
-  // The checkbox goes into `ablak`'s pattern row; pauses run in `lepteto`,
-  // the search's steps are `vissza`'s, and `sor(p)` is pane p's row.
+  // Pauses run in `lepteto`, the search's steps are `vissza`'s, and
+  // `sor(p)` is pane p's row of `ablak`.
   TablaEpito(QWidget* ablak, Lepteto& lepteto, Visszajatszo& vissza,
              std::function<PanelSor&(Panel)> sor);
 
-  QCheckBox* chTablaepites;
-  bool Be() const;
+  // The setting, off at start; its checkbox is the explanation panel's.
+  bool Be() const { return be_; }
+  void Bekapcsol(bool be);
 
   // A start command of pane p has built its table for `minta`, and the
   // label shows it: the pane's build record is replaced, and with the
@@ -119,6 +119,8 @@ class TablaEpito : public QObject {
   void SorraUgrik(Panel p, std::size_t sor);
 
  signals:
+  // The setting was turned on or off.
+  void bekapcsolva(bool be);
   // The pane's build record or the build step shown changed.
   void valtozott(szk::Panel p);
   // A live build step of the pane is shown and its pause begins.
@@ -152,6 +154,7 @@ class TablaEpito : public QObject {
   std::function<PanelSor&(Panel)> sor_;
   Sav kmp_, bm_;
   std::uint64_t sorszamok_ = 0;
+  bool be_ = false;
 };
 
 }  // namespace szk

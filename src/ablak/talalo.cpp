@@ -1,6 +1,5 @@
 #include "ablak/talalo.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,8 +158,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
                               kerdezo->edValasz};
   for (std::size_t i = 1; i < std::size(sorrend); ++i) setTabOrder(sorrend[i - 1], sorrend[i]);
   setTabOrder(kerdezo->btNullaz, kiserlet_->btKiserlet);
-  setTabOrder(kiserlet_->btKiserlet, epito_->chTablaepites);
-  setTabOrder(epito_->chTablaepites, betolto_->btBajtra);
+  setTabOrder(kiserlet_->btKiserlet, betolto_->btBajtra);
   setTabOrder(betolto_->btBajtra, leckek_->btPeldak);
   setTabOrder(leckek_->btPeldak, leckek_->btLecke);
   // The zoom and the presenter's keys; the zoom's corner between btBe and

@@ -25,6 +25,7 @@
 #include "ablak/tablaepito.h"
 #include "ablak/talalo.h"
 #include "nyomkovetes/nyomkovetes.h"
+#include "szeles_kepernyo.h"
 #include "szovegbe/kodlap.h"
 #include "szovegbe/nyelv.h"
 
@@ -87,15 +88,23 @@ class TablaepitoTest : public QObject {
     delete w;
   }
 
-  // The checkbox sits in the pattern row's free part, off by default.
-  void settingInThePatternRow() {
-    QCheckBox* c = w->Tablaepites().chTablaepites;
+  // The checkbox sits in the panel's step row, after the slider, off by
+  // default, and follows the setting whichever way it is changed.
+  void settingInThePanel() {
+    QVERIFY(!w->Tablaepites().Be());
+    Kattint(w->Magyarazas().btMagyarazat);
+    szk::MagyarazoPanel* mp = w->Magyarazo();
+    QCheckBox* c = mp->chTablaepites;
     QCOMPARE(c->text(), QStringLiteral("Táblaépítés"));
+    QVERIFY(c->isVisible() && !c->isChecked());
+    QVERIFY2(mp->rect().contains(c->geometry()), qPrintable(QStringLiteral("%1 %2 %3 %4 in %5 %6").arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height()).arg(mp->width()).arg(mp->height())));
+    QVERIFY(c->sizeHint().width() <= c->width());
+    for (QWidget* o : mp->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (o != c && o->isVisible()) QVERIFY2(!o->geometry().intersects(c->geometry()), qPrintable(o->objectName()));
+    Kattint(c);
+    QVERIFY(w->Tablaepites().Be());
+    w->Tablaepites().Bekapcsol(false);
     QVERIFY(!c->isChecked());
-    QVERIFY(c->isVisible());
-    for (QWidget* o : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (o != c && o->isVisible() && o != w->lbCim) QVERIFY2(!o->geometry().intersects(c->geometry()), qPrintable(o->objectName()));
-    QVERIFY(c->geometry().right() < 660);
   }
 
   // Every build step shown live, and gone back to afterwards, is the trace
@@ -118,7 +127,7 @@ class TablaepitoTest : public QObject {
   void buildStepsAreTheTraceLines() {
     QFETCH(Panel, panel);
     QFETCH(QString, minta);
-    w->Tablaepites().chTablaepites->setChecked(true);
+    w->Tablaepites().Bekapcsol(true);
     w->edMinta->setText(minta);
     const std::string P = Bajtok(w->edMinta->text());
     QCOMPARE(int(P.size()), int(minta.size()));
@@ -178,7 +187,7 @@ class TablaepitoTest : public QObject {
     w->edMinta->setText(QStringLiteral("abcab"));
     Kattint(Keress(w, panel));
     const QString nelkule = w->Sor(panel).lbTabla->text();
-    w->Tablaepites().chTablaepites->setChecked(true);
+    w->Tablaepites().Bekapcsol(true);
     std::vector<QString> cimkek;
     QObject kapcsolat;
     connect(&w->Tablaepites(), &szk::TablaEpito::lepesMutatva, &kapcsolat,
@@ -225,7 +234,7 @@ class TablaepitoTest : public QObject {
       return k;
     };
     const Kep ki = fut();
-    w->Tablaepites().chTablaepites->setChecked(true);
+    w->Tablaepites().Bekapcsol(true);
     const Kep be = fut();
     QVERIFY(w->Tablaepites().EpitesMeret(panel) > 0);
     QVERIFY(!ki.lepesek.empty());
@@ -242,7 +251,7 @@ class TablaepitoTest : public QObject {
     w->edMinta->setText(QStringLiteral("abcab"));
     Kattint(w->btKeressKMP);
     const QString nelkule = w->lbHasDbKMP->text();
-    w->Tablaepites().chTablaepites->setChecked(true);
+    w->Tablaepites().Bekapcsol(true);
     szk::TablaEpito& e = w->Tablaepites();
     w->Leptetes().btSzunet->setChecked(true);
     int db = 0;
@@ -270,7 +279,7 @@ class TablaepitoTest : public QObject {
   // does; the panel shows the build's pseudocode, variables, sentence and
   // picture, and the build's rows stand first in the trace table.
   void panelShowsTheBuild() {
-    w->Tablaepites().chTablaepites->setChecked(true);
+    w->Tablaepites().Bekapcsol(true);
     Kattint(w->Magyarazas().btMagyarazat);
     szk::MagyarazoPanel* mp = w->Magyarazo();
     w->edMinta->setText(QStringLiteral("abcab"));
@@ -322,7 +331,7 @@ class TablaepitoTest : public QObject {
   // start's, and the outer command goes on with its search. A start on the
   // other pane lets the build go on after it.
   void nestedStartOvertakes() {
-    w->Tablaepites().chTablaepites->setChecked(true);
+    w->Tablaepites().Bekapcsol(true);
     w->edMinta->setText(QStringLiteral("abcab"));
     szk::TablaEpito& e = w->Tablaepites();
     std::vector<std::string> minta;
@@ -355,7 +364,7 @@ class TablaepitoTest : public QObject {
   // A change of the pane's text ends the build at its next step, and the
   // command with it; the closing ends everything at once.
   void textChangeAndClosingEndTheBuild() {
-    w->Tablaepites().chTablaepites->setChecked(true);
+    w->Tablaepites().Bekapcsol(true);
     w->edMinta->setText(QStringLiteral("abcab"));
     szk::TablaEpito& e = w->Tablaepites();
     int db = 0;
@@ -397,7 +406,7 @@ class TablaepitoTest : public QObject {
       QVERIFY(QTest::qWaitForWindowExposed(w));
       w->mmKMP->SzovegBeallit("egy sz\xf6veg-\r\nkeres\xe9s");
       w->mmBM->SzovegBeallit("egy sz\xf6veg-\r\nkeres\xe9s");
-      w->Tablaepites().chTablaepites->setChecked(true);
+      w->Tablaepites().Bekapcsol(true);
       Kattint(w->Magyarazas().btMagyarazat);
       w->edMinta->setText(QStringLiteral("abcab"));
       struct Kep {
@@ -419,5 +428,10 @@ class TablaepitoTest : public QObject {
   TfmTalalo* w = nullptr;
 };
 
-QTEST_MAIN(TablaepitoTest)
+int main(int argc, char** argv) {
+  SzelesKepernyo kepernyo;
+  szk::Alkalmazas app(argc, argv);
+  TablaepitoTest t;
+  return QTest::qExec(&t, argc, argv);
+}
 #include "tablaepito_test.moc"
