@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "ablak/lepteto.h"
+#include "ablak/kerdezo.h"
 #include "ablak/panelsor.h"
 #include "ablak/tablacimke.h"
+#include "ablak/tablakerdes.h"
 #include "ablak/visszajatszas.h"
 
 namespace szk {
@@ -165,6 +167,12 @@ void TablaEpito::Epult(Panel p, const std::string& minta) {
   s.lepesek = std::move(gy.lepesek);
   s.fut = true;
   const std::uint64_t sajat = s.sorszam;
+  // The question mode's entries, each before the step that begins it.
+  std::vector<TablaKerdes> kerdesek;
+  if (kerdezo_ && kerdezo_->TablatKitolt()) kerdesek = TablaKerdesek(p, minta);
+  const std::vector<int> kerdes = Kerdesek(p, kerdesek);
+  bool kerdez = !kerdesek.empty();
+  Cimke(p);
   // However it ends, the label shows the table itself again, unless a
   // nested start or a clearing has made the record another's.
   struct Vege {
@@ -183,6 +191,11 @@ void TablaEpito::Epult(Panel p, const std::string& minta) {
   // ends the wait at once.
   Lepteto::Parancs* const parancs = sor_(p).Futo();
   while (s.mutatva < s.lepesek.size()) {
+    if (kerdez && kerdes[s.mutatva] >= 0) {
+      kerdez = kerdezo_->TablaElemKerdez(p, kerdesek[std::size_t(kerdes[s.mutatva])]);
+      if (s.sorszam != sajat) return;
+      if (parancs && parancs->Megszakitva()) return;
+    }
     Lep(p);
     {
       struct Szunet {
@@ -200,6 +213,29 @@ void TablaEpito::Epult(Panel p, const std::string& minta) {
     if (s.sorszam != sajat) return;  // overtaken by a nested start, or cleared
     if (parancs && parancs->Megszakitva()) return;
   }
+}
+
+std::vector<int> TablaEpito::Kerdesek(Panel p, const std::vector<TablaKerdes>& k) const {
+  const Sav& s = Sav_(p);
+  std::vector<int> ki(s.lepesek.size(), -1);
+  if (k.empty()) return ki;
+  // The step that begins each label item: an upper entry's kezd; the lower
+  // rest's alap, a byte's first nulla or vizsgal.
+  const std::size_t elemek = s.allas.rejtett.size();
+  std::vector<int> elso(elemek, -1);
+  for (std::size_t i = 0; i < s.lepesek.size(); ++i) {
+    const TablaLepes& l = s.lepesek[i];
+    int e = -1;
+    if (l.fajta == TablaEsemeny::KMPKezd) e = l.I - 1;
+    if (l.fajta == TablaEsemeny::BMAlap) e = int(elemek) - 1;
+    if (l.fajta == TablaEsemeny::BMNulla || l.fajta == TablaEsemeny::BMVizsgal) e = s.elem[std::size_t(l.X)];
+    if (e >= 0 && std::size_t(e) < elemek && elso[std::size_t(e)] < 0) elso[std::size_t(e)] = int(i);
+  }
+  for (std::size_t q = 0; q < k.size(); ++q) {
+    const int e = k[q].elem;
+    if (e >= 0 && std::size_t(e) < elemek && elso[std::size_t(e)] >= 0) ki[std::size_t(elso[std::size_t(e)])] = int(q);
+  }
+  return ki;
 }
 
 void TablaEpito::Lep(Panel p) {

@@ -33,9 +33,11 @@ class QWidget;
 
 namespace szk {
 
+class Kerdezo;
 class Lepteto;
 class PanelSor;
 class Visszajatszo;
+struct TablaKerdes;
 
 // The table as far as a build has got: what the label and the panel show
 // after a number of its steps.
@@ -73,6 +75,10 @@ class TablaEpito : public QObject {
   TablaEpito(QWidget* ablak, Lepteto& lepteto, Visszajatszo& vissza,
              std::function<PanelSor&(Panel)> sor);
 
+  // The question mode: while it fills tables in, a build shown step by
+  // step asks each entry before the step that begins it.
+  void KerdezoBeallit(Kerdezo* k) { kerdezo_ = k; }
+
   // The setting, off at start; its checkbox is the explanation panel's.
   bool Be() const { return be_; }
   void Bekapcsol(bool be);
@@ -80,7 +86,9 @@ class TablaEpito : public QObject {
   // A start command of pane p has built its table for `minta`, and the
   // label shows it: the pane's build record is replaced, and with the
   // setting on (and a pattern) the build is shown step by step before this
-  // returns. Throws Befejezes when the program is told to end meanwhile.
+  // returns, the question mode's entries asked on the way (Kerdezo::
+  // TablaElemKerdez). Throws Befejezes when the program is told to end
+  // meanwhile.
   void Epult(Panel p, const std::string& minta);
 
   // The pane's text changed: its build record goes, as the search's does,
@@ -149,7 +157,11 @@ class TablaEpito : public QObject {
   // Follows the live command again.
   void Visszater(Panel p);
 
+  // For each build step, the question asked before it (-1: none).
+  std::vector<int> Kerdesek(Panel p, const std::vector<TablaKerdes>& k) const;
+
   Lepteto& lepteto_;
+  Kerdezo* kerdezo_ = nullptr;
   Visszajatszo& vissza_;
   std::function<PanelSor&(Panel)> sor_;
   Sav kmp_, bm_;

@@ -99,6 +99,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   magyarazat_ = new MagyarazatGomb(this, *vissza_, *epito_, mmKMP->font());
   kerdezo = new Kerdezo(this, *lepteto_, [this](Panel p) { return Sor(p).mm; });
   kerdezo->cimkeje = [this](Panel p) { return Sor(p).tablaCimke; };
+  epito_->KerdezoBeallit(kerdezo);
   Hely(kerdezo, 0, 580, 660, kerdezo->Magassag());
   kiserlet_ = new KiserletGomb(this, *mmKMP, *lepteto_);
   new GyakorlasGomb(this, *edMinta, *mmKMP);
@@ -232,9 +233,11 @@ void TfmTalalo::Felirat(Panel panel, std::int32_t db) {
 void TfmTalalo::TablaEpult(Panel panel, const std::string& minta) {
   lepteto_->HaZarul();
   Sor(panel).TablaEpult(minta, allapot_);
-  kerdezo->TablaEpult(panel, minta);  // the entries asked, when tables are filled
+  // The entries asked, when tables are filled; during the build, when it
+  // is shown step by step.
+  if (!epito_->Be()) kerdezo->TablaEpult(panel, minta);
   lepteto_->HaZarul();
-  epito_->Epult(panel, minta);  // then shown as they arise, when that is on
+  epito_->Epult(panel, minta);
   lepteto_->HaZarul();
 }
 

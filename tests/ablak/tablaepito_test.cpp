@@ -13,10 +13,12 @@
 #include <QSlider>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <sstream>
 
 #include "ablak/alkalmazas.h"
+#include "ablak/kerdezo.h"
 #include "ablak/magyarazatgomb.h"
 #include "ablak/magyarazopanel.h"
 #include "ablak/memo.h"
@@ -389,6 +391,51 @@ class TablaepitoTest : public QObject {
     QCOMPARE(db, 2);
     QVERIFY(w->Kilepes());
     QVERIFY(!w->isVisible());
+  }
+
+  // With the question mode filling tables in, each entry is asked during
+  // the build, right before the step that begins it, the label showing the
+  // build so far; the build and the search then go on as without questions.
+  void questionsDuringTheBuild() {
+    w->edMinta->setText(QStringLiteral("abcab"));
+    w->Tablaepites().Bekapcsol(true);
+    Kattint(w->btKeressKMP);
+    const QString felirat = w->lbHasDbKMP->text();
+    w->kerdezo->btKerdez->setChecked(true);
+    w->kerdezo->chTabla->setChecked(true);
+    w->kerdezo->JoMutatas(0);
+    szk::TablaEpito& e = w->Tablaepites();
+    QStringList kerdesek, cimkek;
+    std::vector<std::size_t> hol;
+    QObject kapcsolat;
+    connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, &kapcsolat, [&] {
+      QTimer::singleShot(0, &kapcsolat, [&] {
+        kerdesek << w->kerdezo->lbKerdes->text();
+        if (kerdesek.size() <= 5) {
+          cimkek << QTextDocumentFragment::fromHtml(w->Sor(Panel::KMP).lbTabla->text()).toPlainText();
+          hol.push_back(e.EpitesMeret(Panel::KMP));
+          QTest::keyClicks(w->kerdezo->edValasz, QStringLiteral("3"));
+          QTest::keyClick(w->kerdezo->edValasz, Qt::Key_Return);
+        } else {
+          w->kerdezo->NemTudom();
+        }
+        if (w->kerdezo->Nyitva()) w->kerdezo->btValasz->click();
+      });
+    });
+    Kattint(w->btKeressKMP);
+    QCOMPARE(kerdesek.mid(0, 5), (QStringList{"KMP: KMPTabla[5] = ?", "KMP: KMPTabla[4] = ?", "KMP: KMPTabla[3] = ?",
+                                              "KMP: KMPTabla[2] = ?", "KMP: KMPTabla[1] = ?"}));
+    QCOMPARE(cimkek, (QStringList{"KMPTabla: ? ? ? ? ?", "KMPTabla: ? ? ? ? 1", "KMPTabla: ? ? ? 2 1",
+                                  "KMPTabla: ? ? 3 2 1", "KMPTabla: ? 3 3 2 1"}));
+    // Before each entry's kezd: 0, then after the kezd..kesz of those built.
+    std::vector<std::size_t> kezd;
+    const auto sorok = Nyomban(Panel::KMP, "abcab", "");
+    for (std::size_t i = 0; i < sorok.size(); ++i)
+      if (sorok[i].rfind("tabla kezd", 0) == 0) kezd.push_back(i);
+    QCOMPARE(hol, kezd);
+    QCOMPARE(w->kerdezo->TablaPont(Panel::KMP), std::make_pair(3, 5));
+    QCOMPARE(e.EpitesMeret(Panel::KMP), sorok.size());
+    QCOMPARE(w->lbHasDbKMP->text(), felirat);
   }
 
   // Pictures for a person to look at: a build step of each table, in
