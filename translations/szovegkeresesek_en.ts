@@ -2340,6 +2340,10 @@ Two text search algorithms step by step: a right-to-left search labelled
         <source>BMTabla – a teljes tábla</source>
         <translation>BMTabla – the whole table</translation>
     </message>
+    <message>
+        <source>A tábla épül; a teljes tábla a ⋯ gombbal látszik.</source>
+        <translation>The table is being built; the ⋯ button shows the whole table.</translation>
+    </message>
 </context>
 <context>
     <name>szk::TfmTalalo</name>

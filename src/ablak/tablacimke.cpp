@@ -38,6 +38,7 @@ TablaCimke::TablaCimke(QLabel* cimke, Panel panel)
   connect(btTeljes, &QToolButton::clicked, this, [this] {
     QWidget* n = Nezet();
     n->show();
+    if (epites_) Frissit();  // a build fills the view only while it is open
     n->raise();
     n->activateWindow();
   });
@@ -143,6 +144,14 @@ void TablaCimke::Frissit() {
   lbTabla->setText(panel_ == Panel::KMP
                        ? KMPTablaSzoveg(t, k, lbTabla->font(), lbTabla->width())
                        : BMTablaSzoveg(t, k, lbTabla->font(), lbTabla->width()));
+  if (epites_) {
+    // A build step: the hint would give away the entries still to come, and
+    // the whole table costs as much as the pattern is long at every step;
+    // the full view, when open, follows the build.
+    lbTabla->setToolTip(T::tr("A tábla épül; a teljes tábla a ⋯ gombbal látszik."));
+    if (nezetSzoveg_ && nezet_->isVisible()) nezetSzoveg_->setHtml(TeljesTabla(panel_, t, k));
+    return;
+  }
   // The whole table as the hint, so that a cut line still shows every entry.
   const QString teljes = TeljesTabla(panel_, t, k);
   lbTabla->setToolTip(teljes);

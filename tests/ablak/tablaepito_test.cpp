@@ -13,6 +13,8 @@
 #include <QSlider>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <sstream>
@@ -202,6 +204,28 @@ class TablaepitoTest : public QObject {
       QVERIFY(cimkek[i].count(u'?') <= cimkek[i - 1].count(u'?'));
     QCOMPARE(cimkek.back().count(u'?'), 0);
     QCOMPARE(w->Sor(panel).lbTabla->text(), nelkule);
+  }
+
+  // The full-table view, open, follows the build; the label's hint gives
+  // away no entry still to come, and is the whole table again afterwards.
+  void fullViewFollowsTheBuild() {
+    w->edMinta->setText(QStringLiteral("abcab"));
+    w->Tablaepites().Bekapcsol(true);
+    szk::TablaCimke& c = *w->Sor(Panel::KMP).tablaCimke;
+    Kattint(c.btTeljes);
+    QVERIFY(c.Nezet()->isVisible());
+    QStringList nezet, sugo;
+    QObject kapcsolat;
+    connect(&w->Tablaepites(), &szk::TablaEpito::lepesMutatva, &kapcsolat, [&](Panel) {
+      nezet << c.NezetSzoveg()->toPlainText();
+      sugo << c.lbTabla->toolTip();
+    });
+    Kattint(w->btKeressKMP);
+    QCOMPARE(nezet.first().count(u'?'), 4);
+    QCOMPARE(nezet.last().count(u'?'), 0);
+    for (const QString& s : sugo) QVERIFY2(!s.contains(u'3'), qPrintable(s));
+    QCOMPARE(c.lbTabla->toolTip(), szk::TeljesTabla(Panel::KMP, c.Allapot(), 0));
+    QCOMPARE(c.NezetSzoveg()->toPlainText().count(u'?'), 0);
   }
 
   // The search after the build is the search without it: every recorded
