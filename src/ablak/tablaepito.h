@@ -28,6 +28,7 @@
 
 #include "kereses/kijelzo.h"
 #include "kereses/tablaepites.h"
+#include "ablak/visszajatszas.h"
 
 class QWidget;
 
@@ -114,6 +115,8 @@ class TablaEpito : public QObject {
   std::size_t Meret(Panel p) const;
   std::optional<std::size_t> Mutatott(Panel p) const;
   bool EpitesLepesE(Panel p, std::size_t i) const { return i < EpitesMeret(p); }
+  // Whether the pane shows what its live command showed last.
+  bool Kovet(Panel p) const { return !Sav_(p).visszanez && vissza_.Kovet(p); }
   void Ugrik(Panel p, std::size_t i);
   void Elso(Panel p);
   void Elozo(Panel p);

@@ -167,7 +167,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   nagyitas_ = new NagyitasVezerlo(this, *magyarazat_, *kerdezo, [this] {
     for (Panel p : {Panel::KMP, Panel::BM}) Sor(p).TablaUjra();
   });
-  eloadas_ = new Eloadas(this, *lepteto_, *vissza_, Sor(Panel::KMP), Sor(Panel::BM), *magyarazat_);
+  eloadas_ = new Eloadas(this, *lepteto_, *vissza_, *epito_, Sor(Panel::KMP), Sor(Panel::BM), *magyarazat_);
   // The handout: Ctrl+P, and an entry under the lesson's menu.
   nyomtatas_ = new Nyomtatas(this, *vissza_, Sor(Panel::KMP), Sor(Panel::BM), [this]() -> std::optional<Panel> {
     const MagyarazoPanel* m = magyarazat_->Letezo();
