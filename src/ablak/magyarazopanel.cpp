@@ -92,11 +92,7 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
   slLepes->setAccessibleName(tr("Rögzített lépések"));
   slLepes->setToolTip(tr("A panel rögzített lépései"));
   slLepes->setPageStep(10);
-  chTablaepites = new QCheckBox(tr("Táblaépítés"), this);
-  chTablaepites->setObjectName(QStringLiteral("chTablaepites"));
-  chTablaepites->setToolTip(tr("A Keress! előbb lépésenként felépíti a táblát, aztán keres"));
-  chTablaepites->setAccessibleDescription(chTablaepites->toolTip());
-  chTablaepites->setChecked(e_.Be());
+  chTablaepites = TablaepitesKapcsolo(this, e_);
 
   tvIllesztesek = new QTableView(this);
   tvIllesztesek->setObjectName(QStringLiteral("tvIllesztesek"));
@@ -159,8 +155,6 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
   connect(&e_, &TablaEpito::lepesMutatva, this, [this](Panel p) {
     if (p != panel_) Valaszt(p);
   });
-  connect(chTablaepites, &QCheckBox::toggled, &e_, &TablaEpito::Bekapcsol);
-  connect(&e_, &TablaEpito::bekapcsolva, chTablaepites, &QCheckBox::setChecked);
 
   // Left, Right, Home and End go through the steps wherever the focus is
   // in the panel.

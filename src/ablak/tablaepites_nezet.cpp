@@ -1,5 +1,6 @@
 #include "ablak/tablaepites_nezet.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
@@ -22,6 +23,17 @@ const QColor kOlvasott(0xF0, 0xE4, 0x42);   // yellow
 QString Kar(const std::string& P, int i) { return Lathato(static_cast<unsigned char>(P[std::size_t(i - 1)])); }
 
 }  // namespace
+
+QCheckBox* TablaepitesKapcsolo(QWidget* szulo, TablaEpito& e) {
+  auto* c = new QCheckBox(MagyarazoPanel::tr("Táblaépítés"), szulo);
+  c->setObjectName(QStringLiteral("chTablaepites"));
+  c->setToolTip(MagyarazoPanel::tr("A Keress! előbb lépésenként felépíti a táblát, aztán keres"));
+  c->setAccessibleDescription(c->toolTip());
+  c->setChecked(e.Be());
+  QObject::connect(c, &QCheckBox::toggled, &e, &TablaEpito::Bekapcsol);
+  QObject::connect(&e, &TablaEpito::bekapcsolva, c, &QCheckBox::setChecked);
+  return c;
+}
 
 QStringList EpitesPszeudokod(Panel panel) {
   if (panel == Panel::KMP)

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <string>
 
+class QCheckBox;
+
 #include "ablak/tablaepito.h"
 #include "kereses/kijelzo.h"
 #include "kereses/tablaepites.h"
@@ -14,6 +16,10 @@
 namespace szk {
 
 class MagyarazoPanel;
+
+// "Táblaépítés" in `szulo`: the checkbox of `e`'s setting, which it sets
+// and follows.
+QCheckBox* TablaepitesKapcsolo(QWidget* szulo, TablaEpito& e);
 
 // The build's pseudocode, as KMPTablaEpit and BMTablaEpit run it.
 QStringList EpitesPszeudokod(Panel panel);

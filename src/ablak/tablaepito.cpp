@@ -212,6 +212,7 @@ void TablaEpito::Epult(Panel p, const std::string& minta) {
     }
     if (s.sorszam != sajat) return;  // overtaken by a nested start, or cleared
     if (parancs && parancs->Megszakitva()) return;
+    if (!be_) return;  // turned off: the search goes on at once
   }
 }
 

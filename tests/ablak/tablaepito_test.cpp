@@ -387,6 +387,26 @@ class TablaepitoTest : public QObject {
     QVERIFY(w->btTovabbKMP->isEnabled());
   }
 
+  // Turned off during a build, the build ends at its next step and the
+  // search follows at once, as it would have.
+  void turningOffEndsTheBuild() {
+    w->edMinta->setText(QStringLiteral("abcab"));
+    Kattint(w->btKeressKMP);
+    const QString felirat = w->lbHasDbKMP->text();
+    szk::TablaEpito& e = w->Tablaepites();
+    e.Bekapcsol(true);
+    int db = 0;
+    QObject kapcsolat;
+    connect(&e, &szk::TablaEpito::lepesMutatva, &kapcsolat, [&](Panel) {
+      if (++db == 2) QTimer::singleShot(0, &kapcsolat, [&] { e.Bekapcsol(false); });
+    });
+    Kattint(w->btKeressKMP);
+    QCOMPARE(db, 2);
+    QCOMPARE(e.EpitesMeret(Panel::KMP), std::size_t(2));
+    QVERIFY(!w->Sor(Panel::KMP).tablaCimke->EpitesLatszik());
+    QCOMPARE(w->lbHasDbKMP->text(), felirat);
+  }
+
   // A change of the pane's text ends the build at its next step, and the
   // command with it; the closing ends everything at once.
   void textChangeAndClosingEndTheBuild() {
