@@ -555,6 +555,10 @@ Press Cancel to stop the program.</translation>
         <source>Szöveg: %1. Minta: %2. Jelek: %3.</source>
         <translation>Text: %1. Pattern: %2. Marks: %3.</translation>
     </message>
+    <message>
+        <source>Vastag keretben, mert kizárja a kihagyott illesztéseket: %1.</source>
+        <translation>Framed thick, as it rules out the alignments passed over: %1.</translation>
+    </message>
 </context>
 <context>
     <name>szk::Kerdezo</name>
@@ -1459,6 +1463,34 @@ max</translation>
         <source>%1: %2 ≤ m − j + 1 = %3, így az illesztés új vége k + m − j + 1 = %4: a minta %5 jobbra kerül.</source>
         <translation>%1: %2 ≤ m − j + 1 = %3, so the alignment&apos;s new end is k + m − j + 1 = %4: the pattern moves right by %5.</translation>
     </message>
+    <message>
+        <source>Az eltolás nem hagy ki illesztést: a következő a szomszédos, k + 1 = %1.</source>
+        <translation>The shift passes over no alignment: the next one is its neighbour, k + 1 = %1.</translation>
+    </message>
+    <message>
+        <source>Kihagyott illesztés: %1; nem illeszkedhet, mert</source>
+        <translation>Alignment passed over: %1; it cannot match, because</translation>
+    </message>
+    <message>
+        <source>Kihagyott illesztések: %1; egyik sem illeszkedhet, mert</source>
+        <translation>Alignments passed over: %1; none of them can match, because</translation>
+    </message>
+    <message>
+        <source>a minta egy karaktere egy imént egyezett, vastag keretes szövegkarakter fölé kerülne, és eltér tőle (%1).</source>
+        <translation>a pattern character would come over a text character just matched, framed thick, and differs from it (%1).</translation>
+    </message>
+    <message>
+        <source>Az eltolás nem hagy ki illesztést: a következő vége e + 1 = %1.</source>
+        <translation>The shift passes over no alignment: the next one ends at e + 1 = %1.</translation>
+    </message>
+    <message>
+        <source>a szöveg %1. karaktere (%2, vastag keret) fölé a minta egy karaktere kerülne, %2 pedig nincs a mintában (%3).</source>
+        <translation>text character %1 (%2, framed thick) would get a pattern character over it, and %2 does not occur in the pattern (%3).</translation>
+    </message>
+    <message>
+        <source>a szöveg %1. karaktere (%2, vastag keret) fölé a minta %2 jobb szélső előfordulásától (%3. hely) jobbra eső karaktere kerülne, az pedig nem %2 (%4).</source>
+        <translation>text character %1 (%2, framed thick) would get a pattern character right of the pattern&apos;s rightmost %2 (position %3) over it, and that is not %2 (%4).</translation>
+    </message>
 </context>
 <context>
     <name>szk::MagyarazoPanel</name>
@@ -1662,6 +1694,10 @@ max</translation>
         <source>A Keress! előbb lépésenként felépíti a táblát, aztán keres</source>
         <translation>Search! first builds the table step by step, then searches</translation>
     </message>
+    <message>
+        <source>Miért nem marad ki találat</source>
+        <translation>Why no match is passed over</translation>
+    </message>
 </context>
 <context>
     <name>szk::Nyelv</name>
@@ -1785,8 +1821,8 @@ max</translation>
         <translation>--minta-fajl cannot be given with --lecke.</translation>
     </message>
     <message>
-        <source>Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]
-           szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] --lecke LECKE
+        <source>Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv NYELV] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]
+           szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv NYELV] --lecke LECKE
            szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [--valtozatok] [SZÖVEGFÁJL]
 
 A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden
@@ -1808,6 +1844,10 @@ lépésüket, soronként egy eseményt.
   --miert            minden lépés után a jelentése is, és az áthidalások meg
                      az eltolások külön sorban
   --tabla            minden &quot;Keress!&quot; táblaépítése is, lépésenként
+  --mondatok         minden lépés után a Magyarázat panel mondata is, a
+                     felület nyelvén: mondat SZÖVEG (UTF-8)
+  --nyelv NYELV      a súgó, az üzenetek és a mondatok nyelve: hu vagy en
+                     (nélküle a rendszeré, mint az ablaké)
   --                 utána minden argumentum minta vagy fájl
   --help             ez a súgó
 
@@ -1843,7 +1883,15 @@ hossza); a &quot;Tovább!&quot; nem épít táblát:
   tabla vizsgal I X T    a minta I. bájtja X, bejegyzése T (bm, I = M...1)
   tabla beir X V         X bejegyzése még M volt: most V = M - I (bm)
 
+A --mondatok sora a lépés minden más sora után áll (a --miert sorai és az
+utána jött áthidalás és eltolás után is):
+  mondat SZÖVEG      a lépés mondata, ahogy a panel mondja; ahol a lépés
+                     táblabejegyzést olvasott, azzal, hogy miért nem marad
+                     ki találat. A karakterek karakterként, a szóköz ␣, a
+                     CR és az LF a nevével.
+
 Példa: printf aaaa | szovegkereses-nyom kmp aa
+Kézikönyvhöz: szovegkereses-nyom bm --mondatok keres szoveg.txt | sed -n &apos;s/^mondat //p&apos;
 
 A kiserlet parancs az ablak Kísérlet ablakának mérését végzi el: minden
 mintahosszra hosszanként N mintát vág ki a szöveg véletlen helyeiről, és
@@ -1867,8 +1915,8 @@ után, és hány parancsuk talált előfordulást.
 Hibánál (olvashatatlan fájl, rossz argumentum, túl hosszú minta vagy szöveg)
 a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.
 </source>
-        <translation>Usage: szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] (PATTERN | --minta-fajl FILE) [TEXTFILE]
-       szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] --lecke LESSON
+        <translation>Usage: szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv LANGUAGE] (PATTERN | --minta-fajl FILE) [TEXTFILE]
+       szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv LANGUAGE] --lecke LESSON
        szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [--valtozatok] [TEXTFILE]
 
 Runs the searches of the Szövegkeresések window on a text file and prints
@@ -1890,6 +1938,11 @@ every step they take, one event a line.
   --miert            after each step also its meaning, and the bridges and
                      the shifts on lines of their own
   --tabla            also every &quot;Keress!&quot; command&apos;s table build, step by step
+  --mondatok         after each step also the Explanation panel&apos;s sentence,
+                     in the interface language: mondat TEXT (UTF-8)
+  --nyelv LANGUAGE   the language of the help, the messages and the
+                     sentences: hu or en (without it the system&apos;s, as
+                     for the window)
   --                 every argument after it is a pattern or a file
   --help             this help
 
@@ -1927,7 +1980,15 @@ X byte, M the pattern&apos;s length); &quot;Tovább!&quot; builds no table:
   tabla vizsgal I X T    the pattern&apos;s I-th byte X has entry T (bm, I = M...1)
   tabla beir X V         X&apos;s entry was still M: now V = M - I (bm)
 
+The --mondatok line comes after all other lines of its step (after the
+--miert lines and the bridge and shift that followed the step):
+  mondat TEXT        the step&apos;s sentence as the panel says it; where the
+                     step read a table entry, with why no match is passed
+                     over. Characters as characters, the blank as ␣, CR and
+                     LF by name.
+
 Example: printf aaaa | szovegkereses-nyom kmp aa
+For a handout: szovegkereses-nyom bm --mondatok keres text.txt | sed -n &apos;s/^mondat //p&apos;
 
 The kiserlet command runs the measurement of the window&apos;s Experiment window:
 for every pattern length it cuts N patterns of that length from random places

@@ -1,41 +1,6 @@
-// The explanation panel's texts: each search's pseudocode, the line a step
-// or event runs on, its working variables and one Hungarian sentence about
-// it. Pure functions of the explained event, so tests can check every step.
+// The explanation panel's texts are made in mondatok/, which the trace tool
+// shares; this name stays for the window's files that include it.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <optional>
-#include <string>
-
-#include "kereses/kijelzo.h"
-#include "kereses/magyarazat.h"
-
-namespace szk {
-
-// The search's pseudocode, one entry a line, as kereses/kmp.cpp and
-// kereses/bm.cpp run it.
-QStringList Pszeudokod(Panel panel);
-
-// The 1-based pseudocode line that an event of the pane runs on; m is the
-// pattern length.
-int PszeudokodSor(Panel panel, const Magyarazat& x);
-
-// The working variables at the event: "k = 8, j = 5, h = 0, HasDbKMP = 3"
-// for the upper search, the counter as the step leaves it; the lower one
-// adds e and c, the table entry the step reads (`bejegyzes`, none: "–"),
-// before its counter HasDbBM.
-QString Valtozok(Panel panel, const Magyarazat& x, std::optional<int> bejegyzes);
-
-// One sentence on what the event shows and why (a comparison with the LF of
-// a second hyphenated break in its alignment says why it is compared). `szoveg` is the pane's
-// text, for the characters the event does not carry; m the pattern length.
-QString Mondat(Panel panel, const Magyarazat& x, const std::string& szoveg, int m);
-
-// A character as the sentences name it: blank ␣, CR, LF by name.
-QString KarakterNeve(int c);
-
-// "4-gyel", "2-vel", "3-mal": the number with its instrumental ending.
-QString Szorral(long long n);
-
-}  // namespace szk
+#include "mondatok/magyarazatszoveg.h"
+#include "mondatok/lepesmondat.h"

@@ -8,6 +8,7 @@
 #include "ablak/nagyitasvezerlo.h"
 #include "ablak/tablacimke.h"
 #include "ablak/visszajatszas.h"
+#include "mondatok/lepesmondat.h"
 
 namespace szk {
 
@@ -109,6 +110,15 @@ void IllesztesNezet::Szamol() {
     if (olvasott && p == *olvasott) c.allas = Allas::Olvasott;
     cellak_.push_back(c);
   }
+  QStringList kizarok;
+  if (const auto a = LepesAtugrasa(panel_, *lepes_, athidalas_, minta_)) {
+    for (const Kizaras& k : a->okok) {
+      if (k.p < tol || k.p >= tol + n) continue;
+      Cella& c = cellak_[std::size_t(k.p - tol)];
+      if (!c.kizaro) kizarok << QStringLiteral("%1 (%2)").arg(k.p).arg(c.szoveg);
+      c.kizaro = true;
+    }
+  }
   for (std::int64_t j = 1; j <= m; ++j) {
     const std::int64_t p = hol(j);
     if (p < tol || p >= tol + n) continue;
@@ -123,8 +133,12 @@ void IllesztesNezet::Szamol() {
     mi << (c.minta.isEmpty() ? QStringLiteral("·") : c.minta);
     je << (Jel(c.allas).isEmpty() ? QStringLiteral("·") : Jel(c.allas));
   }
-  setAccessibleDescription(tr("Szöveg: %1. Minta: %2. Jelek: %3.")
-                               .arg(sz.join(u' '), mi.join(u' '), je.join(u' ')));
+  QString leiras = tr("Szöveg: %1. Minta: %2. Jelek: %3.")
+                       .arg(sz.join(u' '), mi.join(u' '), je.join(u' '));
+  if (!kizarok.isEmpty())
+    leiras += u' ' + tr("Vastag keretben, mert kizárja a kihagyott illesztéseket: %1.")
+                         .arg(kizarok.join(QStringLiteral(", ")));
+  setAccessibleDescription(leiras);
 }
 
 void IllesztesNezet::paintEvent(QPaintEvent*) {
@@ -161,6 +175,13 @@ void IllesztesNezet::paintEvent(QPaintEvent*) {
     p.setFont(f);
     p.setPen(palette().color(QPalette::Text));
     p.drawText(felso, Qt::AlignCenter, c.szoveg);
+    if (c.kizaro) {
+      // A frame of its own width: seen without colour, and on a projector.
+      const int k = std::max(3, vastag + 2);
+      p.setPen(QPen(palette().color(QPalette::Text), k, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(felso.adjusted(k / 2, k / 2, -(k + 1) / 2, -(k + 1) / 2));
+    }
     p.setFont(font());
     if (!c.minta.isEmpty() || c.allas == Allas::Atugrott) {
       QColor hatter = palette().color(QPalette::Base);

@@ -17,7 +17,8 @@ class Visszajatszo;
 // One alignment drawn cell by cell: the text around it on one line, the
 // pattern beneath where it stands, and under each compared position a mark
 // (✓ equal, ✗ different) on a colour-blind-safe ground; the bridged "-",
-// CR and LF shown skipped.
+// CR and LF shown skipped. The text characters that rule out the
+// alignments the step's table entry passes over get a thick frame.
 class IllesztesNezet : public QWidget {
   Q_OBJECT
 
@@ -30,6 +31,7 @@ class IllesztesNezet : public QWidget {
     QString szoveg;         // the text character
     QString minta;          // the pattern character beneath, or empty
     Allas allas = Allas::Nem;
+    bool kizaro = false;    // rules out an alignment the entry passes over
   };
 
   // Shows step `l` of pane `p` on text `szoveg` with pattern `minta`, and

@@ -78,6 +78,12 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
   lbMondat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   lbMondat->setFocusPolicy(Qt::StrongFocus);
+  lbBiztos = new QLabel(this);
+  lbBiztos->setObjectName(QStringLiteral("lbBiztos"));
+  lbBiztos->setAccessibleName(tr("Miért nem marad ki találat"));
+  lbBiztos->setWordWrap(true);
+  lbBiztos->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbBiztos->setFocusPolicy(Qt::StrongFocus);
 
   nzIllesztes = new IllesztesNezet(this);
   nzTablaepites = new TablaKep(this);
@@ -123,7 +129,8 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
   setTabOrder(btKovetkezo, btUtolso);
   setTabOrder(btUtolso, slLepes);
   setTabOrder(slLepes, chTablaepites);
-  setTabOrder(chTablaepites, tvIllesztesek);
+  setTabOrder(chTablaepites, lbBiztos);
+  setTabOrder(lbBiztos, tvIllesztesek);
 
   connect(cbPanel, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!frissul_) Valaszt(i == 0 ? Panel::KMP : Panel::BM);
@@ -167,6 +174,8 @@ void MagyarazoPanel::ReszeketMeretez() {
   kdKod->setFixedHeight(kdKod->sizeHint().height());
   // Room for a step's sentence with its bridge's or shift's after it.
   lbMondat->setMinimumHeight(6 * lbMondat->fontMetrics().height());
+  // Why the entry read passes over no match, with up to three alignments.
+  lbBiztos->setMinimumHeight(5 * lbBiztos->fontMetrics().height());
 }
 
 QWidget* MagyarazoPanel::ElsoFokusz() const { return cbPanel; }
@@ -188,6 +197,10 @@ int MagyarazoPanel::KiemeltSor() const {
 QString MagyarazoPanel::Mondat() const {
   Frissen();
   return lbMondat->text();
+}
+QString MagyarazoPanel::Biztos() const {
+  Frissen();
+  return lbBiztos->text();
 }
 QString MagyarazoPanel::Valtozok() const {
   Frissen();
@@ -236,6 +249,10 @@ void MagyarazoPanel::Elrendez() {
   chTablaepites->setGeometry(std::max(x, bal + sz - chW), y, chW, gombM);
   slLepes->setGeometry(x + koz, y, std::max(0, bal + sz - chW - x - 2 * koz), gombM);
   y += gombM + koz;
+  // Below the controls, so that they keep their places: why the entry that
+  // the step read passes over no match, the picture's frames above it.
+  lbBiztos->setGeometry(bal, y, sz, lbBiztos->minimumHeight());
+  y += lbBiztos->minimumHeight() + koz;
   tvIllesztesek->setGeometry(bal, y, sz, std::max(0, height() - y - koz));
   // The table's rows and its first column follow the font too.
   tvIllesztesek->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -308,11 +325,10 @@ void MagyarazoPanel::Frissit() {
   // there is none, and the text would have to be made anew at every key.
   const Pillanatkep szoveg = l ? v_.Szoveg(panel_) : nullptr;
   const std::string& minta = v_.RogzitettMinta(panel_);
+  const std::optional<Magyarazat> athidalas = l ? IllesztesAthidalasa(v_, panel_, *i - b, *l) : std::nullopt;
   if (l) {
-    QString m = szk::Mondat(panel_, l->lepes, *szoveg, int(minta.size()));
-    if (l->athidal) m += u' ' + szk::Mondat(panel_, *l->athidal, *szoveg, int(minta.size()));
-    if (l->eltol) m += u' ' + szk::Mondat(panel_, *l->eltol, *szoveg, int(minta.size()));
-    lbMondat->setText(m);
+    lbMondat->setText(LepesMondata(panel_, *l, *szoveg, int(minta.size())));
+    lbBiztos->setText(BiztosMondat(panel_, *l, athidalas, minta));
     lbValtozok->setText(szk::Valtozok(panel_, l->lepes, v_.Bejegyzes(panel_, *l)));
     lbHol->setText(v_.Kovet(panel_) && v_.Fut(panel_)
                        ? tr("%1. lépés / %2 (most)").arg(*i + 1).arg(n)
@@ -320,10 +336,11 @@ void MagyarazoPanel::Frissit() {
   } else {
     lbMondat->setText(tr("Nincs megjeleníthető lépés: ennek a panelnek még nem futott "
                          "keresése, vagy a szövege azóta változott."));
+    lbBiztos->clear();
     lbValtozok->setText(tr("Változók: –"));
     lbHol->setText(tr("nincs lépés"));
   }
-  nzIllesztes->Mutat(panel_, l, l ? IllesztesAthidalasa(v_, panel_, *i - b, *l) : std::nullopt, szoveg, minta);
+  nzIllesztes->Mutat(panel_, l, athidalas, szoveg, minta);
   // A build step: its own view over what the search's part showed for no step.
   nzTablaepites->setVisible(epites);
   if (epites) kiemeltSor_ = EpitesLepesMutat(*this, *nzTablaepites, e_, panel_, *i, n);

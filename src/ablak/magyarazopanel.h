@@ -43,6 +43,7 @@ class MagyarazoPanel : public QWidget {
   // What is shown now, for tests and screen readers.
   int KiemeltSor() const;  // 1-based; 0 none
   QString Mondat() const;
+  QString Biztos() const;  // why the entry the step read passes over no match
   QString Valtozok() const;
 
   // The components, named as their object names.
@@ -50,6 +51,7 @@ class MagyarazoPanel : public QWidget {
   KodNezet* kdKod;
   QLabel* lbValtozok;
   QLabel* lbMondat;
+  QLabel* lbBiztos;
   IllesztesNezet* nzIllesztes;
   TablaKep* nzTablaepites;  // over nzIllesztes while a build step is shown
   QTableView* tvIllesztesek;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "kereses/kijelzo.h"
+#include "mondatok/magyarazatszoveg.h"
 #include "naplo/naplo.h"
 
 class QLabel;
@@ -60,9 +61,8 @@ int LepesKiemeltje(Panel panel, const RogzitettLepes& l);
 // rest ("többi") is the item after them.
 std::vector<unsigned char> BMKarakterek(const std::string& minta);
 
-// A pattern character as the label shows it: blanks and control characters
-// by name, everything else as its Windows-1250 character.
-QString Lathato(unsigned char c);
+// Lathato, a pattern character as the label shows it, is the sentences'
+// (mondatok/magyarazatszoveg.h).
 
 // One pane row's table label, its full-table button and view.
 class TablaCimke : public QObject {

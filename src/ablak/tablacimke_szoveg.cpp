@@ -86,23 +86,6 @@ QString Osszerak(const QString& fej, int db, int kozep, F&& elem, const QFont& b
 
 }  // namespace
 
-
-QString Lathato(unsigned char c) {
-  switch (c) {
-    case ' ': return QStringLiteral("␣");
-    case '\r': return QStringLiteral("CR");
-    case '\n': return QStringLiteral("LF");
-    case '\t': return QStringLiteral("TAB");
-    case 0xA0: return QStringLiteral("NBSP");
-    case 0xAD: return QStringLiteral("SHY");
-    default: break;
-  }
-  if (c < 0x20 || c == 0x7F || c == 0x81 || c == 0x83 || c == 0x88 || c == 0x90 || c == 0x98)
-    return QStringLiteral("#%1").arg(int(c), 2, 16, QChar(u'0')).toUpper().replace(u'X', u'x');
-  const char b = char(c);
-  return Dekodol(QByteArrayView(&b, 1));
-}
-
 namespace {
 
 // The labels' texts, in their own translation context.

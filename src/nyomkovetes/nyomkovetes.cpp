@@ -118,6 +118,8 @@ bool Nyomkovetes::Parancs(bool elso) {
     Sor("tovabb");
   fuggo_.reset();
   fuggoMiert_.reset();
+  mondatLepes_.reset();
+  athidalas_.reset();
   return naplo_ ? Keres(*naplo_, elso) : Keres(*this, elso);
 }
 
@@ -157,6 +159,7 @@ void Nyomkovetes::Kesleltet(int) {
 }
 
 void Nyomkovetes::Felirat(Panel, std::int32_t db) {
+  MondatSor();
   // The closing caption follows the final highlight and the new position.
   if (fuggo_) {
     Sor("vege", fuggo_->start, fuggo_->hossz);
@@ -198,11 +201,35 @@ void Nyomkovetes::TablaSor(const TablaLepes& l) {
 }
 
 void Nyomkovetes::Magyaraz(Panel, const Magyarazat& m) {
+  if (beallitas_.mondat) {
+    if (LepesE(m.fajta)) {
+      MondatSor();  // the step before is complete: this one begins
+      // A new alignment has no bridge yet.
+      if (m.fajta == Esemeny::Illeszt || m.fajta == Esemeny::Atlep ||
+          (panel_ == Panel::BM && m.k == m.e))
+        athidalas_.reset();
+      mondatLepes_ = RogzitettLepes{};
+      mondatLepes_->lepes = m;
+    } else if (mondatLepes_) {
+      (m.fajta == Esemeny::Athidal ? mondatLepes_->athidal : mondatLepes_->eltol) = m;
+      if (m.fajta == Esemeny::Athidal) athidalas_ = m;
+    }
+  }
   if (!beallitas_.miert) return;
   if (LepesE(m.fajta))
     fuggoMiert_ = m;  // written after its lepes line
   else
     MiertSor(m);
+}
+
+void Nyomkovetes::MondatSor() {
+  if (!mondatLepes_) return;
+  const std::string mondat = beallitas_.mondat(panel_, *mondatLepes_, athidalas_, *szoveg_, minta_);
+  mondatLepes_.reset();
+  Kiir();  // the lines before it first
+  ki_.write("mondat ", 7);
+  ki_.write(mondat.data(), static_cast<std::streamsize>(mondat.size()));
+  ki_.put('\n');
 }
 
 void Nyomkovetes::MiertSor(const Magyarazat& m) {

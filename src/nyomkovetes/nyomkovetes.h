@@ -21,9 +21,16 @@
 //
 //   tabla kezd I T | tabla hasonlit I J E | tabla novel I T | tabla kesz I T
 //   tabla alap M | tabla nulla X | tabla vizsgal I X T | tabla beir X V
+//
+// With sentences (mondat), each step is followed, after its other lines and
+// those of the bridge and the shift that came after it, by its sentence as
+// the explanation panel says it:
+//
+//   mondat TEXT
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -40,6 +47,12 @@ struct NyomBeallitas {
   bool miert = false;      // write the explanation lines
   bool naplozva = false;   // run the searches through a step record
   bool tabla = false;      // write the table builds of the start commands
+  // When set, writes a mondat line for every step with what this gives for
+  // it (the panel's sentence, as UTF-8): the step with its bridge and shift,
+  // the bridge of its alignment (none: none), the text and the pattern.
+  std::function<std::string(Panel, const RogzitettLepes&, const std::optional<Magyarazat>&,
+                            const std::string&, const std::string&)>
+      mondat;
 };
 
 class Nyomkovetes final : public Kijelzo {
@@ -84,6 +97,8 @@ class Nyomkovetes final : public Kijelzo {
   void Sor(const char (&szo)[N], Szamok... szamok);
   void MiertSor(const Magyarazat& m);
   void TablaSor(const TablaLepes& l);
+  // The sentence of the step noted last, when there is one.
+  void MondatSor();
 
   Panel panel_;
   std::string minta_;
@@ -99,6 +114,10 @@ class Nyomkovetes final : public Kijelzo {
   // caption shows it was the final one; and the step's explanation.
   std::optional<Kijeloles> fuggo_;
   std::optional<Magyarazat> fuggoMiert_;
+  // For the sentences: the last step, with the bridge and shift after it so
+  // far, and the bridge of the alignment being compared.
+  std::optional<RogzitettLepes> mondatLepes_;
+  std::optional<Magyarazat> athidalas_;
 };
 
 // Traces the given commands into a string: the test suites' entry point.

@@ -273,6 +273,58 @@ for alg in kmp bm; do
   [ "$elotte" = "keress" ] || { echo "FAIL: $alg tabla lines after: $elotte"; hibak=$((hibak + 1)); }
 done
 
+# --mondatok: one mondat line after each step's other lines; without them
+# the output is the output without it, with --miert and --tabla too.
+for alg in kmp bm; do
+  for minta in keres "tűrő" a-b; do
+    for m in "" --miert "--miert --tabla"; do
+      # shellcheck disable=SC2086
+      ki=$("$nyom" "$alg" $m --mondatok "$minta" "$tmp/tabla.txt")
+      # shellcheck disable=SC2086
+      [ "$(printf '%s\n' "$ki" | grep -v '^mondat ')" = "$("$nyom" "$alg" $m "$minta" "$tmp/tabla.txt")" ] \
+        || { echo "FAIL: $alg $m --mondatok $minta without its lines"; hibak=$((hibak + 1)); }
+      # Each step's sentence comes before the next step's line and the final
+      # highlight: between two lepes lines, and before vege, exactly one.
+      rossz=$(printf '%s\n' "$ki" | awk '/^lepes /{ if (nyitott) print "two steps"; nyitott = 1 }
+        /^mondat /{ if (!nyitott) print "a sentence without a step"; nyitott = 0 }
+        /^vege /{ if (nyitott) print "no sentence before vege" }' | sort -u)
+      [ -z "$rossz" ] || { echo "FAIL: $alg $m --mondatok $minta: $rossz"; hibak=$((hibak + 1)); }
+    done
+  done
+done
+expect "sentences in Hungarian" 0 "keress
+felirat 0
+lepes 3 1 1
+mondat A minta 3. karaktere (b) eltér a szöveg 3. karakterétől (-). Eltérés a szöveg 3. karakterénél (-): BMTabla[-] = 0 ≤ m − j + 1 = 1, így az illesztés új vége k + m − j + 1 = 4: a minta 1-gyel jobbra kerül. Az eltolás nem hagy ki illesztést: a következő vége e + 1 = 4.
+lepes 4 1 2
+mondat A minta 3. karaktere (b) egyezik a szöveg 4. karakterével.
+lepes 3 2 3
+mondat A minta 2. karaktere (-) egyezik a szöveg 3. karakterével.
+lepes 2 3 4
+mondat A minta 1. karaktere (a) egyezik a szöveg 2. karakterével.
+vege 2 3
+poz 5
+felirat 4" -- bm --mondatok --parancsok 1 a-b "$tmp/xaby.txt"
+printf 'abcxabcab' >"$tmp/abcx.txt"
+"$nyom" kmp --mondatok --nyelv en --parancsok 1 abcab "$tmp/abcx.txt" >"$tmp/en" 2>&1
+grep -qxF "mondat New alignment from text position 1: the pattern's last character comes under text character 5 (a); from there the comparison goes from right to left. Mismatch at pattern position 5: KMPTabla[5] = 1, the pattern moves right by 1. The shift passes over no alignment: the next one is its neighbour, k + 1 = 2." "$tmp/en" \
+  || { echo "FAIL: --nyelv en sentences"; cat "$tmp/en"; hibak=$((hibak + 1)); }
+LANGUAGE=en "$nyom" kmp --mondatok --nyelv hu --parancsok 1 abcab "$tmp/abcab.txt" | grep -q "^mondat Új illesztés" \
+  || { echo "FAIL: --nyelv hu over an English system"; hibak=$((hibak + 1)); }
+"$nyom" --nyelv en --help 2>&1 | grep -q "^Usage: szovegkereses-nyom" \
+  || { echo "FAIL: --nyelv en --help"; hibak=$((hibak + 1)); }
+"$nyom" --help --nyelv en 2>&1 | grep -q "^Usage: szovegkereses-nyom" \
+  || { echo "FAIL: --help --nyelv en"; hibak=$((hibak + 1)); }
+expect_message "unknown language" "Ismeretlen nyelv a --nyelv után: „fr”" kmp --nyelv fr a "$tmp/aaaa.txt"
+expect_message "language of the messages" "Unknown option: --gyorsan" kmp --nyelv en --gyorsan a "$tmp/aaaa.txt"
+expect_message "missing language" "A(z) --nyelv után hiányzik" kmp a "$tmp/aaaa.txt" --nyelv
+expect_message "sentences flag with a value" "Ismeretlen kapcsoló: --mondatok=1" kmp --mondatok=1 a "$tmp/aaaa.txt"
+expect "--nyelv after -- is the pattern" 0 "keress
+felirat 0
+vege 5 0
+poz 2
+felirat 0" -- kmp --parancsok 1 -- --nyelv "$tmp/aaaa.txt"
+
 # A failed write is reported, in Hungarian, with status 2; --help too.
 if [ -w /dev/full ]; then
   for args in "kmp a $tmp/aaaa.txt" "--help"; do

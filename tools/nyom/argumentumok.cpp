@@ -7,6 +7,7 @@
 #include <charconv>
 #include <map>
 
+#include "szovegbe/nyelv.h"
 #include "uzenet.h"
 
 namespace szk {
@@ -27,7 +28,31 @@ std::int64_t Parancsok(const std::string& s) {
   return v;
 }
 
+// A language the tool speaks, with the window's message for one it does not.
+QString Nyelv(const std::string& v) {
+  try {
+    return ParancssoriNyelv({QString(), QStringLiteral("--nyelv"), QString::fromStdString(v)}).value();
+  } catch (const NyelvHiba& h) {
+    throw ArgumentumHiba(h.what());
+  }
+}
+
 }  // namespace
+
+std::optional<QString> NyomNyelv(const std::vector<std::string>& args) {
+  std::optional<QString> ki;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--") break;
+    if (a == "--nyelv" && i + 1 < args.size()) {
+      const QString v = QString::fromStdString(args[++i]);
+      if (Nyelvek().contains(v)) ki = v;
+    } else if (a == "--parancsok" || a == "--minta-fajl" || a == "--lecke") {
+      ++i;  // its value, whatever it is
+    }
+  }
+  return ki;
+}
 
 QString ArgumentumBe(const std::string& s) {
   const QString q = QString::fromLatin1(s.data(), qsizetype(s.size()));
@@ -44,11 +69,13 @@ std::optional<NyomArgumentumok> NyomErtelmez(const std::vector<std::string>& arg
   const QCommandLineOption sugo(QStringLiteral("help"));
   const QCommandLineOption miert(QStringLiteral("miert"));
   const QCommandLineOption tabla(QStringLiteral("tabla"));
+  const QCommandLineOption mondatok(QStringLiteral("mondatok"));
+  const QCommandLineOption nyelv(QStringLiteral("nyelv"), QString(), QStringLiteral("NYELV"));
   const QCommandLineOption parancsok(QStringLiteral("parancsok"), QString(), QStringLiteral("N"));
   const QCommandLineOption mintaFajl(QStringLiteral("minta-fajl"), QString(),
                                      QStringLiteral("FÁJL"));
   const QCommandLineOption lecke(QStringLiteral("lecke"), QString(), QStringLiteral("FÁJL"));
-  const QList<QCommandLineOption> opciok{sugo, miert, tabla, parancsok, mintaFajl, lecke};
+  const QList<QCommandLineOption> opciok{sugo, miert, tabla, mondatok, nyelv, parancsok, mintaFajl, lecke};
   p.addOptions(opciok);
   QStringList l{QStringLiteral("szovegkereses-nyom")};
   for (const std::string& a : args) l << ArgumentumBe(a);
@@ -79,6 +106,10 @@ std::optional<NyomArgumentumok> NyomErtelmez(const std::vector<std::string>& arg
       b.tabla = true;
       continue;
     }
+    if (nev == mondatok.names().front()) {
+      b.mondatok = true;
+      continue;
+    }
     const QStringList ertekek = p.values(nev);
     const qsizetype n = hanyadik[nev]++;
     if (n >= ertekek.size())
@@ -87,6 +118,8 @@ std::optional<NyomArgumentumok> NyomErtelmez(const std::vector<std::string>& arg
     const std::string v = ArgumentumKi(ertekek[n]);
     if (nev == parancsok.names().front())
       b.parancsok = Parancsok(v);
+    else if (nev == nyelv.names().front())
+      b.nyelv = Nyelv(v);
     else if (nev == lecke.names().front())
       b.lecke = v;
     else

@@ -27,6 +27,8 @@ struct NyomArgumentumok {
   std::optional<std::int64_t> parancsok;
   bool miert = false;
   bool tabla = false;
+  bool mondatok = false;                   // each step's sentence too
+  std::optional<QString> nyelv;            // --nyelv, a language the tool speaks
   std::optional<std::string> minta;        // from the command line, UTF-8
   std::optional<std::string> mintaFajl;
   std::optional<std::string> szovegFajl;   // nothing or "-": standard input
@@ -40,6 +42,12 @@ struct NyomArgumentumok {
 // otherwise, the options' faults in the order they stand, then those of the
 // words that are no options.
 std::optional<NyomArgumentumok> NyomErtelmez(const std::vector<std::string>& args);
+
+// The language of the last `--nyelv CODE` among the options (before a lone
+// "--"), when the tool speaks it: chosen before the arguments are read, so
+// that their faults and the help are told in it. A wrong one is left to
+// NyomErtelmez.
+std::optional<QString> NyomNyelv(const std::vector<std::string>& args);
 
 // An argument's bytes one for one as characters, for the parser, and back:
 // a file name need not be valid text in any encoding. A word with one dash

@@ -15,6 +15,7 @@
 #include "argumentumok.h"
 #include "kiserlet_parancs.h"
 #include "lecke/lecke.h"
+#include "mondatok/lepesmondat.h"
 #include "szovegbe/betoltes.h"
 #include "szovegbe/kodlap.h"
 #include "szovegbe/nyelv.h"
@@ -30,8 +31,8 @@ using szk::NyomUzenet;
 // The help, one text for the translators.
 constexpr const char* kSugo = QT_TRANSLATE_NOOP(
     "szk::Nyom",
-    "Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]\n"
-    "           szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] --lecke LECKE\n"
+    "Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv NYELV] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]\n"
+    "           szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv NYELV] --lecke LECKE\n"
     "           szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [--valtozatok] [SZÖVEGFÁJL]\n"
     "\n"
     "A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden\n"
@@ -53,6 +54,10 @@ constexpr const char* kSugo = QT_TRANSLATE_NOOP(
     "  --miert            minden lépés után a jelentése is, és az áthidalások meg\n"
     "                     az eltolások külön sorban\n"
     "  --tabla            minden \"Keress!\" táblaépítése is, lépésenként\n"
+    "  --mondatok         minden lépés után a Magyarázat panel mondata is, a\n"
+    "                     felület nyelvén: mondat SZÖVEG (UTF-8)\n"
+    "  --nyelv NYELV      a súgó, az üzenetek és a mondatok nyelve: hu vagy en\n"
+    "                     (nélküle a rendszeré, mint az ablaké)\n"
     "  --                 utána minden argumentum minta vagy fájl\n"
     "  --help             ez a súgó\n"
     "\n"
@@ -88,7 +93,15 @@ constexpr const char* kSugo = QT_TRANSLATE_NOOP(
     "  tabla vizsgal I X T    a minta I. bájtja X, bejegyzése T (bm, I = M...1)\n"
     "  tabla beir X V         X bejegyzése még M volt: most V = M - I (bm)\n"
     "\n"
+    "A --mondatok sora a lépés minden más sora után áll (a --miert sorai és az\n"
+    "utána jött áthidalás és eltolás után is):\n"
+    "  mondat SZÖVEG      a lépés mondata, ahogy a panel mondja; ahol a lépés\n"
+    "                     táblabejegyzést olvasott, azzal, hogy miért nem marad\n"
+    "                     ki találat. A karakterek karakterként, a szóköz ␣, a\n"
+    "                     CR és az LF a nevével.\n"
+    "\n"
     "Példa: printf aaaa | szovegkereses-nyom kmp aa\n"
+    "Kézikönyvhöz: szovegkereses-nyom bm --mondatok keres szoveg.txt | sed -n 's/^mondat //p'\n"
     "\n"
     "A kiserlet parancs az ablak Kísérlet ablakának mérését végzi el: minden\n"
     "mintahosszra hosszanként N mintát vág ki a szöveg véletlen helyeiről, és\n"
@@ -192,6 +205,7 @@ int main(int argc, char** argv) {
   szk::NyelvBeallit(szk::RendszerNyelve(QLocale::system().uiLanguages()));
   std::vector<std::string> args(argv + 1, argv + argc);
   try {
+    if (const auto nyelv = szk::NyomNyelv(args)) szk::NyelvBeallit(*nyelv);
     if (!args.empty() && args.front() == "kiserlet") {
       std::optional<szk::KiserletArgumentumok> k;
       try {
@@ -243,6 +257,12 @@ int main(int argc, char** argv) {
       szk::NyomBeallitas beallitas;
       beallitas.miert = b->miert;
       beallitas.tabla = b->tabla;
+      if (b->mondatok)
+        beallitas.mondat = [](szk::Panel p, const szk::RogzitettLepes& l,
+                              const std::optional<szk::Magyarazat>& athidalas,
+                              const std::string& sz, const std::string& m) {
+          return szk::TeljesMondat(p, l, athidalas, sz, m).toStdString();
+        };
       szk::Nyomkovetes nyom(b->panel, minta, std::move(szoveg), std::cout, beallitas);
       nyom.Futtat(b->parancsok);
     }

@@ -1,12 +1,12 @@
-#include "ablak/magyarazatszoveg.h"
+#include "mondatok/magyarazatszoveg.h"
 
 #include <QCoreApplication>
 
 #include "kereses/szabalyok.h"
 #include "kereses/szoveg.h"
 #include "szovegbe/nevelo.h"
+#include "szovegbe/kodlap.h"
 #include "szovegbe/nyelv.h"
-#include "ablak/tablacimke.h"
 
 namespace szk {
 namespace {
@@ -30,6 +30,22 @@ QString Mennyivel(long long n) {
 }
 
 }  // namespace
+
+QString Lathato(unsigned char c) {
+  switch (c) {
+    case ' ': return QStringLiteral("␣");
+    case '\r': return QStringLiteral("CR");
+    case '\n': return QStringLiteral("LF");
+    case '\t': return QStringLiteral("TAB");
+    case 0xA0: return QStringLiteral("NBSP");
+    case 0xAD: return QStringLiteral("SHY");
+    default: break;
+  }
+  if (c < 0x20 || c == 0x7F || c == 0x81 || c == 0x83 || c == 0x88 || c == 0x90 || c == 0x98)
+    return QStringLiteral("#%1").arg(int(c), 2, 16, QChar(u'0')).toUpper().replace(u'X', u'x');
+  const char b = char(c);
+  return Dekodol(QByteArrayView(&b, 1));
+}
 
 QString KarakterNeve(int c) {
   if (c < 0) return T::tr("a szövegen kívül");
