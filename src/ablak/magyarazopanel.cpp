@@ -157,7 +157,7 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
     if (p != panel_) Valaszt(p);
   });
   connect(&e_, &TablaEpito::valtozott, this, [this](Panel p) {
-    if (p == panel_ && isVisible()) ritkito_->Valtozott(e_.Fut(p));
+    if (p == panel_ && isVisible()) ritkito_->Valtozott(e_.Epul(p));
   });
   connect(&e_, &TablaEpito::lepesMutatva, this, [this](Panel p) {
     if (p != panel_) Valaszt(p);
