@@ -65,15 +65,18 @@ int main(int argc, char** argv) {
   w.Tablaepites().Bekapcsol(true);
   w.show();
   for (const int m : {30, 300, 3000}) {
-    // "ab" repeated: every upper entry takes a comparison and a growth; the
-    // text holds the pattern once, after a stretch the search steps through.
+    // "ab" repeated: every upper entry takes a comparison and a growth. The
+    // text, lines of "x" longer than the pattern, holds no occurrence: the
+    // search steps through it one alignment a step.
     const std::string minta = [&] {
       std::string s;
       while (int(s.size()) < m) s += "ab";
       return s;
     }();
     w.edMinta->setText(QString::fromLatin1(minta.data(), qsizetype(minta.size())));
-    w.mmKMP->SzovegBeallit(std::string(2000, 'x') + minta);
+    std::string szoveg;
+    while (int(szoveg.size()) < m + 2000) szoveg += std::string(62, 'x') + "\r\n";
+    w.mmKMP->SzovegBeallit(szoveg);
     for (const bool panel : {false, true}) {
       if (w.Magyarazas().btMagyarazat->isChecked() != panel) w.Magyarazas().btMagyarazat->click();
       std::vector<double> ep, ke;
