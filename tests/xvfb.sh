@@ -16,10 +16,11 @@ trap takarit EXIT
 export XDG_CONFIG_HOME="$tmp/beallitasok"
 hiba() { echo "FAIL: $*"; exit 1; }
 
-# On a free display number, chosen by the server itself.
+# On a free display number, chosen by the server itself; the screen is
+# 1024 × 768 unless SZK_XVFB_KEPERNYO gives another (WxHxD).
 xvfb_indit() {
   exec 3>"$tmp/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${SZK_XVFB_KEPERNYO:-1024x768x24}" -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
   [ -s "$tmp/display" ] || hiba "Xvfb did not start"

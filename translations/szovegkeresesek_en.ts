@@ -354,6 +354,38 @@ Press Cancel to stop the program.</translation>
         <source>✘ Nem jó: %1 helyett %2 hasonlítás.</source>
         <translation>✘ Not right: %2 comparisons, not %1.</translation>
     </message>
+    <message>
+        <source>  … és további részek, a lista itt megszakad</source>
+        <translation>  … and further parts, the list stops here</translation>
+    </message>
+    <message>
+        <source>%1: KMP %2 / %3, BM %4 / %5</source>
+        <translation>%1: KMP %2 / %3, BM %4 / %5</translation>
+    </message>
+    <message>
+        <source>Pontszámok feladatonként (jó / összes):</source>
+        <translation>Scores by kind (right / all):</translation>
+    </message>
+    <message>
+        <source>Előrejelzés (eltolások)</source>
+        <translation>Predicting (shifts)</translation>
+    </message>
+    <message>
+        <source>Táblakitöltés (bejegyzések)</source>
+        <translation>Filling in tables (entries)</translation>
+    </message>
+    <message>
+        <source>Végrehajtás (lépések)</source>
+        <translation>Performing (steps)</translation>
+    </message>
+    <message>
+        <source>Számlálás (tippek)</source>
+        <translation>Counting (guesses)</translation>
+    </message>
+    <message>
+        <source>Bemenet építése: %1</source>
+        <translation>Building inputs: %1</translation>
+    </message>
 </context>
 <context>
     <name>szk::GyakorlasAblak</name>
@@ -460,6 +492,10 @@ Press Cancel to stop the program.</translation>
     <message>
         <source>Az összegzés nem menthető (%1): %2</source>
         <translation>The summary cannot be saved (%1): %2</translation>
+    </message>
+    <message>
+        <source>Pontszámok feladatonként</source>
+        <translation>Scores by kind</translation>
     </message>
 </context>
 <context>
@@ -695,6 +731,10 @@ BM: %3 of %4 right</translation>
     <message>
         <source>Tábla: %1 / %2 jó</source>
         <translation>Table: %1 of %2 right</translation>
+    </message>
+    <message>
+        <source>A kérdés elmaradt: a szöveg megváltozott.</source>
+        <translation>The question was dropped: the text changed.</translation>
     </message>
 </context>
 <context>
@@ -2711,6 +2751,135 @@ Two text search algorithms step by step: a right-to-left search labelled
     <message>
         <source>&amp;Véletlen szöveg…</source>
         <translation>&amp;Random text…</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Vegrehajto</name>
+    <message>
+        <source>Végrehajtás</source>
+        <translation>Perform</translation>
+    </message>
+    <message>
+        <source>Végre&amp;hajtás</source>
+        <translation>Per&amp;form</translation>
+    </message>
+    <message>
+        <source>Ön hajtja végre a keresést lépésről lépésre, és megtippelheti a hasonlítások számát</source>
+        <translation>You perform the search step by step, and may guess how many comparisons it makes</translation>
+    </message>
+    <message>
+        <source>Lépésenként</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <source>Minden lépés előtt Ön kattint a karakterre, amelyet a keresés hasonlít; új illesztésnél (KMP) a minta első karakterének helyére, átlépésnél (BM) oda, ahová az átlépés érkezik</source>
+        <translation>Before every step you click the character the search compares; for a new alignment (KMP) where the pattern’s first character goes, for a skip (BM) where the skip lands</translation>
+    </message>
+    <message>
+        <source>Nem tudom</source>
+        <translation>Don&apos;t know</translation>
+    </message>
+    <message>
+        <source>Visszajátszás</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>A helyes futás lépései a magyarázó panelen</source>
+        <translation>The right run’s steps in the explanation panel</translation>
+    </message>
+    <message>
+        <source>Ti&amp;pp, hány hasonlítás lesz:</source>
+        <translation>&amp;Guess the comparisons:</translation>
+    </message>
+    <message>
+        <source>Tipp: a következő parancs hasonlításai</source>
+        <translation>Guess: the next command’s comparisons</translation>
+    </message>
+    <message>
+        <source>A következő Keress! vagy Tovább! hasonlításainak száma; üresen nincs tipp</source>
+        <translation>How many comparisons the next Search! or Next! makes; empty: no guess</translation>
+    </message>
+    <message>
+        <source>Pontszám</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Visszajelzés</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>A gyakorlat véget ért: a sáv bezárult.</source>
+        <translation>The exercise ended: the strip was closed.</translation>
+    </message>
+    <message>
+        <source>Nem számít: közben új keresés indult.</source>
+        <translation>Not counted: a new search started meanwhile.</translation>
+    </message>
+    <message>
+        <source>Kattintson a karakterre, amelyet az első lépés olvas.</source>
+        <translation>Click the character the first step reads.</translation>
+    </message>
+    <message>
+        <source>Jó lépés. (%1 / %2)</source>
+        <translation>Right step. (%1 / %2)</translation>
+    </message>
+    <message>
+        <source>az illesztés az %1. karakternél kezdődik</source>
+        <translation>the alignment starts at character %1</translation>
+    </message>
+    <message>
+        <source>az illesztés a %1. karakternél kezdődik</source>
+        <translation>the alignment starts at character %1</translation>
+    </message>
+    <message>
+        <source>az átlépés az %1. karaktert olvassa</source>
+        <translation>the skip reads character %1</translation>
+    </message>
+    <message>
+        <source>az átlépés a %1. karaktert olvassa</source>
+        <translation>the skip reads character %1</translation>
+    </message>
+    <message>
+        <source>a keresés az %1. karaktert hasonlítja</source>
+        <translation>the search compares character %1</translation>
+    </message>
+    <message>
+        <source>a keresés a %1. karaktert hasonlítja</source>
+        <translation>the search compares character %1</translation>
+    </message>
+    <message>
+        <source>Nem jó: %1.</source>
+        <translation>Not quite: %1.</translation>
+    </message>
+    <message>
+        <source>A helyes lépés: %1.</source>
+        <translation>The right step: %1.</translation>
+    </message>
+    <message>
+        <source>(✗: az Ön válasza, ✓: a helyes hely.)</source>
+        <translation>(✗: your answer, ✓: the right place.)</translation>
+    </message>
+    <message>
+        <source>%1 – Jó lépések: %2 / %3</source>
+        <translation>%1 – Right steps: %2 / %3</translation>
+    </message>
+    <message>
+        <source>A gyakorlat elmaradt: a szöveg megváltozott.</source>
+        <translation>The exercise was dropped: the text changed.</translation>
+    </message>
+    <message>
+        <source>%1 – %2. lépés: hová kattint?</source>
+        <translation>%1 – step %2: where do you click?</translation>
+    </message>
+    <message>
+        <source>Indítson egy keresést.</source>
+        <translation>Start a search.</translation>
+    </message>
+    <message>
+        <source>Lépések – KMP: %1 / %2, BM: %3 / %4
+Tippek – KMP: %5 / %6, BM: %7 / %8</source>
+        <translation>Steps – KMP: %1 / %2, BM: %3 / %4
+Guesses – KMP: %5 / %6, BM: %7 / %8</translation>
     </message>
 </context>
 <context>

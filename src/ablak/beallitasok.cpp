@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <optional>
 
+#include "ablak/betolto.h"
 #include "ablak/kerdezo.h"
 #include "ablak/leckegomb.h"
 #include "ablak/lepteto.h"
@@ -21,6 +22,7 @@ namespace {
 
 const QString kTempo = QStringLiteral("tempo");
 const QString kMappa = QStringLiteral("mappa");
+const QString kBetoltesMappa = QStringLiteral("betoltesMappa");
 const QString kPanel = QStringLiteral("magyarazat");
 const QString kNagyitas = QStringLiteral("nagyitas");
 const QString kKerdez = QStringLiteral("kerdez");
@@ -46,6 +48,7 @@ void BeallitasVisszaallit(TfmTalalo& ablak, const QSettings& s) {
   QSlider* tempo = ablak.Leptetes().tbTempo;
   if (const auto n = Szam(s, kTempo, tempo->minimum(), tempo->maximum())) tempo->setValue(*n);
   if (s.contains(kMappa)) ablak.Leckezes().MappaBeallit(s.value(kMappa).toString());
+  if (s.contains(kBetoltesMappa)) ablak.Betoltes().MappaBeallit(s.value(kBetoltesMappa).toString());
   if (const auto n = Szam(s, kGyakorisag, 1, 3)) ablak.kerdezo->Gyakorisag(*n);
   if (s.value(kKerdez).toBool()) ablak.kerdezo->btKerdez->setChecked(true);
   if (s.value(kPanel).toBool()) ablak.Magyarazas().btMagyarazat->setChecked(true);
@@ -57,6 +60,7 @@ void BeallitasVisszaallit(TfmTalalo& ablak, const QSettings& s) {
 void BeallitasMent(TfmTalalo& w, QSettings& s) {
   s.setValue(kTempo, w.Leptetes().tbTempo->value());
   if (!w.Leckezes().Mappa().isEmpty()) s.setValue(kMappa, w.Leckezes().Mappa());
+  if (!w.Betoltes().Mappa().isEmpty()) s.setValue(kBetoltesMappa, w.Betoltes().Mappa());
   s.setValue(kPanel, w.Magyarazas().btMagyarazat->isChecked());
   s.setValue(kTablaepites, w.Tablaepites().Be());
   s.setValue(kNagyitas, w.Nagyitas().Szazalek());

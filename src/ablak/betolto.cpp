@@ -68,6 +68,7 @@ QFileDialog* Betolto::Dialogus() {
   odBe->setAcceptMode(QFileDialog::AcceptOpen);
   odBe->setNameFilter(Ablak::tr("Text") + QStringLiteral(" (*.txt)"));
   odBe->setOption(QFileDialog::HideNameFilterDetails);  // the user sees "Text"
+  if (!mappa_.isEmpty()) odBe->setDirectory(mappa_);
   odBe->selectFile(QStringLiteral("be"));
   // The name field's completion list arrives when the folder has been read,
   // which can be after a quickly typed name was confirmed: it must not pop
@@ -100,7 +101,13 @@ void Betolto::Fajlbetoltes() {
   // ".txt" only for a name with no extension under which nothing exists.
   if (QFileInfo(ut).suffix().isEmpty() && !QFileInfo::exists(ut)) ut += QStringLiteral(".txt");
   Dialogus()->selectFile(ut);  // opens next time in its folder, with its name
+  mappa_ = QFileInfo(ut).absolutePath();
   Betolt(ut);
+}
+
+void Betolto::MappaBeallit(const QString& mappa) {
+  mappa_ = mappa;
+  if (odBe && !mappa.isEmpty()) odBe->setDirectory(mappa);
 }
 
 namespace {

@@ -60,6 +60,11 @@ class Betolto : public QObject {
   // The open-file dialog, made on first use.
   QFileDialog* Dialogus();
 
+  // The folder of the file last chosen in the dialog, where it opens next;
+  // empty before any. MappaBeallit sets it, as remembered from an earlier run.
+  QString Mappa() const { return mappa_; }
+  void MappaBeallit(const QString& mappa);
+
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -71,6 +76,7 @@ class Betolto : public QObject {
   const BetoltesKozben& betoltesKozben;
   std::function<void(std::string)> panelekbe_;
   QString betoltott_;  // the file the panes were last loaded from
+  QString mappa_;
 };
 
 }  // namespace szk

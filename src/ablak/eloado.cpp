@@ -22,6 +22,10 @@ Eloado::~Eloado() { qApp->removeEventFilter(this); }
 
 bool Eloado::Aktiv(const QWidget* fokusz) {
   if (!fokusz) return true;
+  // A strip that asks the student keeps its keys: Space presses its
+  // focused button ("Tovább" after a wrong answer).
+  for (const QWidget* w = fokusz; w; w = w->parentWidget())
+    if (w->property(kSajatBillentyuk).toBool()) return false;
   if (qobject_cast<const QLineEdit*>(fokusz) || qobject_cast<const QPlainTextEdit*>(fokusz) ||
       qobject_cast<const QTextEdit*>(fokusz) || qobject_cast<const QAbstractSpinBox*>(fokusz))
     return false;

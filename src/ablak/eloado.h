@@ -42,8 +42,10 @@ class Eloado : public QObject {
   ~Eloado() override;
 
   // Whether the keys are taken when `fokusz` has the focus: not in a text
-  // field, a spin box or an editable list.
+  // field, a spin box or an editable list, nor anywhere inside a widget
+  // whose property kSajatBillentyuk is true.
   static bool Aktiv(const QWidget* fokusz);
+  static constexpr const char* kSajatBillentyuk = "sajatBillentyuk";
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;

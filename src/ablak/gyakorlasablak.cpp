@@ -1,6 +1,7 @@
 #include "ablak/gyakorlasablak.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -83,6 +84,12 @@ GyakorlasAblak::GyakorlasAblak(QWidget* szulo) : QWidget(szulo, Qt::Window) {
 
   lbPont = new QLabel(this);
   lbPont->setObjectName(QStringLiteral("lbPont"));
+  lbFeladatok = new QLabel(this);
+  lbFeladatok->setObjectName(QStringLiteral("lbFeladatok"));
+  lbFeladatok->setTextFormat(Qt::PlainText);
+  lbFeladatok->setWordWrap(true);
+  lbFeladatok->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lbFeladatok->setAccessibleName(tr("Pontszámok feladatonként"));
   btNullazas = new QPushButton(tr("&Nullázás"), this);
   btNullazas->setObjectName(QStringLiteral("btGyNullazas"));
   btNullazas->setToolTip(tr("Minden cél pontszáma újra nulla"));
@@ -93,7 +100,8 @@ GyakorlasAblak::GyakorlasAblak(QWidget* szulo) : QWidget(szulo, Qt::Window) {
 
   auto* racs = new QGridLayout(this);
   racs->addWidget(new QLabel(tr("Célok:"), this), 0, 0);
-  racs->addWidget(lwCelok, 1, 0, 6, 1);
+  racs->addWidget(lwCelok, 1, 0, 5, 1);
+  racs->addWidget(lbFeladatok, 6, 0, Qt::AlignTop);
   lbEredmeny->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
   racs->addWidget(lbCel, 0, 1, 1, 3);
   auto* mintaSor = new QHBoxLayout;
@@ -183,7 +191,19 @@ void GyakorlasAblak::Ellenorzes() {
 
 void GyakorlasAblak::Nullazas() {
   pontok_.assign(celok_.size(), Pont{});
+  if (feladatNullazas) feladatNullazas();
   Frissit();
+}
+
+bool GyakorlasAblak::event(QEvent* e) {
+  // Answers given in the main window meanwhile show on coming back.
+  if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) FeladatokFrissit();
+  return QWidget::event(e);
+}
+
+void GyakorlasAblak::FeladatokFrissit() {
+  lbFeladatok->setVisible(bool(feladatPontok));
+  if (feladatPontok) lbFeladatok->setText(FeladatPontSzoveg(feladatPontok(), lbPont->text()));
 }
 
 void GyakorlasAblak::Frissit() {
@@ -200,10 +220,13 @@ void GyakorlasAblak::Frissit() {
                       .arg(teljesitett)
                       .arg(celok_.size())
                       .arg(probak));
+  FeladatokFrissit();
 }
 
 QString GyakorlasAblak::Osszegzes() const {
   QStringList sorok{tr("Szövegkeresések – gyakorlás"), lbPont->text(), QString()};
+  // Every kind first, then the goals one by one.
+  if (feladatPontok) sorok << FeladatPontSzoveg(feladatPontok(), lbPont->text()) << QString();
   for (std::size_t i = 0; i < celok_.size(); ++i) {
     const Pont& p = pontok_[i];
     sorok << tr("%1. [%2] %3").arg(i + 1).arg(QString::fromStdString(celok_[i].azonosito),
@@ -264,6 +287,8 @@ void GyakorlasGomb::LeckeCeljai(std::vector<CelLeiras> celok) {
 void GyakorlasGomb::Megnyit() {
   if (!ablak_) {
     ablak_ = new GyakorlasAblak(szulo_);
+    ablak_->feladatPontok = feladatPontok;
+    ablak_->feladatNullazas = feladatNullazas;
     if (!lecke_.empty()) ablak_->Celok(Osszes());
     const auto atvesz = [this] { ablak_->Kitolt(minta_.text(), felso_.Bajtok()); };
     connect(ablak_->btAtvetel, &QPushButton::clicked, ablak_, atvesz);

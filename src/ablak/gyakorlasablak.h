@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gyakorlas/cel.h"
@@ -25,6 +26,12 @@ class QPushButton;
 namespace szk {
 
 class Memo;
+
+// The scores of the main window's exercises since the program started (or
+// "Nullázás"), per search, the upper first: right, and counted.
+struct FeladatPontok {
+  std::pair<int, int> elorejelzes[2], tabla[2], vegrehajtas[2], szamlalas[2];
+};
 
 class GyakorlasAblak : public QWidget {
   Q_OBJECT
@@ -44,8 +51,15 @@ class GyakorlasAblak : public QWidget {
 
   // Checks the chosen goal on the pattern and text; counts one attempt.
   void Ellenorzes();
-  // Forgets every score.
+  // Forgets every score, the main window's exercises' too.
   void Nullazas();
+
+  // Where the main window's exercises' scores come from and what resets
+  // them; set by the window. Without them only the goals are scored.
+  std::function<FeladatPontok()> feladatPontok;
+  std::function<void()> feladatNullazas;
+  // Shows those scores again (done whenever the window is activated).
+  void FeladatokFrissit();
 
   struct Pont {
     int probalkozas = 0, teljesult = 0;
@@ -70,9 +84,13 @@ class GyakorlasAblak : public QWidget {
   QLabel* lbEredmeny;
   QPlainTextEdit* mmReszletek;
   QLabel* lbPont;
+  QLabel* lbFeladatok;  // the main window's exercises, per kind and search
   QPushButton* btNullazas;
   QPushButton* btMasolas;
   QPushButton* btMentes;
+
+ protected:
+  bool event(QEvent* e) override;
 
  private:
   void CelValasztva(int i);
@@ -101,6 +119,10 @@ class GyakorlasGomb : public QObject {
   // empty list leaves the built-in ones alone. Throws CelHiba when an id is
   // taken twice, and then changes nothing.
   void LeckeCeljai(std::vector<CelLeiras> celok);
+
+  // Handed to the window when it is made (GyakorlasAblak's own).
+  std::function<FeladatPontok()> feladatPontok;
+  std::function<void()> feladatNullazas;
 
  private:
   std::vector<CelLeiras> Osszes() const;

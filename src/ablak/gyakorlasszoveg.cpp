@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "ablak/gyakorlasablak.h"
 #include "szovegbe/kodlap.h"
 
 namespace szk {
@@ -156,14 +157,15 @@ QString ReszletSzoveg(const Futas& f, int legfeljebb) {
   QStringList sorok;
   const auto egy = [&](const QString& nev, const KeresesFutas& k, bool felso) {
     sorok << nev;
-    int db = 0;
+    // Every part counts, listed or not.
+    const std::int64_t reszek = k.mind.illesztesek + k.mind.atlepesek;
+    std::int64_t db = 0;
     for (const Illesztes& i : k.illesztesek) {
-      if (db++ == legfeljebb) {
-        sorok << T::tr("  … és még %1 rész").arg(qsizetype(k.illesztesek.size()) - legfeljebb);
-        break;
-      }
+      if (db == legfeljebb) break;
       sorok << ReszSor(i, felso);
+      ++db;
     }
+    if (db < reszek) sorok << T::tr("  … és még %1 rész").arg(reszek - db);
     sorok << T::tr("  összesen %1 hasonlítás").arg(ReszekOsszege(k));
   };
   egy(T::tr("Felső (KMP):"), f.kmp, true);
@@ -177,7 +179,26 @@ QString SzamlalasSzoveg(const SzamlalasEredmeny& e, std::int64_t tipp, bool fels
   sorok << (e.helyes ? T::tr("✔ Jó: %1 hasonlítás.").arg(e.valodi)
                      : T::tr("✘ Nem jó: %1 helyett %2 hasonlítás.").arg(tipp).arg(e.valodi));
   for (const Illesztes& i : e.reszek) sorok << ReszSor(i, felso);
+  if (e.csonka) sorok << T::tr("  … és további részek, a lista itt megszakad");
   return sorok.join(u'\n');
+}
+
+QString FeladatPontSzoveg(const FeladatPontok& p, const QString& celok) {
+  const auto sor = [](const QString& nev, const std::pair<int, int> (&k)[2]) {
+    return T::tr("%1: KMP %2 / %3, BM %4 / %5")
+        .arg(nev)
+        .arg(k[0].first)
+        .arg(k[0].second)
+        .arg(k[1].first)
+        .arg(k[1].second);
+  };
+  return QStringList{T::tr("Pontszámok feladatonként (jó / összes):"),
+                     sor(T::tr("Előrejelzés (eltolások)"), p.elorejelzes),
+                     sor(T::tr("Táblakitöltés (bejegyzések)"), p.tabla),
+                     sor(T::tr("Végrehajtás (lépések)"), p.vegrehajtas),
+                     sor(T::tr("Számlálás (tippek)"), p.szamlalas),
+                     T::tr("Bemenet építése: %1").arg(celok)}
+      .join(u'\n');
 }
 
 }  // namespace szk

@@ -7,6 +7,10 @@
 #include "gyakorlas/cel.h"
 
 namespace szk {
+struct FeladatPontok;
+}
+
+namespace szk {
 
 // The goal as the student reads it: the teacher's wording when it has one,
 // else a sentence made from its kind and numbers; the conditions on the
@@ -30,5 +34,9 @@ QString ReszSor(const Illesztes& i, bool felso);
 // "Count": a guess of one command's comparisons said right or wrong, and
 // the parts that made the count, a line each.
 QString SzamlalasSzoveg(const SzamlalasEredmeny& e, std::int64_t tipp, bool felso);
+
+// The scores of every kind of exercise, a line per kind with the upper and
+// the lower search's, the goals' line (`celok`) last.
+QString FeladatPontSzoveg(const FeladatPontok& p, const QString& celok);
 
 }  // namespace szk

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "ablak/magyarazatszoveg.h"
+#include "ablak/eloado.h"
 #include "ablak/memo.h"
 #include "ablak/nagyito.h"
 #include "ablak/tablacimke.h"
@@ -28,6 +29,7 @@ namespace szk {
 Kerdezo::Kerdezo(QWidget* szulo, Lepteto& lepteto, std::function<Memo*(Panel)> panelje)
     : QWidget(szulo), lepteto_(lepteto), panelje_(std::move(panelje)) {
   setObjectName(QStringLiteral("Kerdezo"));
+  setProperty(Eloado::kSajatBillentyuk, true);  // Space presses its buttons
   // In the pattern row's free part; the window grows by the strip while it
   // is down.
   btKerdez = new QPushButton(QCoreApplication::translate("szk::TfmTalalo", "&Kérdez"), szulo);
@@ -170,6 +172,20 @@ void Kerdezo::Kerdez(Kerdes& k) {
 
 void Kerdezo::ParancsKezdodik() {
   for (Kerdes* k : kerdesek_) k->megelozve = true;
+}
+
+void Kerdezo::SzovegValtozott(Panel panel) {
+  for (Kerdes* k : kerdesek_) {
+    if (k->panel != panel) continue;
+    if (!k->kesz) {
+      k->elmaradt = k->kesz = true;
+      lbVisszajelzes->setTextFormat(Qt::PlainText);
+      lbVisszajelzes->setText(tr("A kérdés elmaradt: a szöveg megváltozott."));
+      Igazit();
+      Mutat();
+    }
+    k->varas.Enged();
+  }
 }
 
 void Kerdezo::Befejez() {

@@ -61,6 +61,10 @@ class Kerdezo : public QWidget {
   void JoMutatas(int ms) { joMutatas_ = ms; }
 
   bool Be() const { return be_; }
+  // The height the place under the window takes: this strip's while it is
+  // down, else that of the strip that shares the place (masikSav), if any.
+  std::function<int()> masikSav;
+  int SavMagassag() const { return be_ ? magassag_ : masikSav ? masikSav() : 0; }
   // Turns the mode on or off. Off ends an open question, uncounted.
   void Bekapcsol(bool be);
 
@@ -90,6 +94,9 @@ class Kerdezo : public QWidget {
 
   // A search command starts: every open question is overtaken.
   void ParancsKezdodik();
+  // `panel`'s text changed, so its running command ends at its next step:
+  // its open questions end now, those not yet answered uncounted.
+  void SzovegValtozott(Panel panel);
 
   // The window is closing: every hold ends at once.
   void Befejez();
@@ -148,6 +155,7 @@ class Kerdezo : public QWidget {
     Lepteto::Varas varas;
     bool megelozve = false;  // a command started while it was open
     bool kesz = false;
+    bool elmaradt = false;  // ended unanswered: its pane's text changed
     const TablaKerdes* tabla = nullptr;  // a table entry asked, not a shift
   };
   void Mutat();

@@ -31,7 +31,9 @@ void Kerdezo::TablaEpult(Panel panel, const std::string& minta) {
     // The build goes on with the right value, which the label now shows.
     rejtett[std::size_t(q.elem)] = false;
     if (cimke) cimke->Rejt(rejtett);
-    if (k.megelozve) break;  // a nested start built a table of its own
+    // A nested start built a table of its own; a changed text ends the
+    // command that built this one.
+    if (k.megelozve || k.elmaradt) break;
   }
   if (cimke) cimke->Rejt({});
 }

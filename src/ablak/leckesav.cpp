@@ -82,7 +82,7 @@ void LeckeSav::KesobbIgazit() {
   });
 }
 
-int LeckeSav::Felette() const { return kAblakH + (kerdezo_.Be() ? kerdezo_.Magassag() : 0); }
+int LeckeSav::Felette() const { return kAblakH + kerdezo_.SavMagassag(); }
 
 void LeckeSav::Igazit() {
   if (isHidden()) return;

@@ -7,6 +7,7 @@
 
 #include "ablak/nagyitasvezerlo.h"
 #include "ablak/tablacimke.h"
+#include "ablak/vetites.h"
 #include "ablak/visszajatszas.h"
 #include "mondatok/lepesmondat.h"
 
@@ -150,12 +151,7 @@ void IllesztesNezet::paintEvent(QPaintEvent*) {
   const QColor egyenlo = vetites ? QColor(0x00, 0x72, 0xB2) : kEgyenlo;
   const QColor kulonbozo = vetites ? QColor(0xD5, 0x5E, 0x00) : kKulonbozo;
   const int vastag = vetites ? std::max(2, fontMetrics().height() / 8) : 1;
-  QFont jelBetu = font();
-  if (vetites) {
-    jelBetu.setBold(true);
-    if (jelBetu.pixelSize() > 0) jelBetu.setPixelSize(jelBetu.pixelSize() * 13 / 10);
-    else jelBetu.setPointSizeF(jelBetu.pointSizeF() * 1.3);
-  }
+  const QFont jelBetu = JelBetu(this, font());
   const int cw = CellaSzeles();
   const int rh = fontMetrics().height() + 4;
   const int x0 = 2 + ((width() - 4) - cw * int(cellak_.size())) / 2;

@@ -1,8 +1,15 @@
 #include "ablak/magyarazo_tabla.h"
 
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableView>
+#include <algorithm>
+
 #include "ablak/tablacimke.h"
 #include "ablak/tablaepito.h"
 #include "ablak/visszajatszas.h"
+#include "kereses/szoveg.h"
+#include "naplo/naplo.h"
 
 namespace szk {
 
@@ -117,6 +124,29 @@ QVariant IllesztesModell::headerData(int oszlop, Qt::Orientation o, int szerep) 
     case 4: return tr("Eltolás");
   }
   return {};
+}
+
+void IllesztesModell::OszlopokatMeretez(QTableView* t, std::int64_t szovegHossz,
+                                        std::int64_t mintaHossz, std::int64_t sorok) const {
+  QHeaderView* fej = t->horizontalHeader();
+  const int cella = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 2;
+  const int fejMargo = 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, fej) + 4;
+  // The widest of each column: the last row, a start or end before the
+  // text's start or at its end, the pattern's count and shift.
+  const QStringList ertekek[5] = {
+      {QString::number(sorok)},
+      {QString::number(-std::max(szovegHossz, mintaHossz)), QString::number(szovegHossz + 1)},
+      {tr("%1 (m + 1)").arg(mintaHossz + 1)},
+      {tr("…"), tr("eltérés"), tr("találat"), tr("átlépés")},
+      {QStringLiteral("+%1").arg(mintaHossz)}};
+  for (int o = 0; o < 5; ++o) {
+    int w = fej->fontMetrics().horizontalAdvance(headerData(o, Qt::Horizontal, Qt::DisplayRole).toString()) + fejMargo;
+    for (const QString& e : ertekek[o]) w = std::max(w, t->fontMetrics().horizontalAdvance(e) + cella);
+    if (fej->sectionResizeMode(o) != (o == 3 ? QHeaderView::Stretch : QHeaderView::Fixed))
+      fej->setSectionResizeMode(o, o == 3 ? QHeaderView::Stretch : QHeaderView::Fixed);
+    fej->setMinimumSectionSize(std::min(fej->minimumSectionSize(), w));
+    if (o != 3 && fej->sectionSize(o) != w) fej->resizeSection(o, w);
+  }
 }
 
 }  // namespace szk

@@ -8,12 +8,15 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTableView>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "ablak/betuk.h"
+#include "ablak/festeskorlat.h"
 #include "ablak/magyarazatszoveg.h"
 #include "ablak/nagyito.h"
 #include "ablak/ritkito.h"
@@ -84,6 +87,22 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
   lbBiztos->setWordWrap(true);
   lbBiztos->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbBiztos->setFocusPolicy(Qt::StrongFocus);
+  // The two sentences share one block, the second right under the first,
+  // so that the trace table keeps its rows; a rare pair too long for the
+  // block scrolls in it rather than being cut.
+  saMondat = new QScrollArea(this);
+  saMondat->setObjectName(QStringLiteral("saMondat"));
+  saMondat->setFrameShape(QFrame::NoFrame);
+  saMondat->setFocusPolicy(Qt::NoFocus);
+  saMondat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  saMondat->setWidgetResizable(true);
+  auto* mondatok = new QWidget;
+  auto* egymasAlatt = new QVBoxLayout(mondatok);
+  egymasAlatt->setContentsMargins(0, 0, 0, 0);
+  egymasAlatt->addWidget(lbMondat);
+  egymasAlatt->addWidget(lbBiztos);
+  egymasAlatt->addStretch(1);
+  saMondat->setWidget(mondatok);
 
   nzIllesztes = new IllesztesNezet(this);
   nzTablaepites = new TablaKep(this);
@@ -110,10 +129,8 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
   tvIllesztesek->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tvIllesztesek->verticalHeader()->hide();
   tvIllesztesek->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-  tvIllesztesek->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   // Fixed, not fitted to the contents: fitting measures every row at every step.
-  tvIllesztesek->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-  tvIllesztesek->horizontalHeader()->resizeSection(0, fontMetrics().horizontalAdvance(QStringLiteral("000000")));
+  modell_->OszlopokatMeretez(tvIllesztesek);
 
   lbFej = fej;
   ReszeketMeretez();
@@ -122,15 +139,15 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
   setTabOrder(cbPanel, kdKod);
   setTabOrder(kdKod, lbValtozok);
   setTabOrder(lbValtozok, lbMondat);
-  setTabOrder(lbMondat, nzIllesztes);
+  setTabOrder(lbMondat, lbBiztos);
+  setTabOrder(lbBiztos, nzIllesztes);
   setTabOrder(nzIllesztes, btElso);
   setTabOrder(btElso, btElozo);
   setTabOrder(btElozo, btKovetkezo);
   setTabOrder(btKovetkezo, btUtolso);
   setTabOrder(btUtolso, slLepes);
   setTabOrder(slLepes, chTablaepites);
-  setTabOrder(chTablaepites, lbBiztos);
-  setTabOrder(lbBiztos, tvIllesztesek);
+  setTabOrder(chTablaepites, tvIllesztesek);
 
   connect(cbPanel, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!frissul_) Valaszt(i == 0 ? Panel::KMP : Panel::BM);
@@ -150,6 +167,8 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
   // A step of a running search may wait for the frame's end; anything
   // else (going to a step, a command's end) shows at once.
   ritkito_ = new Ritkito(this, [this] { Frissit(); });
+  // The window's paint shows the last step, never one a frame older.
+  if (FestesKorlat* k = FestesKorlat::Ablake(szulo)) k->Elotte(this, [this] { Frissen(); });
   connect(&v_, &Visszajatszo::valtozott, this, [this](Panel p) {
     if (p == panel_ && isVisible()) ritkito_->Valtozott(v_.Fut(p) || v_.Parancsban(p));
   });
@@ -172,10 +191,11 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
 
 void MagyarazoPanel::ReszeketMeretez() {
   kdKod->setFixedHeight(kdKod->sizeHint().height());
-  // Room for a step's sentence with its bridge's or shift's after it.
-  lbMondat->setMinimumHeight(6 * lbMondat->fontMetrics().height());
-  // Why the entry read passes over no match, with up to three alignments.
-  lbBiztos->setMinimumHeight(5 * lbBiztos->fontMetrics().height());
+  // Room for a step's sentence with its bridge's or shift's after it and,
+  // below, why the entry read passes over no match: together they take
+  // eight lines at most steps.
+  saMondat->setFixedHeight(8 * lbMondat->fontMetrics().height() + N(this, 4));
+  saMondat->widget()->layout()->setSpacing(N(this, 4));
 }
 
 QWidget* MagyarazoPanel::ElsoFokusz() const { return cbPanel; }
@@ -231,8 +251,8 @@ void MagyarazoPanel::Elrendez() {
   lbValtozok->setGeometry(bal, y, sz, ketSor);
   lbValtozok->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   y += ketSor + koz;
-  lbMondat->setGeometry(bal, y, sz, lbMondat->minimumHeight());
-  y += lbMondat->minimumHeight() + koz;
+  saMondat->setGeometry(bal, y, sz, saMondat->height());
+  y += saMondat->height() + koz;
   const int nzM = nzIllesztes->sizeHint().height();
   nzIllesztes->setGeometry(bal, y, sz, nzM);
   nzTablaepites->setGeometry(nzIllesztes->geometry());
@@ -249,15 +269,12 @@ void MagyarazoPanel::Elrendez() {
   chTablaepites->setGeometry(std::max(x, bal + sz - chW), y, chW, gombM);
   slLepes->setGeometry(x + koz, y, std::max(0, bal + sz - chW - x - 2 * koz), gombM);
   y += gombM + koz;
-  // Below the controls, so that they keep their places: why the entry that
-  // the step read passes over no match, the picture's frames above it.
-  lbBiztos->setGeometry(bal, y, sz, lbBiztos->minimumHeight());
-  y += lbBiztos->minimumHeight() + koz;
   tvIllesztesek->setGeometry(bal, y, sz, std::max(0, height() - y - koz));
-  // The table's rows and its first column follow the font too.
+  // The table's rows and columns follow the font too, and so does its
+  // header, which on some platforms keeps the font it was made with.
+  tvIllesztesek->horizontalHeader()->setFont(tvIllesztesek->font());
   tvIllesztesek->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-  tvIllesztesek->horizontalHeader()->resizeSection(
-      0, fontMetrics().horizontalAdvance(QStringLiteral("000000")));
+  modell_->OszlopokatMeretez(tvIllesztesek, oszlopok_[0], oszlopok_[1], oszlopok_[2]);
 }
 
 void MagyarazoPanel::resizeEvent(QResizeEvent* e) {
@@ -354,6 +371,13 @@ void MagyarazoPanel::Frissit() {
   slLepes->setValue(i ? int(*i) : 0);
 
   modell_->Frissit(panel_);
+  // The trace table's columns as wide as this record's numbers can be, so
+  // that the result column keeps its words.
+  if (l) {
+    oszlopok_ = {std::int64_t(szoveg->size()), std::int64_t(minta.size()),
+                 std::max<std::int64_t>(99, modell_->rowCount())};
+    modell_->OszlopokatMeretez(tvIllesztesek, oszlopok_[0], oszlopok_[1], oszlopok_[2]);
+  }
   const auto sor = i ? e_.SorA(panel_, *i) : std::nullopt;
   if (sor) {
     tvIllesztesek->selectRow(int(*sor));

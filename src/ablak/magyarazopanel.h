@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <optional>
 
 #include "ablak/magyarazo_illesztes.h"
@@ -17,6 +18,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class QSlider;
 class QTableView;
 class QToolButton;
@@ -52,6 +54,7 @@ class MagyarazoPanel : public QWidget {
   QLabel* lbValtozok;
   QLabel* lbMondat;
   QLabel* lbBiztos;
+  QScrollArea* saMondat;  // both sentences, one under the other
   IllesztesNezet* nzIllesztes;
   TablaKep* nzTablaepites;  // over nzIllesztes while a build step is shown
   QTableView* tvIllesztesek;
@@ -94,6 +97,9 @@ class MagyarazoPanel : public QWidget {
   Panel panel_ = Panel::KMP;
   int kiemeltSor_ = 0;
   bool frissul_ = false;
+  // What the trace table's columns are sized for: the shown record's text
+  // and pattern length and its rows; the largest possible until a step shows.
+  std::array<std::int64_t, 3> oszlopok_{kMaxSzoveg, kMaxMinta, std::int64_t(Lepesnaplo::kKorlat)};
 };
 
 // Shows the panel beside `ablak`, which grows to the right by it (no wider

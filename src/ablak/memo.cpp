@@ -171,6 +171,7 @@ void Memo::paintEvent(QPaintEvent* e) {
   const bool rajzolt = xTol != xIg;
   const int dTol = rajzolt ? xTol : c.selectionStart(), dIg = rajzolt ? xIg : c.selectionEnd();
   const bool lepes = dTol == kijeloltDokTol_ && dIg == kijeloltDokIg_;
+  if (lepes) KeretRajzol(dTol, dIg);
   QPainter p(viewport());
   QFont f = font();
   f.setPixelSize(std::max(7, f.pixelSize() > 0 ? f.pixelSize() * 3 / 4 : 9));

@@ -116,6 +116,8 @@ class Memo : public QPlainTextEdit {
   void Mutat(const QString& kep, std::string regi);
   void Atvesz();
   void Rajzol(int dokTol, int dokIg);
+  // Frames pane positions [dokTol, dokIg) under the projector contrast.
+  void KeretRajzol(int dokTol, int dokIg);
   void Lathatova(int dokPoz);
   void Valtozott(int poz, int torolt, int hozzaadott);
   void Feljegyez(Lepes l);

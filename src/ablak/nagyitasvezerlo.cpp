@@ -148,7 +148,8 @@ int NagyitasVezerlo::PanelSzeles() const {
 
 QSize NagyitasVezerlo::Tervezett() const {
   const bool panel = magyarazat_.Letezo() && magyarazat_.btMagyarazat->isChecked();
-  return {kAblakW + (panel ? kPanelW : 0), kAblakH + (kerdezo_.Be() ? Kerdezo::kMagassag : 0)};
+  const int sav = kerdezo_.Be() ? Kerdezo::kMagassag : kerdezo_.SavMagassag();
+  return {kAblakW + (panel ? kPanelW : 0), kAblakH + sav};
 }
 
 void NagyitasVezerlo::Beallit(int szazalek) { Igazit(szazalek); }
@@ -235,6 +236,7 @@ void NagyitasVezerlo::VetitesBe(bool be) {
   ablak_->setProperty(kVetites, be);
   PaneluketFest(ablak_, be);
   for (QWidget* w : ablak_->findChildren<QWidget*>()) w->update();
+  if (ujraIr_) ujraIr_();  // the table labels' emphasis
   emit vetitesValtozott(be);
 }
 

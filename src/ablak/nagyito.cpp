@@ -37,6 +37,17 @@ int Meret(int designed, double z) {
 
 int Kerekit(double x) { return static_cast<int>(std::lround(x)); }
 
+// Whether two fonts are of one size.
+bool MeretE(const QFont& a, const QFont& b) {
+  return a.pixelSize() > 0 || b.pixelSize() > 0 ? a.pixelSize() == b.pixelSize()
+                                                : a.pointSizeF() == b.pointSizeF();
+}
+
+// Whether `w`'s font was set with a size.
+bool SajatMeret(const QWidget* w) {
+  return w->testAttribute(Qt::WA_SetFont) && (w->font().resolveMask() & QFont::SizeResolved);
+}
+
 }  // namespace
 
 Nagyito::Nagyito(QWidget* ablak) : QObject(ablak), ablak_(ablak) {
@@ -99,8 +110,10 @@ void Nagyito::Betuje(QWidget* w) const {
     if (w == ablak_ && !w->testAttribute(Qt::WA_SetFont)) {
       const QFont f = QApplication::font();
       b = f.pixelSize() > 0 ? f.pixelSize() : -f.pointSizeF();
-    } else if (w->testAttribute(Qt::WA_SetFont) &&
-               (w->font().resolveMask() & QFont::SizeResolved)) {
+    } else if (SajatMeret(w) && !(w->parentWidget() && MeretE(w->font(), w->parentWidget()->font()))) {
+      // A font set for its weight or face alone takes its size from the
+      // parent, which Qt reports as set once the parent's is: the size
+      // the parent has is not the widget's own.
       const QFont f = w->font();
       b = f.pixelSize() > 0 ? f.pixelSize() : -f.pointSizeF();
     }

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ablak/nagyito.h"
+#include "ablak/vetites.h"
 #include "szovegbe/kodlap.h"
 
 namespace szk {
@@ -141,9 +142,10 @@ void TablaCimke::Frissit() {
   const Tabla& t = epites_ ? epulo : tabla_;
   const int kiemelt = epites_ ? epites_->kiemelt : kiemelt_;
   const int k = panel_ == Panel::KMP ? std::max(kiemelt, 0) : kiemelt;
+  const bool vetites = Vetitve(lbTabla);
   lbTabla->setText(panel_ == Panel::KMP
-                       ? KMPTablaSzoveg(t, k, lbTabla->font(), lbTabla->width())
-                       : BMTablaSzoveg(t, k, lbTabla->font(), lbTabla->width()));
+                       ? KMPTablaSzoveg(t, k, lbTabla->font(), lbTabla->width(), vetites)
+                       : BMTablaSzoveg(t, k, lbTabla->font(), lbTabla->width(), vetites));
   if (epites_) {
     // A build step: the hint would give away the entries still to come, and
     // the whole table costs as much as the pattern is long at every step;

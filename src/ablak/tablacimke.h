@@ -37,14 +37,17 @@ struct Tabla {
 
 // "KMPTabla:" then entries 1..m; `kiemelt` is the emphasised pattern
 // position, 0 for none. Cut to `szelesseg` pixels around the emphasised
-// entry, each cut end marked "…".
-QString KMPTablaSzoveg(const Tabla& t, int kiemelt, const QFont& betu, int szelesseg);
+// entry, each cut end marked "…". With `vetites` (projector contrast) the
+// emphasis is darker and underlined.
+QString KMPTablaSzoveg(const Tabla& t, int kiemelt, const QFont& betu, int szelesseg,
+                       bool vetites = false);
 
 // "BMTabla:" then every distinct pattern character with its entry, in the
 // order of first occurrence, then "-", CR and LF (0) where the pattern
 // lacks them, then "többi:" with m. `kiemelt` is the emphasised character
 // code, -1 for a position outside the text (the rest), -2 for none.
-QString BMTablaSzoveg(const Tabla& t, int kiemelt, const QFont& betu, int szelesseg);
+QString BMTablaSzoveg(const Tabla& t, int kiemelt, const QFont& betu, int szelesseg,
+                      bool vetites = false);
 
 // The whole table as a grid, every entry, the emphasised one marked (▶ and
 // bold), for the full-table view and the label's hint.

@@ -29,7 +29,7 @@ struct Elem {
 // no more than a short one.
 template <typename F>
 QString Osszerak(const QString& fej, int db, int kozep, F&& elem, const QFont& betu,
-                 int szelesseg) {
+                 int szelesseg, bool vetites) {
   QFont kover = betu;
   kover.setBold(true);
   const QFontMetrics fm(betu), fk(kover);
@@ -61,8 +61,10 @@ QString Osszerak(const QString& fej, int db, int kozep, F&& elem, const QFont& b
     for (int i = tol; db > 0 && i <= ig; ++i) {
       const Elem e = elem(i);
       ki += u' ';
-      ki += e.kiemelt ? QStringLiteral("<b style=\"color:#b00000\">%1</b>").arg(e.szoveg.toHtmlEscaped())
-                      : e.szoveg.toHtmlEscaped();
+      // For a projector darker, and underlined beside the colour.
+      const QString kiemeles = vetites ? QStringLiteral("<b style=\"color:#700000;text-decoration:underline\">%1</b>")
+                                       : QStringLiteral("<b style=\"color:#b00000\">%1</b>");
+      ki += e.kiemelt ? kiemeles.arg(e.szoveg.toHtmlEscaped()) : e.szoveg.toHtmlEscaped();
     }
     if (ig < db - 1) ki += QStringLiteral(" …");
     return QStringLiteral("<span style=\"white-space:pre\">%1</span>").arg(ki);
@@ -132,7 +134,7 @@ bool TobbiKiemelt(const std::vector<unsigned char>& kar, int kiemelt) {
 
 }  // namespace
 
-QString KMPTablaSzoveg(const Tabla& t, int kiemelt, const QFont& betu, int szelesseg) {
+QString KMPTablaSzoveg(const Tabla& t, int kiemelt, const QFont& betu, int szelesseg, bool vetites) {
   const int m = int(t.ertekek.size());
   return Osszerak(
       Fej(QT_TRANSLATE_NOOP("szk::Tablacimke", "KMPTabla:"), t), m, kiemelt > 0 ? kiemelt - 1 : 0,
@@ -140,10 +142,10 @@ QString KMPTablaSzoveg(const Tabla& t, int kiemelt, const QFont& betu, int szele
         return Elem{Rejtett(t, i) ? QStringLiteral("?") : QString::number(t.ertekek[std::size_t(i)]),
                     i + 1 == kiemelt};
       },
-      betu, szelesseg);
+      betu, szelesseg, vetites);
 }
 
-QString BMTablaSzoveg(const Tabla& t, int kiemelt, const QFont& betu, int szelesseg) {
+QString BMTablaSzoveg(const Tabla& t, int kiemelt, const QFont& betu, int szelesseg, bool vetites) {
   const std::vector<unsigned char> kar = BMKarakterek(t.minta);
   const bool tobbi = TobbiKiemelt(kar, kiemelt);
   const int db = int(kar.size()) + 1;
@@ -161,7 +163,7 @@ QString BMTablaSzoveg(const Tabla& t, int kiemelt, const QFont& betu, int szeles
                                                 Rejtett(t, i) ? QStringLiteral("?") : QString::number(t.ertekek[c])),
                     c == kiemelt};
       },
-      betu, szelesseg);
+      betu, szelesseg, vetites);
 }
 
 QString TeljesTabla(Panel panel, const Tabla& t, int kiemelt) {

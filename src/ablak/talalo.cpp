@@ -1,5 +1,6 @@
 #include "ablak/talalo.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 #include "ablak/alkalmazas.h"
 #include "ablak/betuk.h"
 #include "ablak/elemek.h"
+#include "ablak/feladatpontok.h"
+#include "ablak/festeskorlat.h"
 #include "ablak/gyakorlasablak.h"
 #include "ablak/eloadas.h"
 #include "ablak/kiserletgomb.h"
@@ -27,6 +30,7 @@
 #include "ablak/nagyito.h"
 #include "ablak/nyomtatas.h"
 #include "ablak/tablaepito.h"
+#include "ablak/vegrehajtas.h"
 #include "szovegbe/kodlap.h"
 
 namespace szk {
@@ -92,6 +96,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   // while it is on), the experiment and the UTF-8 note. Every command goes
   // through the step record, which tells the replay, which tells this
   // window.
+  new FestesKorlat(this);  // a search at tempo 0 is painted once a frame, not once a step
   vissza_ = std::make_unique<Visszajatszo>(*this, *lepteto_, allapot_);
   naplo_ = std::make_unique<Lepesnaplo>(*vissza_);
   vissza_->Indit(*naplo_);
@@ -101,8 +106,16 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   kerdezo->cimkeje = [this](Panel p) { return Sor(p).tablaCimke; };
   epito_->KerdezoBeallit(kerdezo);
   Hely(kerdezo, 0, 580, 660, kerdezo->Magassag());
+  vegrehajto = new Vegrehajto(this, *lepteto_, [this](Panel p) { return Sor(p).mm; });
+  Hely(vegrehajto, 0, 580, 660, 0);
+  vegrehajto->Kizar(kerdezo->btKerdez);
+  kerdezo->masikSav = [this] { return vegrehajto->Be() ? vegrehajto->Magassag() : 0; };
+  vegrehajto->visszajatszas = [this](Panel p) {
+    magyarazat_->btMagyarazat->setChecked(true);
+    Magyarazo()->Valaszt(p);
+  };
   kiserlet_ = new KiserletGomb(this, *mmKMP, *lepteto_);
-  new GyakorlasGomb(this, *edMinta, *mmKMP);
+  FeladatPontokBekot(*new GyakorlasGomb(this, *edMinta, *mmKMP), *kerdezo, *vegrehajto);
   betolto_ = new Betolto(this, *lepteto_, odBe, dialogusHelyett, betoltesKozben,
                          [this](std::string b) {
                            leckek_->Bezar();  // a text file is no lesson
@@ -192,6 +205,9 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   connect(lepteto_, &Lepteto::kilepesKert, this, &TfmTalalo::kilepesKert);
   connect(kerdezo->btKerdez, &QPushButton::toggled, this, &TfmTalalo::KerdezoIgazit);
   connect(kerdezo, &Kerdezo::magassagValtozott, this, &TfmTalalo::KerdezoIgazit);
+  connect(vegrehajto->btVegrehajtas, &QPushButton::toggled, this, &TfmTalalo::KerdezoIgazit);
+  connect(vegrehajto, &Vegrehajto::magassagValtozott, this, &TfmTalalo::KerdezoIgazit);
+  setTabOrder(kerdezo->btNullaz, vegrehajto->chLepesek);
 
   if (!fmTalalo) fmTalalo = this;
 }
@@ -254,10 +270,15 @@ void TfmTalalo::Magyaraz(Panel panel, const Magyarazat& m) {
 
 // --- Handlers --------------------------------------------------------------
 
-void TfmTalalo::btKeressKMPClick() { Sor(Panel::KMP).Keress(allapot_, *naplo_); }
-void TfmTalalo::btTovabbKMPClick() { Sor(Panel::KMP).Tovabb(allapot_, *naplo_); }
-void TfmTalalo::btKeressBMClick() { Sor(Panel::BM).Keress(allapot_, *naplo_); }
-void TfmTalalo::btTovabbBMClick() { Sor(Panel::BM).Tovabb(allapot_, *naplo_); }
+void TfmTalalo::btKeressKMPClick() { Parancs(Panel::KMP, true); }
+void TfmTalalo::btTovabbKMPClick() { Parancs(Panel::KMP, false); }
+void TfmTalalo::btKeressBMClick() { Parancs(Panel::BM, true); }
+void TfmTalalo::btTovabbBMClick() { Parancs(Panel::BM, false); }
+
+void TfmTalalo::Parancs(Panel p, bool indit) {
+  Vegrehajto::Figyelo figyelo(*vegrehajto, *naplo_, allapot_);
+  indit ? Sor(p).Keress(allapot_, figyelo) : Sor(p).Tovabb(allapot_, figyelo);
+}
 
 void TfmTalalo::edMintaChange() {
   btTovabbKMP->setEnabled(false);
@@ -268,13 +289,17 @@ void TfmTalalo::edMintaChange() {
 void TfmTalalo::mmKMPChange() { PanelValtozott(Panel::KMP); }
 void TfmTalalo::mmBMChange() { PanelValtozott(Panel::BM); }
 
-// The question strip, as tall as its feedback, fits in the window: the
-// window grows by it while the mode is on and cannot be made lower than it.
+// The strip under the window (the question strip or the perform strip),
+// as tall as its feedback, fits in the window: the window grows by it while
+// it is down and cannot be made lower than it.
 void TfmTalalo::KerdezoIgazit() {
   Hely(kerdezo, 0, 580, 660, kerdezo->Magassag());
-  const int h = N(this, 580 + (kerdezo->Be() ? kerdezo->Magassag() : 0));
-  setMinimumHeight(kerdezo->Be() ? h : 0);
-  if (kerdezo->Be() ? height() < h : height() != h) resize(width(), h);
+  // Out of the question strip's way while up: the two share the place.
+  Hely(vegrehajto, 0, 580, 660, vegrehajto->Be() ? vegrehajto->Magassag() : 0);
+  const int sav = kerdezo->SavMagassag();
+  const int h = N(this, 580 + sav);
+  setMinimumHeight(sav > 0 ? h : 0);
+  if (sav > 0 ? height() < h : height() != h) resize(width(), h);
 }
 
 // A changed text makes the pane's recorded steps meaningless, and ends the
@@ -282,6 +307,8 @@ void TfmTalalo::KerdezoIgazit() {
 void TfmTalalo::PanelValtozott(Panel p) {
   Sor(p).btTovabb->setEnabled(false);
   Sor(p).SzovegValtozott();
+  kerdezo->SzovegValtozott(p);
+  vegrehajto->SzovegValtozott(p);
   vissza_->Torol(p);
   epito_->Torol(p);
 }
@@ -308,6 +335,7 @@ void TfmTalalo::Panelekbe(std::string bajtok, std::optional<std::string> bm) {
 void TfmTalalo::closeEvent(QCloseEvent* e) {
   if (!lepteto_->Kilepes()) {
     kerdezo->Befejez();
+    vegrehajto->Befejez();
     lepteto_->Kilep();
   }
   e->accept();

@@ -65,6 +65,7 @@ class NagyitasVezerlo;
 class Nyomtatas;
 class MagyarazoPanel;
 class TablaEpito;
+class Vegrehajto;
 class Memo;
 
 class TfmTalalo : public QWidget, public Kijelzo {
@@ -96,6 +97,8 @@ class TfmTalalo : public QWidget, public Kijelzo {
 
   // The question mode: a question before every shift.
   Kerdezo* kerdezo;
+  // Performing the search step by step, and guessing a command's count.
+  Vegrehajto* vegrehajto;
 
   // The window's parts.
   PanelSor& Sor(Panel p) { return *sorok_[p == Panel::KMP ? 0 : 1]; }
@@ -169,6 +172,9 @@ class TfmTalalo : public QWidget, public Kijelzo {
 
  private:
   void PanelValtozott(Panel p);
+  // One command of `p`'s row ("Keress!" when `indit`), watched by the
+  // perform exercise on its way to the step record.
+  void Parancs(Panel p, bool indit);
   void KerdezoIgazit();
   // Both panes at once, as a load: `bm` when the lower one differs.
   void Panelekbe(std::string bajtok, std::optional<std::string> bm = std::nullopt);

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 
 #include "ablak/memo.h"
+#include "ablak/vetites.h"
 
 namespace szk {
 
@@ -68,12 +69,12 @@ void ValaszJelek::paintEvent(QPaintEvent*) {
   QFont f = font();
   f.setBold(true);
   f.setPixelSize(std::max(8, memo_->fontMetrics().height() * 2 / 3));
-  p.setFont(f);
+  p.setFont(JelBetu(memo_, f));
   const auto jel = [&](std::int64_t poz, bool jo) {
     const QRect r = Keret(poz);
     if (r.isEmpty()) return;
     const QColor szin = jo ? QColor(0x00, 0x70, 0x20) : QColor(0xb0, 0x00, 0x00);
-    QPen toll(szin, 2, jo ? Qt::SolidLine : Qt::DashLine);
+    QPen toll(szin, JelVonal(memo_, 2), jo ? Qt::SolidLine : Qt::DashLine);
     p.setPen(toll);
     p.setBrush(Qt::NoBrush);
     p.drawRect(r);

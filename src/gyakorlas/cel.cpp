@@ -25,17 +25,11 @@ bool Teljesul(Viszony v, std::int64_t ertek, std::int64_t szam) {
   return false;
 }
 
-// The value one search gives the goal; nullopt when it has none.
+// The value one search gives the goal; nullopt when it has none. Read from
+// the run's totals, so that a run whose list of parts is cut still counts
+// every part.
 std::optional<std::int64_t> Ertek(const CelLeiras& c, const KeresesFutas& f) {
-  const auto hatokorben = [&](const Illesztes& i) {
-    return c.hatokor == Hatokor::Mind || i.parancs == 0;
-  };
-  const auto db = [&](Illesztes::Fajta fajta) {
-    return std::int64_t(std::count_if(f.illesztesek.begin(), f.illesztesek.end(),
-                                      [&](const Illesztes& i) {
-                                        return i.fajta == fajta && hatokorben(i);
-                                      }));
-  };
+  const ReszOsszeg& o = c.hatokor == Hatokor::Elso ? f.elso : f.mind;
   switch (c.fajta) {
     case CelFajta::Hasonlitas:
       return c.hatokor == Hatokor::Elso ? f.elsoHasonlitas : f.hasonlitas;
@@ -44,24 +38,36 @@ std::optional<std::int64_t> Ertek(const CelLeiras& c, const KeresesFutas& f) {
     case CelFajta::Athidalas:
       return f.athidaltTalalat;
     case CelFajta::ElsoAtlepes:
-      for (const Illesztes& i : f.illesztesek)
-        if (i.fajta == Illesztes::Fajta::Atlepes) return i.lepes;
-      return std::nullopt;
+      return f.mind.elsoAtlepes;
     case CelFajta::ElsoEltolas:
-      for (const Illesztes& i : f.illesztesek)
-        if (i.fajta == Illesztes::Fajta::Illesztes && !i.talalt) return i.lepes;
-      return std::nullopt;
+      return f.mind.elsoEltolas;
     case CelFajta::Atlepesek:
-      return db(Illesztes::Fajta::Atlepes);
+      return o.atlepesek;
     case CelFajta::Illesztesek:
-      return db(Illesztes::Fajta::Illesztes);
+      return o.illesztesek;
     case CelFajta::IllesztesHasonlitas: {
-      // The first failed alignment that meets it, else the largest count.
-      std::optional<std::int64_t> legnagyobb;
-      for (const Illesztes& i : f.illesztesek) {
-        if (i.fajta != Illesztes::Fajta::Illesztes || i.talalt || !hatokorben(i)) continue;
-        if (Teljesul(c.viszony, i.hasonlitas, c.szam)) return i.hasonlitas;
-        legnagyobb = std::max<std::int64_t>(legnagyobb.value_or(i.hasonlitas), i.hasonlitas);
+      // Some failed alignment meets it exactly when the count closest to
+      // the goal's side does: the largest for "at least", the smallest for
+      // "at most", the number itself for "exactly".
+      std::optional<std::int64_t> legkisebb, legnagyobb;
+      for (std::size_t i = 0; i < o.sikertelen.size(); ++i)
+        if (o.sikertelen[i] > 0) {
+          if (!legkisebb) legkisebb = std::int64_t(i);
+          legnagyobb = std::int64_t(i);
+        }
+      if (!legnagyobb) return std::nullopt;
+      switch (c.viszony) {
+        case Viszony::Legfeljebb:
+        case Viszony::Kevesebb:
+          return legkisebb;
+        case Viszony::Pontosan:
+          if (c.szam >= 0 && std::size_t(c.szam) < o.sikertelen.size() &&
+              o.sikertelen[std::size_t(c.szam)] > 0)
+            return c.szam;
+          return legnagyobb;
+        case Viszony::Legalabb:
+        case Viszony::Tobb:
+          return legnagyobb;
       }
       return legnagyobb;
     }

@@ -9,8 +9,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "kereses/allapot.h"
+#include "kereses/kijelzo.h"
 
 namespace szk {
 
@@ -37,6 +41,20 @@ struct Illesztes {
   bool operator==(const Illesztes&) const = default;
 };
 
+// Running totals over every part of a run, or of its first command, kept
+// whether the part is listed or not.
+struct ReszOsszeg {
+  std::int64_t illesztesek = 0;  // alignments
+  std::int64_t atlepesek = 0;    // skip steps of the lower search
+  std::int64_t hasonlitas = 0;   // the parts' counts added up
+  // Alignments that ended without a match, by count: sikertelen[c] of them
+  // counted c comparisons.
+  std::vector<std::int64_t> sikertelen;
+  // The first skip's entry, and the shift of the first alignment without a
+  // match, when there was one.
+  std::optional<std::int64_t> elsoAtlepes, elsoEltolas;
+};
+
 // One search's whole run.
 struct KeresesFutas {
   std::int64_t elsoHasonlitas = 0;  // the counter after "Keress!"
@@ -47,6 +65,9 @@ struct KeresesFutas {
   // the rest only counted into the totals (and `csonka` set).
   std::vector<Illesztes> illesztesek;
   bool csonka = false;
+  ReszOsszeg elso, mind;  // the first command's parts, and every part
+  // The counter's rise in each command, "Keress!" first.
+  std::vector<std::int32_t> parancsok;
 };
 
 struct Futas {
@@ -61,8 +82,16 @@ inline constexpr std::size_t kMaxIllesztes = 100000;
 // nothing.
 Futas Futtat(const std::string& minta, const std::string& szoveg);
 
-// The sum of a run's parts, which equals its counter after the last command
-// whenever the run is not cut short.
+// One command of `panel`'s search run silently from a copy of state `a`,
+// taken as a command finds it after its first caption (a start's table
+// built, its counter and position reset), taken apart as Futtat does: its
+// parts are command 0, hasonlitas the counter's rise in it, talalat 1 when
+// it found the pattern.
+KeresesFutas ParancsFutas(Panel panel, const KeresesiAllapot& a, const std::string& minta,
+                          const Pillanatkep& szoveg);
+
+// The sum of all of a run's parts, listed or not: its counter after the
+// last command.
 std::int64_t ReszekOsszege(const KeresesFutas& f);
 
 }  // namespace szk
@@ -76,6 +105,7 @@ struct SzamlalasEredmeny {
   std::int64_t valodi = 0;           // what the counter rose by in that command
   std::vector<Illesztes> reszek;     // the command's alignments and skips
   bool letezik = false;              // the run has such a command at all
+  bool csonka = false;               // some of its parts are not listed in reszek
 };
 
 // The guess `tipp` for command `parancs` of the run (0 "Keress!", i the

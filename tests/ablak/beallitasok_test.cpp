@@ -4,6 +4,9 @@
 #include "ablak/beallitasok.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
@@ -11,8 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ablak/betolto.h"
 #include "ablak/kerdezo.h"
 #include "ablak/tablaepito.h"
+#include "ablak/memo.h"
 #include "ablak/leckegomb.h"
 #include "ablak/lepteto.h"
 #include "ablak/magyarazatgomb.h"
@@ -96,10 +101,51 @@ class BeallitasokTest : public QObject {
     szk::BeallitasVisszaallit(w, s);
     QVERIFY(Olvas(w) == alap);
   }
+
+  // The text-load dialog opens where the last file was chosen, also after
+  // a restart, through the user's settings file (in a temporary folder);
+  // a window that does not read the settings has none.
+  void theLoadDialogsFolderSurvivesARestart() {
+    QVERIFY(szk::BeallitasFajl().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + u'/'));
+    QVERIFY(QDir(mappa.path()).mkpath(QStringLiteral("szovegek")));
+    const QString szovegek = mappa.filePath(QStringLiteral("szovegek"));
+    QFile f(szovegek + QStringLiteral("/egy.txt"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("egy ketto");
+    f.close();
+    QString alapMappa;
+    {
+      TfmTalalo w;
+      QCOMPARE(w.Betoltes().Mappa(), QString());
+      alapMappa = w.Betoltes().Dialogus()->directory().absolutePath();
+      QVERIFY(alapMappa != szovegek);
+      w.dialogusHelyett = [&] { return std::optional<QString>(f.fileName()); };
+      w.Betoltes().Fajlbetoltes();
+      QCOMPARE(w.mmKMP->Bajtok(), std::string("egy ketto"));
+      QCOMPARE(w.Betoltes().Mappa(), szovegek);
+      QSettings s(szk::BeallitasFajl(), QSettings::IniFormat);
+      szk::BeallitasMent(w, s);
+    }
+    {
+      TfmTalalo w;
+      const QSettings s(szk::BeallitasFajl(), QSettings::IniFormat);
+      szk::BeallitasVisszaallit(w, s);
+      QCOMPARE(w.Betoltes().Mappa(), szovegek);
+      QCOMPARE(w.Betoltes().Dialogus()->directory().absolutePath(), szovegek);
+      // Given after the dialog was made, the folder moves it too.
+      w.Betoltes().MappaBeallit(mappa.path());
+      QCOMPARE(w.Betoltes().Dialogus()->directory().absolutePath(), QDir(mappa.path()).absolutePath());
+    }
+    TfmTalalo w;  // started with the defaults
+    QCOMPARE(w.Betoltes().Mappa(), QString());
+  }
 };
 
 int main(int argc, char** argv) {
   SzelesKepernyo kepernyo;
+  // The user's settings folder is the test's own.
+  QTemporaryDir beallitasok;
+  qputenv("XDG_CONFIG_HOME", beallitasok.path().toLocal8Bit());
   QApplication app(argc, argv);
   BeallitasokTest t;
   return QTest::qExec(&t, argc, argv);

@@ -70,14 +70,14 @@ kepw "$tmp/panel_elott.png"
 # A move to where the pointer already is never ends with --sync: the
 # second and third clicks stay where the first was.
 tobbszor() { katt "$1" "$2"; xdotool click 1; sleep 0.3; xdotool click 1; sleep 0.3; }
-tobbszor 716 453
+tobbszor 716 490
 kepw "$kimenet/e2e-magyarazat.png"
 kulonbseg2() { compare -metric AE -crop "$1" "$2" "$3" null: 2>&1 | cut -d' ' -f1; }
 d=$(kulonbseg2 570x200+70+340 "$tmp/panel_elott.png" "$kimenet/e2e-magyarazat.png")
 [ "$d" -gt 100 ] || hiba "three steps back did not move the highlight ($d pixels)"
 d=$(kulonbseg2 300x300+660+35 "$tmp/panel_elott.png" "$kimenet/e2e-magyarazat.png")
 [ "$d" -gt 100 ] || hiba "three steps back did not change the panel ($d pixels)"
-tobbszor 746 453
+tobbszor 748 490
 kepw "$tmp/panel_elore.png"
 d=$(kulonbseg2 570x200+70+340 "$tmp/panel_elott.png" "$tmp/panel_elore.png")
 [ "$d" -lt 60 ] || hiba "three steps forward did not come back to the last step ($d pixels)"

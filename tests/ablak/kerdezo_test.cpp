@@ -1,5 +1,6 @@
 // The question mode: before each shift the search waits for the student's
 // answer, scores it, and goes on exactly as it would have.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -526,6 +527,40 @@ class KerdezTest : public QObject {
     QCOMPARE(w->kerdezo->TablaPont(Panel::KMP), std::make_pair(0, 0));
   }
 
+  // After a wrong entry typed in, Space on the focused "Tovább" goes on,
+  // as on any button, not to the presenter's pause.
+  void spaceGoesOnAfterAWrongAnswer() {
+    w->activateWindow();  // the keys go where the focus is
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->mmKMP->SzovegBeallit("abcxabcab");
+    w->edMinta->setText(QStringLiteral("abcab"));
+    w->kerdezo->btKerdez->setChecked(true);
+    w->kerdezo->chTabla->setChecked(true);
+    int kerdes = 0;
+    bool fokuszban = false, szunet = false;
+    connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
+      QTimer::singleShot(0, this, [&, i = kerdes++] {
+        if (i > 0) {
+          w->kerdezo->btKerdez->setChecked(false);  // the rest unasked
+          return;
+        }
+        QTest::keyClicks(w->kerdezo->edValasz, QStringLiteral("4"));  // KMPTabla[5] is 1
+        QTest::keyClick(w->kerdezo->edValasz, Qt::Key_Return);
+        fokuszban = QApplication::focusWidget() == w->kerdezo->btValasz;
+        QTest::keyClick(w->kerdezo->btValasz, Qt::Key_Space);
+        szunet = w->Leptetes().btSzunet->isChecked();
+        if (!szunet) return;
+        // Space went elsewhere: the test ends without it.
+        w->Leptetes().btSzunet->setChecked(false);
+        w->kerdezo->btValasz->click();
+      });
+    });
+    w->btKeressKMP->click();
+    QVERIFY(fokuszban);
+    QVERIFY(!szunet);
+    QCOMPARE(kerdes, 2);  // Space let the second entry be asked
+  }
+
   void everyThirdShift() {
     w->mmKMP->SzovegBeallit("xxxxxxxxxxab");
     w->edMinta->setText(QStringLiteral("ab"));
@@ -569,6 +604,45 @@ class KerdezTest : public QObject {
     // As a start nested in a pause leaves it: the nested one reset the
     // counter and counted 10, the outer one then 3 and 6.
     QCOMPARE(w->Allapot().HasDbKMP, 10 + 3 + 6);
+  }
+
+  // An edit of the question's own pane ends its search, and the open
+  // question with it, uncounted: a shift question and a table question.
+  void anEditOfThePaneEndsItsQuestion_data() {
+    QTest::addColumn<bool>("tabla");
+    QTest::newRow("shift") << false;
+    QTest::newRow("table") << true;
+  }
+  void anEditOfThePaneEndsItsQuestion() {
+    QFETCH(bool, tabla);
+    w->mmKMP->SzovegBeallit("abcxabcab");
+    w->edMinta->setText(QStringLiteral("abcab"));
+    w->kerdezo->btKerdez->setChecked(true);
+    w->kerdezo->chTabla->setChecked(tabla);
+    int kerdes = 0;
+    bool nyitva = true;
+    QString visszajelzes;
+    connect(w->kerdezo, &szk::Kerdezo::kerdesNyilt, this, [&] {
+      QTimer::singleShot(0, this, [&, i = kerdes++] {
+        if (i > 0) {  // none after the edit
+          w->kerdezo->NemTudom();
+          if (w->kerdezo->Nyitva()) w->kerdezo->btValasz->click();
+          return;
+        }
+        w->mmKMP->setFocus();
+        QTest::keyClicks(w->mmKMP, "q");
+        // Answered no more: the question ended with the search.
+        nyitva = w->kerdezo->btNemTudom->isEnabled() || w->kerdezo->edValasz->isEnabled();
+        visszajelzes = w->kerdezo->lbVisszajelzes->text();
+      });
+    });
+    w->btKeressKMP->click();
+    QCOMPARE(kerdes, 1);
+    QVERIFY(!nyitva);
+    QVERIFY2(visszajelzes.contains(QStringLiteral("elmaradt")), qPrintable(visszajelzes));
+    QCOMPARE(w->kerdezo->Pont(Panel::KMP), std::make_pair(0, 0));
+    QCOMPARE(w->kerdezo->TablaPont(Panel::KMP), std::make_pair(0, 0));
+    QVERIFY(!w->btTovabbKMP->isEnabled());
   }
 
   void closingDuringAQuestion() {

@@ -95,6 +95,27 @@ TEST(Celok, AMertekAKetKeresesSzamaiMindig) {
   EXPECT_EQ(Ellenoriz(Cel("kmp-tobb"), "", "abc").feltetel, Feltetel::MintaRovid);
 }
 
+// Goals over a run whose list of parts is cut: counted from every part.
+TEST(Celok, AHosszuFutasMindenResze) {
+  const std::int64_t n = std::int64_t(kMaxIllesztes) + 50000;
+  const std::string szoveg = std::string(std::size_t(n), 'x') + "ba-\r\nb";
+  const auto cel = [](CelFajta f, Viszony v, std::int64_t szam) {
+    CelLeiras c;
+    c.azonosito = "hosszu";
+    c.fajta = f;
+    c.kereses = CelKereses::KMP;
+    c.viszony = v;
+    c.szam = szam;
+    return c;
+  };
+  EXPECT_TRUE(Ellenoriz(Cel("athidalas"), "ab", szoveg).teljesult);
+  EXPECT_TRUE(Ellenoriz(cel(CelFajta::Illesztesek, Viszony::Pontosan, n + 4), "ab", szoveg).teljesult);
+  const CelEredmeny ketto =
+      Ellenoriz(cel(CelFajta::IllesztesHasonlitas, Viszony::Legalabb, 2), "ab", szoveg);
+  EXPECT_TRUE(ketto.teljesult);
+  EXPECT_EQ(ketto.ertek, 2);
+}
+
 TEST(CelBeolvas, ATanarCelja) {
   const CelLeiras c = CelBeolvas({{"fajta", "hasonlitas"},
                                   {"azonosito", "sajat-1"},

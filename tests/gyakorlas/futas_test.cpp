@@ -138,3 +138,42 @@ TEST(Szamlalas, TippEsMagyarazat) {
 
 }  // namespace
 }  // namespace szk
+
+namespace szk {
+namespace {
+
+// A text with more alignments than the list keeps: the totals, the matches
+// and each command's count still take in every part, the unlisted ones
+// beyond the cut included.
+TEST(Futas, AHosszuFutasOsszegeiALevagottReszekkel) {
+  constexpr std::int64_t n = std::int64_t(kMaxIllesztes) + 50000;
+  // ab over n x's, then "b" (an alignment of 2 that fails at a) and a
+  // match across a hyphenated break, all beyond the cut.
+  const std::string szoveg = std::string(std::size_t(n), 'x') + "ba-\r\nb";
+  const Futas f = Futtat("ab", szoveg);
+  const KeresesFutas& k = f.kmp;
+  EXPECT_TRUE(k.csonka);
+  EXPECT_EQ(k.illesztesek.size(), kMaxIllesztes);
+  EXPECT_EQ(k.hasonlitas, n + 7);
+  EXPECT_EQ(k.mind.illesztesek, n + 4);
+  EXPECT_EQ(k.mind.hasonlitas, k.hasonlitas);
+  EXPECT_EQ(ReszekOsszege(k), k.hasonlitas);
+  EXPECT_EQ(k.talalat, 1);
+  EXPECT_EQ(k.athidaltTalalat, 1);
+  ASSERT_EQ(k.mind.sikertelen.size(), 3u);
+  EXPECT_EQ(k.mind.sikertelen[2], 1);
+  EXPECT_EQ(k.mind.sikertelen[1], n + 2);
+  // "Keress!" made every comparison, the "Tovább!" after it none.
+  const SzamlalasEredmeny s = Szamlalas(k, 0, n + 7);
+  EXPECT_TRUE(s.helyes);
+  EXPECT_TRUE(s.csonka);
+  EXPECT_TRUE(Szamlalas(k, 1, 0).helyes);
+  // The lower search agrees with the experiment runner's whole run.
+  const KiserletFutas kis = KiserletEgy(false, std::make_shared<const std::string>(szoveg), "ab");
+  EXPECT_EQ(f.bm.hasonlitas, kis.hasonlitas);
+  EXPECT_EQ(ReszekOsszege(f.bm), f.bm.hasonlitas);
+  EXPECT_EQ(f.bm.athidaltTalalat, 1);
+}
+
+}  // namespace
+}  // namespace szk
