@@ -552,6 +552,30 @@ Press Cancel to stop the program.</translation>
         <source>Eltolás</source>
         <translation>Shift</translation>
     </message>
+    <message>
+        <source>alap</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>P[%1] = %2</source>
+        <translation>P[%1] = %2</translation>
+    </message>
+    <message>
+        <source>= %1</source>
+        <translation>= %1</translation>
+    </message>
+    <message>
+        <source>m = %1</source>
+        <translation>m = %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>i = %1</source>
+        <translation>i = %1</translation>
+    </message>
 </context>
 <context>
     <name>szk::IllesztesNezet</name>
@@ -1611,6 +1635,106 @@ max</translation>
         <translation>no step</translation>
     </message>
     <message>
+        <source>ciklus i := m-től 1-ig:</source>
+        <translation>for i := m down to 1:</translation>
+    </message>
+    <message>
+        <source>  ha i = m: KMPTabla[i] := 1</source>
+        <translation>  if i = m: KMPTabla[i] := 1</translation>
+    </message>
+    <message>
+        <source>  különben: KMPTabla[i] := KMPTabla[i+1]</source>
+        <translation>  else: KMPTabla[i] := KMPTabla[i+1]</translation>
+    </message>
+    <message>
+        <source>  amíg i + KMPTabla[i] ≤ m és P[i] ≠ P[i + KMPTabla[i]]:</source>
+        <translation>  while i + KMPTabla[i] ≤ m and P[i] ≠ P[i + KMPTabla[i]]:</translation>
+    </message>
+    <message>
+        <source>    KMPTabla[i] := KMPTabla[i] + 1</source>
+        <translation>    KMPTabla[i] := KMPTabla[i] + 1</translation>
+    </message>
+    <message>
+        <source>  KMPTabla[i] kész</source>
+        <translation>  KMPTabla[i] done</translation>
+    </message>
+    <message>
+        <source>minden x bájtra: BMTabla[x] := m</source>
+        <translation>for every byte x: BMTabla[x] := m</translation>
+    </message>
+    <message>
+        <source>BMTabla[-] := 0; BMTabla[CR] := 0; BMTabla[LF] := 0</source>
+        <translation>BMTabla[-] := 0; BMTabla[CR] := 0; BMTabla[LF] := 0</translation>
+    </message>
+    <message>
+        <source>  ha BMTabla[P[i]] = m:</source>
+        <translation>  if BMTabla[P[i]] = m:</translation>
+    </message>
+    <message>
+        <source>    BMTabla[P[i]] := m − i</source>
+        <translation>    BMTabla[P[i]] := m − i</translation>
+    </message>
+    <message>
+        <source>i = %1, KMPTabla[i] = %2, i + KMPTabla[i] = %3, m = %4</source>
+        <translation>i = %1, KMPTabla[i] = %2, i + KMPTabla[i] = %3, m = %4</translation>
+    </message>
+    <message>
+        <source>i = %1, KMPTabla[i] = %2, m = %3</source>
+        <translation>i = %1, KMPTabla[i] = %2, m = %3</translation>
+    </message>
+    <message>
+        <source>m = %1</source>
+        <translation>m = %1</translation>
+    </message>
+    <message>
+        <source>x = %1, BMTabla[x] = 0</source>
+        <translation>x = %1, BMTabla[x] = 0</translation>
+    </message>
+    <message>
+        <source>i = %1, x = P[i] = %2, BMTabla[x] = %3, m = %4</source>
+        <translation>i = %1, x = P[i] = %2, BMTabla[x] = %3, m = %4</translation>
+    </message>
+    <message>
+        <source>Táblaépítés: %1 hasonlítás</source>
+        <translation>Table build comparisons: %1</translation>
+    </message>
+    <message>
+        <source>A táblaépítés képe</source>
+        <translation>Picture of the table build</translation>
+    </message>
+    <message>
+        <source>P[%1] a P[%2] alatt</source>
+        <translation>P[%1] under P[%2]</translation>
+    </message>
+    <message>
+        <source>P[%1] a minta vége után</source>
+        <translation>P[%1] past the pattern&apos;s end</translation>
+    </message>
+    <message>
+        <source>alul: a minta bájtjainak bejegyzése most</source>
+        <translation>below: the entries of the pattern&apos;s bytes now</translation>
+    </message>
+    <message>
+        <source>i = %1: BMTabla[%2] = %3</source>
+        <translation>i = %1: BMTabla[%2] = %3</translation>
+    </message>
+    <message>
+        <source>Táblaépítés: %1. lépés / %2 (most)</source>
+        <translation>Table build: step %1 / %2 (now)</translation>
+    </message>
+    <message>
+        <source>Táblaépítés: %1. lépés / %2</source>
+        <translation>Table build: step %1 / %2</translation>
+    </message>
+    <message>
+        <source>Táblaépítés</source>
+        <translation>Table build</translation>
+    </message>
+    <message>
+        <source>A Keress! előbb lépésenként felépíti a táblát, aztán keres</source>
+        <translation>Search! first builds the table step by step, then searches</translation>
+    </message>
+    <message>
         <source>Miért nem marad ki találat</source>
         <translation>Why no match is passed over</translation>
     </message>
@@ -2316,6 +2440,10 @@ Two text search algorithms step by step: a right-to-left search labelled
     <message>
         <source>BMTabla – a teljes tábla</source>
         <translation>BMTabla – the whole table</translation>
+    </message>
+    <message>
+        <source>A tábla épül; a teljes tábla a ⋯ gombbal látszik.</source>
+        <translation>The table is being built; the ⋯ button shows the whole table.</translation>
     </message>
 </context>
 <context>

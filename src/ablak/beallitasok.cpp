@@ -14,6 +14,7 @@
 #include "ablak/magyarazatgomb.h"
 #include "ablak/nagyitasvezerlo.h"
 #include "ablak/nagyito.h"
+#include "ablak/tablaepito.h"
 #include "ablak/talalo.h"
 
 namespace szk {
@@ -26,6 +27,7 @@ const QString kPanel = QStringLiteral("magyarazat");
 const QString kNagyitas = QStringLiteral("nagyitas");
 const QString kKerdez = QStringLiteral("kerdez");
 const QString kGyakorisag = QStringLiteral("gyakorisag");
+const QString kTablaepites = QStringLiteral("tablaepites");
 
 // The whole number `kulcs` holds within [tol, ig], if it does.
 std::optional<int> Szam(const QSettings& s, const QString& kulcs, int tol, int ig) {
@@ -50,6 +52,7 @@ void BeallitasVisszaallit(TfmTalalo& ablak, const QSettings& s) {
   if (const auto n = Szam(s, kGyakorisag, 1, 3)) ablak.kerdezo->Gyakorisag(*n);
   if (s.value(kKerdez).toBool()) ablak.kerdezo->btKerdez->setChecked(true);
   if (s.value(kPanel).toBool()) ablak.Magyarazas().btMagyarazat->setChecked(true);
+  if (s.value(kTablaepites).toBool()) ablak.Tablaepites().Bekapcsol(true);
   if (const auto n = Szam(s, kNagyitas, Nagyito::kLegkisebb, Nagyito::kLegnagyobb))
     ablak.Nagyitas().Beallit(*n);
 }
@@ -59,6 +62,7 @@ void BeallitasMent(TfmTalalo& w, QSettings& s) {
   if (!w.Leckezes().Mappa().isEmpty()) s.setValue(kMappa, w.Leckezes().Mappa());
   if (!w.Betoltes().Mappa().isEmpty()) s.setValue(kBetoltesMappa, w.Betoltes().Mappa());
   s.setValue(kPanel, w.Magyarazas().btMagyarazat->isChecked());
+  s.setValue(kTablaepites, w.Tablaepites().Be());
   s.setValue(kNagyitas, w.Nagyitas().Szazalek());
   s.setValue(kKerdez, w.kerdezo->Be());
   s.setValue(kGyakorisag, w.kerdezo->cbGyakorisag->currentIndex() + 1);

@@ -1,7 +1,8 @@
 // The remembered settings: what the window was left with is what it starts
 // with next time. The tempo, the folders of the lesson dialogs and of the
-// text-load dialog, whether the explanation panel is open, the zoom, and
-// the question mode with its frequency, in one QSettings file of the user's.
+// text-load dialog, whether the explanation panel is open, the zoom, the
+// question mode with its frequency and whether the table builds are shown,
+// in one QSettings file of the user's.
 #pragma once
 
 #include <QString>

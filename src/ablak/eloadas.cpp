@@ -7,15 +7,17 @@
 #include "ablak/magyarazatgomb.h"
 #include "ablak/magyarazopanel.h"
 #include "ablak/panelsor.h"
+#include "ablak/tablaepito.h"
 #include "ablak/visszajatszas.h"
 
 namespace szk {
 
-Eloadas::Eloadas(QWidget* ablak, Lepteto& lepteto, Visszajatszo& vissza, PanelSor& felso,
-                 PanelSor& also, const MagyarazatGomb& magyarazat)
+Eloadas::Eloadas(QWidget* ablak, Lepteto& lepteto, Visszajatszo& vissza, TablaEpito& epito,
+                 PanelSor& felso, PanelSor& also, const MagyarazatGomb& magyarazat)
     : QObject(ablak),
       lepteto_(lepteto),
       vissza_(vissza),
+      epito_(epito),
       felso_(felso),
       also_(also),
       magyarazat_(magyarazat) {
@@ -25,12 +27,13 @@ Eloadas::Eloadas(QWidget* ablak, Lepteto& lepteto, Visszajatszo& vissza, PanelSo
     connect(s->btTovabb, &QPushButton::clicked, this, [this, p] { utolso_ = p; });
   }
   connect(&vissza_, &Visszajatszo::lepesMutatva, this, [this](Panel p) { utolso_ = p; });
+  connect(&epito_, &TablaEpito::lepesMutatva, this, [this](Panel p) { utolso_ = p; });
   eloado_ = new Eloado(
       ablak, {[this] { lepteto_.btSzunet->click(); },
               [this] { Lepes(); },
-              [this] { vissza_.Elozo(Panelje()); },
-              [this] { vissza_.Elso(Panelje()); },
-              [this] { vissza_.Utolso(Panelje()); },
+              [this] { epito_.Elozo(Panelje()); },
+              [this] { epito_.Elso(Panelje()); },
+              [this] { epito_.Utolso(Panelje()); },
               [this] { Sor(utolso_).btKeress->click(); },
               [this] {
                 if (Sor(utolso_).btTovabb->isEnabled()) Sor(utolso_).btTovabb->click();
@@ -46,7 +49,7 @@ Panel Eloadas::Panelje() const {
 void Eloadas::Lepes() {
   const Panel p = Panelje();
   // Replaying: the next recorded step, back to the live one at the end.
-  if (!vissza_.Kovet(p)) return vissza_.Kovetkezo(p);
+  if (!epito_.Kovet(p)) return epito_.Kovetkezo(p);
   if (lepteto_.btLepes->isEnabled()) lepteto_.btLepes->click();
 }
 

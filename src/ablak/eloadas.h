@@ -17,12 +17,15 @@ class Eloado;
 class Lepteto;
 class MagyarazatGomb;
 class PanelSor;
+class TablaEpito;
 class Visszajatszo;
 
 class Eloadas : public QObject {
  public:
-  Eloadas(QWidget* ablak, Lepteto& lepteto, Visszajatszo& vissza, PanelSor& felso,
-          PanelSor& also, const MagyarazatGomb& magyarazat);
+  // The keys go back and forth through `epito`: a shown table build's
+  // steps, then the search's.
+  Eloadas(QWidget* ablak, Lepteto& lepteto, Visszajatszo& vissza, TablaEpito& epito,
+          PanelSor& felso, PanelSor& also, const MagyarazatGomb& magyarazat);
 
   // The pane the keys act on now.
   Panel Panelje() const;
@@ -33,6 +36,7 @@ class Eloadas : public QObject {
 
   Lepteto& lepteto_;
   Visszajatszo& vissza_;
+  TablaEpito& epito_;
   PanelSor &felso_, &also_;
   const MagyarazatGomb& magyarazat_;
   Panel utolso_ = Panel::KMP;  // the pane that searched last

@@ -80,6 +80,15 @@ class Kerdezo : public QWidget {
   // search begins, the table label showing "?" for those still to come.
   // An overtaken question ends the filling.
   void TablaEpult(Panel panel, const std::string& minta);
+  // Whether start commands' tables are filled in now (the mode and
+  // chTabla on).
+  bool TablatKitolt() const;
+  // One entry of a table build that is shown step by step (tablaepito.h),
+  // asked before the build begins it, the label showing the build so far:
+  // holds until answered or given up. Returns whether the filling goes on:
+  // not once a command started meanwhile, the mode was turned off or the
+  // window is closing.
+  bool TablaElemKerdez(Panel panel, const TablaKerdes& q);
   // The table label of a pane, for the filling; set by the window.
   std::function<TablaCimke*(Panel)> cimkeje;
 

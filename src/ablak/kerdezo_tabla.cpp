@@ -38,6 +38,16 @@ void Kerdezo::TablaEpult(Panel panel, const std::string& minta) {
   if (cimke) cimke->Rejt({});
 }
 
+bool Kerdezo::TablatKitolt() const { return be_ && !vege_ && chTabla->isChecked(); }
+
+bool Kerdezo::TablaElemKerdez(Panel panel, const TablaKerdes& q) {
+  if (!TablatKitolt()) return false;
+  Kerdes k{panel, {}, q.helyes, {}};
+  k.tabla = &q;
+  Kerdez(k);
+  return !k.megelozve && TablatKitolt();
+}
+
 // A table entry's answer: a right one shown for a moment, a wrong one with
 // the build steps of the entry and their picture, until "Tovább".
 void Kerdezo::TablaValasz(Kerdes& k, bool jo) {

@@ -5,6 +5,7 @@
 
 #include "ablak/elemek.h"
 #include "ablak/magyarazopanel.h"
+#include "ablak/tablaepito.h"
 #include "ablak/nagyito.h"
 #include "ablak/visszajatszas.h"
 
@@ -18,12 +19,14 @@ struct Ablak {
 
 }  // namespace
 
-MagyarazatGomb::MagyarazatGomb(QWidget* ablak, Visszajatszo& vissza, const QFont& panelBetu)
-    : QObject(ablak), ablak_(ablak), vissza_(vissza), panelBetu_(panelBetu) {
+MagyarazatGomb::MagyarazatGomb(QWidget* ablak, Visszajatszo& vissza, TablaEpito& epito,
+                               const QFont& panelBetu)
+    : QObject(ablak), ablak_(ablak), vissza_(vissza), epito_(epito), panelBetu_(panelBetu) {
   btMagyarazat = Gomb(ablak, "btMagyarazat", Ablak::tr("&Magyarázat"), 250, 35, 100, 22);
   btMagyarazat->setCheckable(true);
   btMagyarazat->setToolTip(Ablak::tr("A lépések magyarázata és visszajátszása a jobb oldalon"));
   connect(&vissza_, &Visszajatszo::lepesMutatva, this, [this](szk::Panel p) { lepett_ = p; });
+  connect(&epito_, &TablaEpito::lepesMutatva, this, [this](szk::Panel p) { lepett_ = p; });
   connect(btMagyarazat, &QPushButton::toggled, this,
           [this](bool le) { PanelMutat(*ablak_, *Panel(), le); });
 }
@@ -32,7 +35,7 @@ MagyarazatGomb::~MagyarazatGomb() { delete pnMagyarazat; }
 
 MagyarazoPanel* MagyarazatGomb::Panel() {
   if (pnMagyarazat) return pnMagyarazat;
-  pnMagyarazat = new MagyarazoPanel(vissza_, ablak_);
+  pnMagyarazat = new MagyarazoPanel(vissza_, epito_, ablak_);
   pnMagyarazat->hide();
   SajatElrendezes(pnMagyarazat);  // it places its parts from their sizes
   pnMagyarazat->nzIllesztes->setFont(panelBetu_);

@@ -16,6 +16,7 @@ class QWidget;
 namespace szk {
 
 class MagyarazoPanel;
+class TablaEpito;
 class Visszajatszo;
 
 class MagyarazatGomb : public QObject {
@@ -23,8 +24,9 @@ class MagyarazatGomb : public QObject {
 
  public:
   // The button goes into `ablak`'s pattern row; the panel replays through
-  // `vissza` and shows the alignments in `panelBetu`, the panes' font.
-  MagyarazatGomb(QWidget* ablak, Visszajatszo& vissza, const QFont& panelBetu);
+  // `vissza`, goes over the table builds' steps too through `epito`, and
+  // shows the alignments in `panelBetu`, the panes' font.
+  MagyarazatGomb(QWidget* ablak, Visszajatszo& vissza, TablaEpito& epito, const QFont& panelBetu);
   // The window deletes it before the replay, which the panel reads.
   ~MagyarazatGomb() override;
 
@@ -40,6 +42,7 @@ class MagyarazatGomb : public QObject {
  private:
   QWidget* ablak_;
   Visszajatszo& vissza_;
+  TablaEpito& epito_;
   QFont panelBetu_;
   QWidget* tabElotte_ = nullptr;
   MagyarazoPanel* pnMagyarazat = nullptr;

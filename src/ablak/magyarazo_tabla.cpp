@@ -5,20 +5,35 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "ablak/tablacimke.h"
+#include "ablak/tablaepito.h"
 #include "ablak/visszajatszas.h"
 #include "kereses/szoveg.h"
 #include "naplo/naplo.h"
 
 namespace szk {
 
-IllesztesModell::IllesztesModell(Visszajatszo& v, QObject* szulo)
-    : QAbstractTableModel(szulo), v_(v) {}
+IllesztesModell::IllesztesModell(Visszajatszo& v, QObject* szulo) : QAbstractTableModel(szulo), v_(v) {}
+
+IllesztesModell::IllesztesModell(Visszajatszo& v, TablaEpito& e, QObject* szulo)
+    : QAbstractTableModel(szulo), v_(v), e_(&e) {}
+
+namespace {
+const std::vector<EpitesSor> kNincs;
+}  // namespace
+
+// The shown build's rows, none without a builder.
+const std::vector<EpitesSor>& IllesztesModell::Epitesek(Panel p) const {
+  return e_ ? e_->EpitesSorok(p) : kNincs;
+}
 
 void IllesztesModell::Frissit(Panel p) {
-  const int uj = int(v_.Sorok(p).size());
-  if (p != panel_ || uj < sorok_) {
+  const int uj = int(Epitesek(p).size() + v_.Sorok(p).size());
+  const std::uint64_t epites = e_ ? e_->Sorszam(p) : 0;
+  if (p != panel_ || uj < sorok_ || epites != epites_) {
     beginResetModel();
     panel_ = p;
+    epites_ = epites;
     sorok_ = uj;
     endResetModel();
     return;
@@ -39,10 +54,12 @@ int IllesztesModell::rowCount(const QModelIndex& szulo) const {
 }
 
 QVariant IllesztesModell::data(const QModelIndex& i, int szerep) const {
+  const auto& epites = Epitesek(panel_);
   const auto& sorok = v_.SorokMost(panel_);
-  if (!i.isValid() || i.row() >= int(sorok.size())) return {};
+  if (!i.isValid() || i.row() >= int(epites.size() + sorok.size())) return {};
   if (szerep == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
-  const IllesztesSor& r = sorok[std::size_t(i.row())];
+  if (i.row() < int(epites.size())) return EpitesAdat(epites[std::size_t(i.row())], i, szerep);
+  const IllesztesSor& r = sorok[std::size_t(i.row()) - epites.size()];
   // The upper search counts its loop's closing test once per alignment, so
   // a match counts m + 1: said where the number stands.
   const bool zaro = panel_ == Panel::KMP && r.eredmeny == IllesztesSor::Talalat;
@@ -67,6 +84,26 @@ QVariant IllesztesModell::data(const QModelIndex& i, int szerep) const {
       }
       return {};
     case 4: return r.eltolas > 0 ? QStringLiteral("+%1").arg(r.eltolas) : QStringLiteral("–");
+  }
+  return {};
+}
+
+// A row of the table's build: the entry it builds, its comparisons and the
+// value it got.
+QVariant IllesztesModell::EpitesAdat(const EpitesSor& r, const QModelIndex& i, int szerep) const {
+  if (szerep != Qt::DisplayRole && szerep != Qt::AccessibleTextRole) return {};
+  const QString x = r.X >= 0 ? Lathato(static_cast<unsigned char>(r.X)) : QString();
+  switch (i.column()) {
+    case 0: return i.row() + 1;
+    case 1:
+      if (panel_ == Panel::KMP) return tr("i = %1").arg(r.I);
+      return r.I == 0 ? tr("alap") : tr("P[%1] = %2").arg(r.I).arg(x);
+    case 2: return r.hasonlitas;
+    case 3:
+      if (!r.kesz) return tr("…");
+      if (panel_ == Panel::KMP) return tr("= %1").arg(r.ertek);
+      return r.I == 0 ? tr("m = %1").arg(r.ertek) : tr("%1: %2").arg(x).arg(r.ertek);
+    case 4: return QStringLiteral("–");
   }
   return {};
 }

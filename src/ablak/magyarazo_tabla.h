@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <cstdint>
+#include <vector>
 
 #include <cstdint>
 
@@ -13,14 +15,19 @@ class QTableView;
 
 namespace szk {
 
+struct EpitesSor;
+class TablaEpito;
 class Visszajatszo;
 
-// The trace table's rows, read from Visszajatszo::Sorok.
+// The trace table's rows: a shown table build's (TablaEpito::EpitesSorok),
+// then the search's, read from Visszajatszo::Sorok.
 class IllesztesModell : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  IllesztesModell(Visszajatszo& v, QObject* szulo = nullptr);
+  // The search's rows only, or a shown build's before them (`e`).
+  explicit IllesztesModell(Visszajatszo& v, QObject* szulo = nullptr);
+  IllesztesModell(Visszajatszo& v, TablaEpito& e, QObject* szulo = nullptr);
   void Frissit(Panel p);
   int rowCount(const QModelIndex& = {}) const override;
   int columnCount(const QModelIndex& = {}) const override { return 5; }
@@ -38,9 +45,14 @@ class IllesztesModell : public QAbstractTableModel {
                          std::int64_t sorok = std::int64_t(Lepesnaplo::kKorlat)) const;
 
  private:
+  const std::vector<EpitesSor>& Epitesek(Panel p) const;
+  QVariant EpitesAdat(const EpitesSor& r, const QModelIndex& i, int szerep) const;
+
   Visszajatszo& v_;
+  TablaEpito* e_ = nullptr;
   Panel panel_ = Panel::KMP;
   int sorok_ = 0;
+  std::uint64_t epites_ = 0;  // the build record the rows were counted for
 };
 
 }  // namespace szk

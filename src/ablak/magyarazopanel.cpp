@@ -1,6 +1,7 @@
 #include "ablak/magyarazopanel.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -19,6 +20,8 @@
 #include "ablak/magyarazatszoveg.h"
 #include "ablak/nagyito.h"
 #include "ablak/ritkito.h"
+#include "ablak/tablaepites_nezet.h"
+#include "ablak/tablaepito.h"
 #include "ablak/visszajatszas.h"
 
 namespace szk {
@@ -38,8 +41,8 @@ QToolButton* Gomb(QWidget* szulo, const char* nev, const QString& felirat, const
 
 }  // namespace
 
-MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
-    : QWidget(szulo), v_(v), modell_(new IllesztesModell(v, this)) {
+MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
+    : QWidget(szulo), v_(v), e_(e), modell_(new IllesztesModell(v, e, this)) {
   setObjectName(QStringLiteral("pnMagyarazat"));
   setAccessibleName(tr("Magyarázat"));
   setAccessibleDescription(tr("A keresés lépései: pszeudokód, változók, illesztés; "
@@ -102,6 +105,8 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   saMondat->setWidget(mondatok);
 
   nzIllesztes = new IllesztesNezet(this);
+  nzTablaepites = new TablaKep(this);
+  nzTablaepites->hide();
 
   btElso = Gomb(this, "btElso", QStringLiteral("|◀"), tr("Első lépés"));
   btElozo = Gomb(this, "btElozo", QStringLiteral("◀"), tr("Előző lépés"));
@@ -112,6 +117,7 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   slLepes->setAccessibleName(tr("Rögzített lépések"));
   slLepes->setToolTip(tr("A panel rögzített lépései"));
   slLepes->setPageStep(10);
+  chTablaepites = TablaepitesKapcsolo(this, e_);
 
   tvIllesztesek = new QTableView(this);
   tvIllesztesek->setObjectName(QStringLiteral("tvIllesztesek"));
@@ -140,20 +146,21 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
   setTabOrder(btElozo, btKovetkezo);
   setTabOrder(btKovetkezo, btUtolso);
   setTabOrder(btUtolso, slLepes);
-  setTabOrder(slLepes, tvIllesztesek);
+  setTabOrder(slLepes, chTablaepites);
+  setTabOrder(chTablaepites, tvIllesztesek);
 
   connect(cbPanel, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!frissul_) Valaszt(i == 0 ? Panel::KMP : Panel::BM);
   });
-  connect(btElso, &QToolButton::clicked, this, [this] { v_.Elso(panel_); });
-  connect(btElozo, &QToolButton::clicked, this, [this] { v_.Elozo(panel_); });
-  connect(btKovetkezo, &QToolButton::clicked, this, [this] { v_.Kovetkezo(panel_); });
-  connect(btUtolso, &QToolButton::clicked, this, [this] { v_.Utolso(panel_); });
+  connect(btElso, &QToolButton::clicked, this, [this] { e_.Elso(panel_); });
+  connect(btElozo, &QToolButton::clicked, this, [this] { e_.Elozo(panel_); });
+  connect(btKovetkezo, &QToolButton::clicked, this, [this] { e_.Kovetkezo(panel_); });
+  connect(btUtolso, &QToolButton::clicked, this, [this] { e_.Utolso(panel_); });
   connect(slLepes, &QSlider::valueChanged, this, [this](int i) {
-    if (!frissul_) v_.Ugrik(panel_, std::size_t(std::max(0, i)));
+    if (!frissul_) e_.Ugrik(panel_, std::size_t(std::max(0, i)));
   });
   const auto sorra = [this](const QModelIndex& i) {
-    if (i.isValid()) v_.SorraUgrik(panel_, std::size_t(i.row()));
+    if (i.isValid()) e_.SorraUgrik(panel_, std::size_t(i.row()));
   };
   connect(tvIllesztesek, &QTableView::clicked, this, sorra);
   connect(tvIllesztesek, &QTableView::activated, this, sorra);
@@ -166,6 +173,12 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, QWidget* szulo)
     if (p == panel_ && isVisible()) ritkito_->Valtozott(v_.Fut(p) || v_.Parancsban(p));
   });
   connect(&v_, &Visszajatszo::lepesMutatva, this, [this](Panel p) {
+    if (p != panel_) Valaszt(p);
+  });
+  connect(&e_, &TablaEpito::valtozott, this, [this](Panel p) {
+    if (p == panel_ && isVisible()) ritkito_->Valtozott(e_.Epul(p));
+  });
+  connect(&e_, &TablaEpito::lepesMutatva, this, [this](Panel p) {
     if (p != panel_) Valaszt(p);
   });
 
@@ -242,6 +255,7 @@ void MagyarazoPanel::Elrendez() {
   y += saMondat->height() + koz;
   const int nzM = nzIllesztes->sizeHint().height();
   nzIllesztes->setGeometry(bal, y, sz, nzM);
+  nzTablaepites->setGeometry(nzIllesztes->geometry());
   y += nzM + koz;
   const int gombM = std::max(n(24), btElozo->sizeHint().height());
   int x = bal;
@@ -250,7 +264,10 @@ void MagyarazoPanel::Elrendez() {
     b->setGeometry(x, y, bw, gombM);
     x += bw + koz;
   }
-  slLepes->setGeometry(x + koz, y, std::max(0, bal + sz - x - koz), gombM);
+  // The setting at the row's end, the slider between.
+  const int chW = chTablaepites->sizeHint().width();
+  chTablaepites->setGeometry(std::max(x, bal + sz - chW), y, chW, gombM);
+  slLepes->setGeometry(x + koz, y, std::max(0, bal + sz - chW - x - 2 * koz), gombM);
   y += gombM + koz;
   tvIllesztesek->setGeometry(bal, y, sz, std::max(0, height() - y - koz));
   // The table's rows and columns follow the font too, and so does its
@@ -286,10 +303,10 @@ bool MagyarazoPanel::eventFilter(QObject* o, QEvent* e) {
     const auto mod = k->modifiers() & ~Qt::KeypadModifier;
     if (mod == Qt::NoModifier) {
       switch (k->key()) {
-        case Qt::Key_Left: v_.Elozo(panel_); return true;
-        case Qt::Key_Right: v_.Kovetkezo(panel_); return true;
-        case Qt::Key_Home: v_.Elso(panel_); return true;
-        case Qt::Key_End: v_.Utolso(panel_); return true;
+        case Qt::Key_Left: e_.Elozo(panel_); return true;
+        case Qt::Key_Right: e_.Kovetkezo(panel_); return true;
+        case Qt::Key_Home: e_.Elso(panel_); return true;
+        case Qt::Key_End: e_.Utolso(panel_); return true;
         default: break;
       }
     }
@@ -301,10 +318,13 @@ void MagyarazoPanel::Frissit() {
   if (ritkito_->Esedekes()) return ritkito_->Most();  // it comes back here
   frissul_ = true;
   cbPanel->setCurrentIndex(panel_ == Panel::KMP ? 0 : 1);
-  const std::size_t n = v_.Meret(panel_);
-  const std::optional<std::size_t> i = v_.Mutatott(panel_);
+  const std::size_t n = e_.Meret(panel_);
+  const std::optional<std::size_t> i = e_.Mutatott(panel_);
+  // The table build's steps come first, then the search's.
+  const std::size_t b = e_.EpitesMeret(panel_);
+  const bool epites = i && *i < b;
   std::optional<RogzitettLepes> l;
-  if (i) l = v_.Lepes(panel_, *i);
+  if (i && !epites) l = v_.Lepes(panel_, *i - b);
 
   // The pseudocode, the step's line emphasised, and the lines of the
   // bridge and shift that followed it marked.
@@ -322,7 +342,7 @@ void MagyarazoPanel::Frissit() {
   // there is none, and the text would have to be made anew at every key.
   const Pillanatkep szoveg = l ? v_.Szoveg(panel_) : nullptr;
   const std::string& minta = v_.RogzitettMinta(panel_);
-  const std::optional<Magyarazat> athidalas = l ? IllesztesAthidalasa(v_, panel_, *i, *l) : std::nullopt;
+  const std::optional<Magyarazat> athidalas = l ? IllesztesAthidalasa(v_, panel_, *i - b, *l) : std::nullopt;
   if (l) {
     lbMondat->setText(LepesMondata(panel_, *l, *szoveg, int(minta.size())));
     lbBiztos->setText(BiztosMondat(panel_, *l, athidalas, minta));
@@ -338,6 +358,9 @@ void MagyarazoPanel::Frissit() {
     lbHol->setText(tr("nincs lépés"));
   }
   nzIllesztes->Mutat(panel_, l, athidalas, szoveg, minta);
+  // A build step: its own view over what the search's part showed for no step.
+  nzTablaepites->setVisible(epites);
+  if (epites) kiemeltSor_ = EpitesLepesMutat(*this, *nzTablaepites, e_, panel_, *i, n);
 
   btElso->setEnabled(i && *i > 0);
   btElozo->setEnabled(i && *i > 0);
@@ -355,7 +378,7 @@ void MagyarazoPanel::Frissit() {
                  std::max<std::int64_t>(99, modell_->rowCount())};
     modell_->OszlopokatMeretez(tvIllesztesek, oszlopok_[0], oszlopok_[1], oszlopok_[2]);
   }
-  const auto sor = i ? v_.SorA(panel_, *i) : std::nullopt;
+  const auto sor = i ? e_.SorA(panel_, *i) : std::nullopt;
   if (sor) {
     tvIllesztesek->selectRow(int(*sor));
     tvIllesztesek->scrollTo(modell_->index(int(*sor), 0));

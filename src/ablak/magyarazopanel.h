@@ -15,6 +15,7 @@
 #include "kereses/kijelzo.h"
 #include "naplo/naplo.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QScrollArea;
@@ -25,13 +26,17 @@ class QToolButton;
 namespace szk {
 
 class Ritkito;
+class TablaEpito;
+class TablaKep;
 class Visszajatszo;
 
 class MagyarazoPanel : public QWidget {
   Q_OBJECT
 
  public:
-  MagyarazoPanel(Visszajatszo& v, QWidget* szulo = nullptr);
+  // Goes back and forth through `e`: a start's table build steps (when
+  // shown), then its search's steps, which `v` replays.
+  MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo = nullptr);
 
   // The pane explained, named in the header.
   Panel Mutatott() const { return panel_; }
@@ -51,6 +56,7 @@ class MagyarazoPanel : public QWidget {
   QLabel* lbBiztos;
   QScrollArea* saMondat;  // both sentences, one under the other
   IllesztesNezet* nzIllesztes;
+  TablaKep* nzTablaepites;  // over nzIllesztes while a build step is shown
   QTableView* tvIllesztesek;
   QToolButton* btElso;
   QToolButton* btElozo;
@@ -58,6 +64,7 @@ class MagyarazoPanel : public QWidget {
   QToolButton* btUtolso;
   QLabel* lbHol;
   QSlider* slLepes;
+  QCheckBox* chTablaepites;  // "Táblaépítés", the setting of TablaEpito
 
   // Sizes its parts from their fonts, as when it was made; the caller then
   // places them again (a resize event).
@@ -82,6 +89,7 @@ class MagyarazoPanel : public QWidget {
   void Frissen() const;
 
   Visszajatszo& v_;
+  TablaEpito& e_;
   // While a search steps many times a frame, the panel follows once a frame.
   Ritkito* ritkito_;
   QLabel* lbFej;

@@ -65,6 +65,9 @@ class PanelSor : public QObject {
   void Eltolas(int bejegyzes);
   // Cuts the table's text again to the label, as after a zoom.
   void TablaUjra();
+  // The claim on its pauses of the innermost command running on the pane,
+  // for a pause it makes outside its search (nullptr: none runs).
+  Lepteto::Parancs* Futo() const { return futok_.empty() ? nullptr : futok_.back(); }
 
  private:
   class Orzo;

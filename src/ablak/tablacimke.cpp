@@ -39,6 +39,7 @@ TablaCimke::TablaCimke(QLabel* cimke, Panel panel)
   connect(btTeljes, &QToolButton::clicked, this, [this] {
     QWidget* n = Nezet();
     n->show();
+    if (epites_) Frissit();  // a build fills the view only while it is open
     n->raise();
     n->activateWindow();
   });
@@ -113,19 +114,48 @@ void TablaCimke::Megjegyez(const QString& szoveg) {
   Frissit();
 }
 
+void TablaCimke::EpitesMutat(std::vector<std::uint16_t> ertekek, std::vector<bool> rejtett, int kiemelt) {
+  epites_ = Epites{std::move(ertekek), std::move(rejtett), kiemelt};
+  megjegyzes_.clear();
+  Frissit();
+}
+
+void TablaCimke::EpitesVege() {
+  if (!epites_) return;
+  epites_.reset();
+  Frissit();
+}
+
 void TablaCimke::Frissit() {
   if (!megjegyzes_.isEmpty()) {
     lbTabla->setText(megjegyzes_.toHtmlEscaped());
     return;
   }
   if (!tabla_.epult) return;
-  const int k = panel_ == Panel::KMP ? std::max(kiemelt_, 0) : kiemelt_;
+  // A build in progress shows its own entries over the table's.
+  Tabla epulo;
+  if (epites_) {
+    epulo = tabla_;
+    epulo.ertekek = epites_->ertekek;
+    epulo.rejtett = epites_->rejtett;
+  }
+  const Tabla& t = epites_ ? epulo : tabla_;
+  const int kiemelt = epites_ ? epites_->kiemelt : kiemelt_;
+  const int k = panel_ == Panel::KMP ? std::max(kiemelt, 0) : kiemelt;
   const bool vetites = Vetitve(lbTabla);
   lbTabla->setText(panel_ == Panel::KMP
-                       ? KMPTablaSzoveg(tabla_, k, lbTabla->font(), lbTabla->width(), vetites)
-                       : BMTablaSzoveg(tabla_, k, lbTabla->font(), lbTabla->width(), vetites));
+                       ? KMPTablaSzoveg(t, k, lbTabla->font(), lbTabla->width(), vetites)
+                       : BMTablaSzoveg(t, k, lbTabla->font(), lbTabla->width(), vetites));
+  if (epites_) {
+    // A build step: the hint would give away the entries still to come, and
+    // the whole table costs as much as the pattern is long at every step;
+    // the full view, when open, follows the build.
+    lbTabla->setToolTip(T::tr("A tábla épül; a teljes tábla a ⋯ gombbal látszik."));
+    if (nezetSzoveg_ && nezet_->isVisible()) nezetSzoveg_->setHtml(TeljesTabla(panel_, t, k));
+    return;
+  }
   // The whole table as the hint, so that a cut line still shows every entry.
-  const QString teljes = TeljesTabla(panel_, tabla_, k);
+  const QString teljes = TeljesTabla(panel_, t, k);
   lbTabla->setToolTip(teljes);
   if (nezetSzoveg_) nezetSzoveg_->setHtml(teljes);
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,12 @@ class TablaCimke : public QObject {
   void Rejt(std::vector<bool> rejtett);
   // Shows `szoveg` in the label's place until the next build or emphasis.
   void Megjegyez(const QString& szoveg);
+  // A build in progress, shown over the table until EpitesVege(): the
+  // entries `ertekek` as far as built (laid out as Tabla's), the items
+  // marked in `rejtett` as "?", `kiemelt` emphasised (as Kiemel's).
+  void EpitesMutat(std::vector<std::uint16_t> ertekek, std::vector<bool> rejtett, int kiemelt);
+  void EpitesVege();
+  bool EpitesLatszik() const { return epites_.has_value(); }
   // Draws the label again, as after its font or width changed.
   void Frissit();
 
@@ -107,6 +114,12 @@ class TablaCimke : public QObject {
   Tabla tabla_;
   int kiemelt_ = kNincsKiemeles;
   QString megjegyzes_;  // shown instead of the table while not empty
+  struct Epites {
+    std::vector<std::uint16_t> ertekek;
+    std::vector<bool> rejtett;
+    int kiemelt;
+  };
+  std::optional<Epites> epites_;
   std::unique_ptr<QWidget> nezet_;  // a window of its own, outside the zoom
   QTextBrowser* nezetSzoveg_ = nullptr;
 };

@@ -29,6 +29,7 @@
 #include "ablak/nagyitasvezerlo.h"
 #include "ablak/nagyito.h"
 #include "ablak/nyomtatas.h"
+#include "ablak/tablaepito.h"
 #include "ablak/vegrehajtas.h"
 #include "szovegbe/kodlap.h"
 
@@ -99,9 +100,11 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   vissza_ = std::make_unique<Visszajatszo>(*this, *lepteto_, allapot_);
   naplo_ = std::make_unique<Lepesnaplo>(*vissza_);
   vissza_->Indit(*naplo_);
-  magyarazat_ = new MagyarazatGomb(this, *vissza_, mmKMP->font());
+  epito_ = new TablaEpito(this, *lepteto_, *vissza_, [this](Panel p) -> PanelSor& { return Sor(p); });
+  magyarazat_ = new MagyarazatGomb(this, *vissza_, *epito_, mmKMP->font());
   kerdezo = new Kerdezo(this, *lepteto_, [this](Panel p) { return Sor(p).mm; });
   kerdezo->cimkeje = [this](Panel p) { return Sor(p).tablaCimke; };
+  epito_->KerdezoBeallit(kerdezo);
   Hely(kerdezo, 0, 580, 660, kerdezo->Magassag());
   vegrehajto = new Vegrehajto(this, *lepteto_, [this](Panel p) { return Sor(p).mm; });
   Hely(vegrehajto, 0, 580, 660, 0);
@@ -177,7 +180,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   nagyitas_ = new NagyitasVezerlo(this, *magyarazat_, *kerdezo, [this] {
     for (Panel p : {Panel::KMP, Panel::BM}) Sor(p).TablaUjra();
   });
-  eloadas_ = new Eloadas(this, *lepteto_, *vissza_, Sor(Panel::KMP), Sor(Panel::BM), *magyarazat_);
+  eloadas_ = new Eloadas(this, *lepteto_, *vissza_, *epito_, Sor(Panel::KMP), Sor(Panel::BM), *magyarazat_);
   // The handout: Ctrl+P, and an entry under the lesson's menu.
   nyomtatas_ = new Nyomtatas(this, *vissza_, Sor(Panel::KMP), Sor(Panel::BM), [this]() -> std::optional<Panel> {
     const MagyarazoPanel* m = magyarazat_->Letezo();
@@ -246,7 +249,11 @@ void TfmTalalo::Felirat(Panel panel, std::int32_t db) {
 void TfmTalalo::TablaEpult(Panel panel, const std::string& minta) {
   lepteto_->HaZarul();
   Sor(panel).TablaEpult(minta, allapot_);
-  kerdezo->TablaEpult(panel, minta);  // the entries asked, when tables are filled
+  // The entries asked, when tables are filled; during the build, when it
+  // is shown step by step.
+  if (!epito_->Be()) kerdezo->TablaEpult(panel, minta);
+  lepteto_->HaZarul();
+  epito_->Epult(panel, minta);
   lepteto_->HaZarul();
 }
 
@@ -303,6 +310,7 @@ void TfmTalalo::PanelValtozott(Panel p) {
   kerdezo->SzovegValtozott(p);
   vegrehajto->SzovegValtozott(p);
   vissza_->Torol(p);
+  epito_->Torol(p);
 }
 
 void TfmTalalo::tmVarakozasTimer() { Kesleltet(1000); }

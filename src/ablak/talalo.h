@@ -64,6 +64,7 @@ class MagyarazatGomb;
 class NagyitasVezerlo;
 class Nyomtatas;
 class MagyarazoPanel;
+class TablaEpito;
 class Vegrehajto;
 class Memo;
 
@@ -111,6 +112,9 @@ class TfmTalalo : public QWidget, public Kijelzo {
   Eloadas& Eloadasa() { return *eloadas_; }
   // The handout, "Nyomtatás" (nyomtatas.h).
   Nyomtatas& Nyomtatasa() { return *nyomtatas_; }
+  // "Táblaépítés": the start commands' table builds shown step by step
+  // (tablaepito.h).
+  TablaEpito& Tablaepites() { return *epito_; }
 
   // The explanation panel, made on first use.
   MagyarazoPanel* Magyarazo();
@@ -185,6 +189,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   NagyitasVezerlo* nagyitas_;
   Eloadas* eloadas_;
   Nyomtatas* nyomtatas_;
+  TablaEpito* epito_;
   bool kozepre_ = true;
   bool ikonVar_ = true;  // the close button's glyph is still to come
   std::unique_ptr<Visszajatszo> vissza_;

@@ -16,6 +16,7 @@
 
 #include "ablak/betolto.h"
 #include "ablak/kerdezo.h"
+#include "ablak/tablaepito.h"
 #include "ablak/memo.h"
 #include "ablak/leckegomb.h"
 #include "ablak/lepteto.h"
@@ -36,6 +37,7 @@ class BeallitasokTest : public QObject {
     int tempo, nagyitas, gyakorisag;
     bool kerdez, panel;
     QString lecke;
+    bool tablaepites;
     bool operator==(const Allapot&) const = default;
   };
   static Allapot Olvas(TfmTalalo& w) {
@@ -44,7 +46,8 @@ class BeallitasokTest : public QObject {
             w.kerdezo->cbGyakorisag->currentIndex() + 1,
             w.kerdezo->Be(),
             w.Magyarazas().btMagyarazat->isChecked(),
-            w.Leckezes().Mappa()};
+            w.Leckezes().Mappa(),
+            w.Tablaepites().Be()};
   }
 
  private slots:
@@ -60,11 +63,12 @@ class BeallitasokTest : public QObject {
       w.kerdezo->btKerdez->setChecked(true);
       w.Magyarazas().btMagyarazat->setChecked(true);
       w.Leckezes().MappaBeallit(mappa.path());
+      w.Tablaepites().Bekapcsol(true);
       QSettings s(Fajl(), QSettings::IniFormat);
       szk::BeallitasMent(w, s);
     }
     QVERIFY(QFile::exists(Fajl()));
-    const Allapot vart{7, 110, 3, true, true, mappa.path()};
+    const Allapot vart{7, 110, 3, true, true, mappa.path(), true};
     QVERIFY(!(alap == vart));
     {
       TfmTalalo w;
@@ -79,6 +83,7 @@ class BeallitasokTest : public QObject {
       QCOMPARE(a.kerdez, vart.kerdez);
       QCOMPARE(a.panel, vart.panel);
       QCOMPARE(a.lecke, vart.lecke);
+      QCOMPARE(a.tablaepites, vart.tablaepites);
     }
     // Nonsense in the file: the defaults.
     {
@@ -88,6 +93,7 @@ class BeallitasokTest : public QObject {
       s.setValue(QStringLiteral("gyakorisag"), 0);
       s.setValue(QStringLiteral("kerdez"), false);
       s.setValue(QStringLiteral("magyarazat"), false);
+      s.setValue(QStringLiteral("tablaepites"), false);
       s.remove(QStringLiteral("mappa"));
     }
     TfmTalalo w;

@@ -10,6 +10,8 @@
 #include "ablak/alkalmazas.h"
 #include "ablak/lepteto.h"
 #include "ablak/memo.h"
+#include "ablak/tablacimke.h"
+#include "ablak/tablaepito.h"
 #include "ablak/talalo.h"
 #include "ablak/visszajatszas.h"
 #include "szovegbe/kodlap.h"
@@ -35,6 +37,25 @@ class EloadasTest : public QObject {
   void cleanup() {
     delete w;
     w = nullptr;
+  }
+
+  // With the table builds shown, the keys go over the build's steps first.
+  void keysGoOverTheBuildToo() {
+    szk::TablaEpito& e = w->Tablaepites();
+    e.Bekapcsol(true);
+    w->btKeressKMP->setFocus();
+    QTest::mouseClick(w->btKeressKMP, Qt::LeftButton);
+    const std::size_t b = e.EpitesMeret(Panel::KMP), n = e.Meret(Panel::KMP);
+    QCOMPARE(b, std::size_t(10));  // abc: kezd and kesz of each entry, hasonlit and novel of 2 and 1
+    QVERIFY(n > b);
+    const std::pair<Qt::Key, std::size_t> lepesek[] = {
+        {Qt::Key_Home, 0}, {Qt::Key_Right, 1}, {Qt::Key_End, n - 1}, {Qt::Key_Left, n - 2}};
+    for (const auto& [k, vart] : lepesek) {
+      QTest::keyClick(QApplication::focusWidget(), k);
+      QCOMPARE(e.Mutatott(Panel::KMP), std::optional<std::size_t>(vart));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QVERIFY(w->Sor(Panel::KMP).tablaCimke->EpitesLatszik());  // the label as the build's first step had it
   }
 
   // F5 and F6 start and continue the pane that searched last; Home, End,
