@@ -2820,6 +2820,14 @@ Two text search algorithms step by step: a right-to-left search labelled
         <translation>Click the character the first step reads.</translation>
     </message>
     <message>
+        <source>A tipp nem hasonlításszám: „%1”; ez a parancs nem számít tippnek.</source>
+        <translation>The guess is not a count of comparisons: “%1”; this command is not taken as guessed.</translation>
+    </message>
+    <message>
+        <source>(A gyakorlat csak az első %1 lépést kérdezte.)</source>
+        <translation>(The exercise asked only the first %1 steps.)</translation>
+    </message>
+    <message>
         <source>Jó lépés. (%1 / %2)</source>
         <translation>Right step. (%1 / %2)</translation>
     </message>

@@ -131,9 +131,17 @@ std::shared_ptr<Vegrehajto::Feladat> Vegrehajto::Kezd(Panel panel, const Kereses
   f->panel = panel;
   f->lepesenkent = chLepesek->isChecked();
   bool szam = false;
-  const qlonglong tipp = edTipp->text().trimmed().toLongLong(&szam);
+  const QString beirt = edTipp->text().trimmed();
+  const qlonglong tipp = beirt.toLongLong(&szam);
   if (szam && tipp >= 0) f->tipp = tipp;
-  if (!f->lepesenkent && !f->tipp) return nullptr;
+  // A guess that is no count is said to be ignored, not silently dropped.
+  const QString rosszTipp = !beirt.isEmpty() && !f->tipp
+                                ? tr("A tipp nem hasonlításszám: „%1”; ez a parancs nem számít tippnek.").arg(beirt)
+                                : QString();
+  if (!f->lepesenkent && !f->tipp) {
+    if (!rosszTipp.isEmpty()) Kiir(rosszTipp);
+    return nullptr;
+  }
   f->kezdet = panel == Panel::KMP ? a.HasDbKMP : a.HasDbBM;
   try {
     if (f->lepesenkent) f->lepesek = ParancsLepesei(panel, a, minta, szoveg, kLegfeljebb);
@@ -146,7 +154,11 @@ std::shared_ptr<Vegrehajto::Feladat> Vegrehajto::Kezd(Panel panel, const Kereses
   Jelek(panel)->Torol();
   QStringList sorok;
   if (std::exchange(megelozve_, false)) sorok << tr("Nem számít: közben új keresés indult.");
-  if (f->lepesenkent) sorok << tr("Kattintson a karakterre, amelyet az első lépés olvas.");
+  if (!rosszTipp.isEmpty()) sorok << rosszTipp;
+  // Asked only when a step will be: none for an empty run, none before the
+  // text, where nothing can be clicked.
+  const bool kerdezni = f->lepesenkent && !f->lepesek.empty() && f->lepesek.front().hely >= 1;
+  if (kerdezni) sorok << tr("Kattintson a karakterre, amelyet az első lépés olvas.");
   Kiir(sorok.join(u'\n'));
   if (f->lepesenkent && !f->lepesek.empty()) Kerdez(f);
   return f;
@@ -157,6 +169,7 @@ void Vegrehajto::Lepes(const std::shared_ptr<Feladat>& f, const Magyarazat& m) {
   // The step made is the one the model foresaw, or the exercise stops
   // asking: the run is no longer the one worked out.
   if (f->kovetkezo >= f->lepesek.size() || !(f->lepesek[f->kovetkezo].lepes == m)) {
+    f->levagva = f->kovetkezo >= kLegfeljebb;
     f->lepesenkent = false;
     return;
   }

@@ -87,6 +87,8 @@ void Vegrehajto::Zar(const std::shared_ptr<Feladat>& f, std::int32_t db) {
     p.jo += f->pont.jo;
     p.osszes += f->pont.osszes;
     sorok << tr("%1 – Jó lépések: %2 / %3").arg(nev).arg(f->pont.jo).arg(f->pont.osszes);
+    if (f->levagva)
+      sorok << tr("(A gyakorlat csak az első %1 lépést kérdezte.)").arg(kLegfeljebb);
   }
   if (f->tipp) {
     // Checked against the counter itself; the parts say how it came about.

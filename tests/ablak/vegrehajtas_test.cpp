@@ -203,6 +203,14 @@ class VegrehajtasTest : public QObject {
     w->btTovabbBM->click();  // no guess: nothing counted
     QCOMPARE(v->SzamlalasPont(Panel::BM).jo, 1);
     QCOMPARE(v->SzamlalasPont(Panel::BM).osszes, 2);
+    // What is no count is said to be ignored, and nothing is counted.
+    for (const char* rossz : {"12a", "-3"}) {
+      v->edTipp->setText(QString::fromLatin1(rossz));
+      w->btKeressBM->click();
+      QVERIFY2(v->lbVisszajelzes->text().contains(QStringLiteral("A tipp nem hasonlításszám: „%1”").arg(rossz)),
+               qPrintable(v->lbVisszajelzes->text()));
+      QCOMPARE(v->SzamlalasPont(Panel::BM).osszes, 2);
+    }
   }
 
   // A start nested in a step question overtakes the exercise: the outer

@@ -19,6 +19,7 @@ struct Vegrehajto::Feladat {
   bool lepesenkent = false;
   std::vector<LepesCel> lepesek;
   std::size_t kovetkezo = 0;  // the step to come
+  bool levagva = false;  // the asking stopped at kLegfeljebb steps
   LepesPont pont;
   std::optional<std::int64_t> tipp;
   KeresesFutas reszek;  // the command's parts, for the guess
