@@ -132,10 +132,12 @@ void IllesztesModell::OszlopokatMeretez(QTableView* t, std::int64_t szovegHossz,
   const int cella = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 2;
   const int fejMargo = 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, fej) + 4;
   // The widest of each column: the last row, a start or end before the
-  // text's start or at its end, the pattern's count and shift.
+  // text's start or at its end, or the table build's entry, the pattern's
+  // count and shift.
   const QStringList ertekek[5] = {
       {QString::number(sorok)},
-      {QString::number(-std::max(szovegHossz, mintaHossz)), QString::number(szovegHossz + 1)},
+      {QString::number(-std::max(szovegHossz, mintaHossz)), QString::number(szovegHossz + 1),
+       tr("i = %1").arg(mintaHossz), tr("P[%1] = %2").arg(mintaHossz).arg(Lathato(13)), tr("alap")},
       {tr("%1 (m + 1)").arg(mintaHossz + 1)},
       {tr("…"), tr("eltérés"), tr("találat"), tr("átlépés")},
       {QStringLiteral("+%1").arg(mintaHossz)}};

@@ -373,9 +373,12 @@ void MagyarazoPanel::Frissit() {
   modell_->Frissit(panel_);
   // The trace table's columns as wide as this record's numbers can be, so
   // that the result column keeps its words.
-  if (l) {
-    oszlopok_ = {std::int64_t(szoveg->size()), std::int64_t(minta.size()),
-                 std::max<std::int64_t>(99, modell_->rowCount())};
+  if (l || epites) {
+    // A build step has no text positions: the text's length is the last
+    // search's, or none yet.
+    const std::int64_t m = std::int64_t(l ? minta.size() : e_.Minta(panel_).size());
+    const std::int64_t sz = l ? std::int64_t(szoveg->size()) : oszlopok_[0] == kMaxSzoveg ? m : oszlopok_[0];
+    oszlopok_ = {sz, m, std::max<std::int64_t>(99, modell_->rowCount())};
     modell_->OszlopokatMeretez(tvIllesztesek, oszlopok_[0], oszlopok_[1], oszlopok_[2]);
   }
   const auto sor = i ? e_.SorA(panel_, *i) : std::nullopt;
