@@ -189,15 +189,6 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
   Frissit();
 }
 
-void MagyarazoPanel::ReszeketMeretez() {
-  kdKod->setFixedHeight(kdKod->sizeHint().height());
-  // Room for a step's sentence with its bridge's or shift's after it and,
-  // below, why the entry read passes over no match: together they take
-  // eight lines at most steps.
-  saMondat->setFixedHeight(8 * lbMondat->fontMetrics().height() + N(this, 4));
-  saMondat->widget()->layout()->setSpacing(N(this, 4));
-}
-
 QWidget* MagyarazoPanel::ElsoFokusz() const { return cbPanel; }
 QWidget* MagyarazoPanel::UtolsoFokusz() const { return tvIllesztesek; }
 
@@ -229,54 +220,6 @@ QString MagyarazoPanel::Valtozok() const {
 
 // Placed by hand, not by a layout: a layout would measure the word-wrapped
 // and rich-text labels again at every step, which costs more than the step.
-void MagyarazoPanel::Elrendez() {
-  // The designed lengths at the window's zoom; the parts' own sizes follow
-  // their fonts, which the zoom scales.
-  const auto n = [this](int hossz) { return N(this, hossz); };
-  const int w = width(), bal = n(8), sz = std::max(0, w - n(16)), koz = n(4);
-  ReszeketMeretez();
-  const int sorM = std::max(n(24), cbPanel->sizeHint().height());
-  int y = 0;
-  const int fejW = lbFej->sizeHint().width();
-  lbFej->setGeometry(bal, y, fejW, sorM);
-  cbPanel->setGeometry(bal + fejW + n(6), y, std::max(n(60), cbPanel->sizeHint().width()), sorM);
-  // The step counter right-aligned in what the header leaves, never cut.
-  const int holX = cbPanel->geometry().right() + n(6);
-  lbHol->setGeometry(holX, y, std::max(0, bal + sz - holX), sorM);
-  lbHol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  y += sorM + koz;
-  kdKod->setGeometry(bal, y, sz, kdKod->height());
-  y += kdKod->height() + koz;
-  const int ketSor = 2 * lbValtozok->fontMetrics().height() + 2;
-  lbValtozok->setGeometry(bal, y, sz, ketSor);
-  lbValtozok->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  y += ketSor + koz;
-  saMondat->setGeometry(bal, y, sz, saMondat->height());
-  y += saMondat->height() + koz;
-  const int nzM = nzIllesztes->sizeHint().height();
-  nzIllesztes->setGeometry(bal, y, sz, nzM);
-  nzTablaepites->setGeometry(nzIllesztes->geometry());
-  y += nzM + koz;
-  const int gombM = std::max(n(24), btElozo->sizeHint().height());
-  int x = bal;
-  for (QToolButton* b : {btElso, btElozo, btKovetkezo, btUtolso}) {
-    const int bw = std::max(n(30), b->sizeHint().width());
-    b->setGeometry(x, y, bw, gombM);
-    x += bw + koz;
-  }
-  // The setting at the row's end, the slider between.
-  const int chW = chTablaepites->sizeHint().width();
-  chTablaepites->setGeometry(std::max(x, bal + sz - chW), y, chW, gombM);
-  slLepes->setGeometry(x + koz, y, std::max(0, bal + sz - chW - x - 2 * koz), gombM);
-  y += gombM + koz;
-  tvIllesztesek->setGeometry(bal, y, sz, std::max(0, height() - y - koz));
-  // The table's rows and columns follow the font too, and so does its
-  // header, which on some platforms keeps the font it was made with.
-  tvIllesztesek->horizontalHeader()->setFont(tvIllesztesek->font());
-  tvIllesztesek->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-  modell_->OszlopokatMeretez(tvIllesztesek, oszlopok_[0], oszlopok_[1], oszlopok_[2]);
-}
-
 void MagyarazoPanel::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   Elrendez();
