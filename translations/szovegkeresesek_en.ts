@@ -1504,6 +1504,14 @@ max</translation>
         <translation>%1: %2 ≤ m − j + 1 = %3, so the alignment&apos;s new end is k + m − j + 1 = %4: the pattern moves right by %5.</translation>
     </message>
     <message>
+        <source>A többi kihagyott illesztés kilógna a szövegből.</source>
+        <translation>The rest of the alignments passed over would reach past the text&apos;s end.</translation>
+    </message>
+    <message>
+        <source>Az eltolás a szövegen belül nem hagy ki illesztést: a kihagyottak mind kilógnának a szövegből.</source>
+        <translation>The shift passes over no alignment inside the text: those it passes over would all reach past the text&apos;s end.</translation>
+    </message>
+    <message>
         <source>Az eltolás nem hagy ki illesztést: a következő a szomszédos, k + 1 = %1.</source>
         <translation>The shift passes over no alignment: the next one is its neighbour, k + 1 = %1.</translation>
     </message>

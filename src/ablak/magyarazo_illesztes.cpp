@@ -112,7 +112,7 @@ void IllesztesNezet::Szamol() {
     cellak_.push_back(c);
   }
   QStringList kizarok;
-  if (const auto a = LepesAtugrasa(panel_, *lepes_, athidalas_, minta_)) {
+  if (const auto a = LepesAtugrasa(panel_, *lepes_, athidalas_, *szoveg_, minta_)) {
     for (const Kizaras& k : a->okok) {
       if (k.p < tol || k.p >= tol + n) continue;
       Cella& c = cellak_[std::size_t(k.p - tol)];

@@ -288,7 +288,7 @@ void MagyarazoPanel::Frissit() {
   const std::optional<Magyarazat> athidalas = l ? IllesztesAthidalasa(v_, panel_, *i - b, *l) : std::nullopt;
   if (l) {
     lbMondat->setText(LepesMondata(panel_, *l, *szoveg, int(minta.size())));
-    lbBiztos->setText(BiztosMondat(panel_, *l, athidalas, minta));
+    lbBiztos->setText(BiztosMondat(panel_, *l, athidalas, *szoveg, minta));
     lbValtozok->setText(szk::Valtozok(panel_, l->lepes, v_.Bejegyzes(panel_, *l)));
     lbHol->setText(v_.Kovet(panel_) && v_.Fut(panel_)
                        ? tr("%1. lépés / %2 (most)").arg(*i + 1).arg(n)

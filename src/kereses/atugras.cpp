@@ -1,16 +1,39 @@
 #include "kereses/atugras.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "kereses/szabalyok.h"
+#include "kereses/szoveg.h"
 #include "kereses/tablaepites.h"
 
 namespace szk {
 
+std::int32_t HidHelye(std::string_view szoveg, std::int64_t kezdet, std::int32_t m) {
+  for (std::int32_t j = m - 1; j >= 1; --j)
+    if (Athidalas(szoveg, kezdet + j - 1)) return j;
+  return 0;
+}
+
+namespace {
+
+// The pattern position that an alignment starting at `kezdet`, its break at
+// `hid`, puts over text position q; 0 when none does (q one of the break's
+// three characters, or outside the alignment).
+std::int32_t Folotte(std::int64_t kezdet, std::int32_t hid, std::int32_t m, std::int64_t q) {
+  const std::int64_t i = q - kezdet + 1;
+  if (i > hid && i >= 1 && i <= m) return std::int32_t(i);
+  if (i + 3 <= hid && i + 3 >= 1) return std::int32_t(i + 3);
+  return 0;
+}
+
+}  // namespace
+
 std::optional<Atugras> KMPAtugras(const Magyarazat& x, const Magyarazat* athidalas,
-                                  std::string_view minta) {
+                                  std::string_view minta, std::string_view szoveg) {
   const auto m = static_cast<std::int32_t>(minta.size());
+  const auto n = static_cast<std::int64_t>(szoveg.size());
   if (x.fajta != Esemeny::Eltol || x.J < 1 || x.J > m) return std::nullopt;
   // The build once more, noting the comparisons that failed for entries
   // j..m: each raised its entry past one start, which that pair rules out.
@@ -29,34 +52,62 @@ std::optional<Atugras> KMPAtugras(const Magyarazat& x, const Magyarazat* athidal
   Atugras a;
   a.elso = x.k + 1;
   a.kovetkezo = x.k + KMPLepes(x.T);
-  a.utolso = a.kovetkezo - 1;
+  const std::int64_t teljes = a.kovetkezo - 1;
+  // The search tries no start whose last character lies past the text.
+  a.utolso = std::max(x.k, std::min(teljes, n - m + 1));
+  a.kilog = teljes > a.utolso;
   // Pattern positions up to the bridge's lie 3 further left in the text.
   const bool hid = athidalas && athidalas->fajta == Esemeny::Athidal && athidalas->k == x.k;
   const auto hol = [&](std::int32_t j) {
     return x.k + j - 1 - (hid && j <= athidalas->j ? 3 : 0);
   };
-  a.okok.resize(std::size_t(a.utolso - x.k > 0 ? a.utolso - x.k : 0));
+  // The characters this alignment matched are in the text as claimed.
+  for (std::int32_t J = x.J + 1; J <= m; ++J)
+    if (Karakter(szoveg, hol(J)) != static_cast<unsigned char>(minta[std::size_t(J - 1)]))
+      return std::nullopt;
+  // Every start passed over has its pair, once.
+  std::vector<std::pair<std::int32_t, std::int32_t>> par(std::size_t(teljes - x.k > 0 ? teljes - x.k : 0));
   for (const auto& [I, J] : g.parok) {
     const std::int32_t d = J - I;
-    if (d < 1 || std::size_t(d) > a.okok.size()) return std::nullopt;
-    const auto y = static_cast<unsigned char>(minta[std::size_t(I - 1)]);
-    const auto b = static_cast<unsigned char>(minta[std::size_t(J - 1)]);
-    a.okok[std::size_t(d - 1)] = {x.k + d, I, y, hol(J), b, J};
+    if (d < 1 || std::size_t(d) > par.size()) return std::nullopt;
+    par[std::size_t(d - 1)] = {I, J};
   }
-  // Every start passed over has its pair, once.
-  for (const Kizaras& k : a.okok)
-    if (k.egyezett == 0) return std::nullopt;
+  for (const auto& [I, J] : par)
+    if (J == 0) return std::nullopt;
+  const auto P = [&](std::int32_t j) { return static_cast<unsigned char>(minta[std::size_t(j - 1)]); };
+  for (std::int64_t kk = a.elso; kk <= a.utolso; ++kk) {
+    const std::int32_t h = HidHelye(szoveg, kk, m);
+    const auto [I, J] = par[std::size_t(kk - x.k - 1)];
+    if (MintaHelye(kk, h, I) == hol(J)) {
+      a.okok.push_back({kk, I, P(I), hol(J), P(J), J});
+      continue;
+    }
+    // A break in this start's span moves its pattern: another matched
+    // character that it would cover with a different one.
+    bool van = false;
+    for (std::int32_t J2 = m; J2 > x.J && !van; --J2) {
+      const std::int32_t I2 = Folotte(kk, h, m, hol(J2));
+      if (I2 != 0 && P(I2) != P(J2)) {
+        a.okok.push_back({kk, I2, P(I2), hol(J2), P(J2), J2});
+        van = true;
+      }
+    }
+    if (!van) return std::nullopt;
+  }
   return a;
 }
 
-std::optional<Atugras> BMAtugras(const Magyarazat& x, std::string_view minta) {
+std::optional<Atugras> BMAtugras(const Magyarazat& x, std::string_view minta,
+                                 std::string_view szoveg) {
   const auto m = static_cast<std::int32_t>(minta.size());
+  const auto n = static_cast<std::int64_t>(szoveg.size());
   if (m == 0) return std::nullopt;
   std::array<std::uint16_t, 256> tabla;
   BMTablaEpit(tabla, minta);
   const std::int64_t p = x.P;
   const std::int32_t c = x.T;
   if ((x.X < 0 ? m : tabla[std::size_t(x.X)]) != c) return std::nullopt;
+  if (x.X >= 0 && Karakter(szoveg, p) != x.X) return std::nullopt;
   Atugras a;
   if (x.fajta == Esemeny::Atlep) {
     if (x.X < 0 || c < 1 || c > m) return std::nullopt;
@@ -68,21 +119,25 @@ std::optional<Atugras> BMAtugras(const Magyarazat& x, std::string_view minta) {
   } else {
     return std::nullopt;
   }
-  a.utolso = a.kovetkezo - 1;
+  const std::int64_t teljes = a.kovetkezo - 1;
   // A mismatch before the text never moves the end past e + 1 (the end is
   // at least m, so the place lies behind a bridge at most m − j + 3 to its
   // left); should it, there is no character to tell of.
-  if (x.X < 0 && !a.Ures()) return std::nullopt;
+  if (x.X < 0 && teljes >= a.elso) return std::nullopt;
+  // No end lies past the text's last character.
+  a.utolso = std::max(a.elso - 1, std::min(teljes, n));
+  a.kilog = teljes > a.utolso;
   if (x.X >= 0) {
     const std::size_t r = minta.rfind(static_cast<char>(x.X));
     a.jobbSzelso = r == std::string_view::npos ? 0 : std::int32_t(r) + 1;
   }
   for (std::int64_t e = a.elso; e <= a.utolso; ++e) {
-    const std::int64_t i = m - (e - p);
-    if (i < 1 || i > m) return std::nullopt;
+    const std::int64_t kezdet = e - m + 1;
+    const std::int32_t i = Folotte(kezdet, HidHelye(szoveg, kezdet, m), m, p);
+    if (i == 0) return std::nullopt;
     const auto y = static_cast<unsigned char>(minta[std::size_t(i - 1)]);
     if (y == x.X) return std::nullopt;
-    a.okok.push_back({e, std::int32_t(i), y, p, x.X, 0});
+    a.okok.push_back({e, i, y, p, x.X, 0});
   }
   return a;
 }

@@ -29,7 +29,20 @@ QString Felsorol(const QStringList& t) {
   return (t.mid(0, 2) << QStringLiteral("…") << t.last()).join(QStringLiteral("; "));
 }
 
+// Where the shift passes over alignments past the text's end too, the
+// sentence that says so, after a blank; otherwise nothing.
+QString Kilogo(const Atugras& a) {
+  return a.kilog ? u' ' + T::tr("A többi kihagyott illesztés kilógna a szövegből.") : QString();
+}
+
+// A shift that passes over alignments past the text's end only.
+QString CsakKilogo() {
+  return T::tr("Az eltolás a szövegen belül nem hagy ki illesztést: a kihagyottak mind "
+               "kilógnának a szövegből.");
+}
+
 QString KMPMondat(const Atugras& a) {
+  if (a.Ures() && a.kilog) return CsakKilogo();
   if (a.Ures())
     return T::tr("Az eltolás nem hagy ki illesztést: a következő a szomszédos, k + 1 = %1.")
         .arg(Szam(a.kovetkezo));
@@ -44,10 +57,12 @@ QString KMPMondat(const Atugras& a) {
   return fej.arg(Tartomany("k", a)) + u' ' +
          T::tr("a minta egy karaktere egy imént egyezett, vastag keretes szövegkarakter fölé "
                "kerülne, és eltér tőle (%1).")
-             .arg(Felsorol(tetelek));
+             .arg(Felsorol(tetelek)) +
+         Kilogo(a);
 }
 
 QString BMMondat(const Atugras& a) {
+  if (a.Ures() && a.kilog) return CsakKilogo();
   if (a.Ures())
     return T::tr("Az eltolás nem hagy ki illesztést: a következő vége e + 1 = %1.")
         .arg(Szam(a.kovetkezo));
@@ -68,7 +83,7 @@ QString BMMondat(const Atugras& a) {
     ok = T::tr("a szöveg %1. karaktere (%2, vastag keret) fölé a minta %2 jobb szélső "
                "előfordulásától (%3. hely) jobbra eső karaktere kerülne, az pedig nem %2 (%4).")
              .arg(Szam(elso.p), KarakterNeve(elso.x), Szam(a.jobbSzelso), Felsorol(tetelek));
-  return fej.arg(Tartomany("e", a)) + u' ' + ok;
+  return fej.arg(Tartomany("e", a)) + u' ' + ok + Kilogo(a);
 }
 
 }  // namespace
@@ -82,19 +97,20 @@ QString LepesMondata(Panel panel, const RogzitettLepes& l, const std::string& sz
 
 std::optional<Atugras> LepesAtugrasa(Panel panel, const RogzitettLepes& l,
                                      const std::optional<Magyarazat>& athidalas,
-                                     const std::string& minta) {
+                                     const std::string& szoveg, const std::string& minta) {
   if (panel == Panel::KMP) {
     if (!l.eltol) return std::nullopt;
-    return KMPAtugras(*l.eltol, athidalas ? &*athidalas : nullptr, minta);
+    return KMPAtugras(*l.eltol, athidalas ? &*athidalas : nullptr, minta, szoveg);
   }
-  if (l.lepes.fajta == Esemeny::Atlep) return BMAtugras(l.lepes, minta);
-  if (l.eltol) return BMAtugras(*l.eltol, minta);
+  if (l.lepes.fajta == Esemeny::Atlep) return BMAtugras(l.lepes, minta, szoveg);
+  if (l.eltol) return BMAtugras(*l.eltol, minta, szoveg);
   return std::nullopt;
 }
 
 QString BiztosMondat(Panel panel, const RogzitettLepes& l,
-                     const std::optional<Magyarazat>& athidalas, const std::string& minta) {
-  const std::optional<Atugras> a = LepesAtugrasa(panel, l, athidalas, minta);
+                     const std::optional<Magyarazat>& athidalas, const std::string& szoveg,
+                     const std::string& minta) {
+  const std::optional<Atugras> a = LepesAtugrasa(panel, l, athidalas, szoveg, minta);
   if (!a) return {};
   return panel == Panel::KMP ? KMPMondat(*a) : BMMondat(*a);
 }
@@ -103,7 +119,7 @@ QString TeljesMondat(Panel panel, const RogzitettLepes& l,
                      const std::optional<Magyarazat>& athidalas, const std::string& szoveg,
                      const std::string& minta) {
   QString mondat = LepesMondata(panel, l, szoveg, int(minta.size()));
-  const QString biztos = BiztosMondat(panel, l, athidalas, minta);
+  const QString biztos = BiztosMondat(panel, l, athidalas, szoveg, minta);
   if (!biztos.isEmpty()) mondat += u' ' + biztos;
   return mondat;
 }

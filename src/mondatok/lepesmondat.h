@@ -25,15 +25,16 @@ QString LepesMondata(Panel panel, const RogzitettLepes& l, const std::string& sz
 // a mismatch), with what rules each out; nothing for a step that read no
 // entry, or an entry that is not `minta`'s. `athidalas` is the bridge of the
 // step's alignment, when it had one (the upper search places the matched
-// characters by it).
+// characters by it); `szoveg` the pane's text as the step's command saw it.
 std::optional<Atugras> LepesAtugrasa(Panel panel, const RogzitettLepes& l,
                                      const std::optional<Magyarazat>& athidalas,
-                                     const std::string& minta);
+                                     const std::string& szoveg, const std::string& minta);
 
 // That in one sentence, naming the alignments passed over and, for each,
 // the characters that rule it out; empty where LepesAtugrasa gives nothing.
 QString BiztosMondat(Panel panel, const RogzitettLepes& l,
-                     const std::optional<Magyarazat>& athidalas, const std::string& minta);
+                     const std::optional<Magyarazat>& athidalas, const std::string& szoveg,
+                     const std::string& minta);
 
 // What the trace tool prints for the step: LepesMondata, then BiztosMondat
 // where there is one, one blank between.

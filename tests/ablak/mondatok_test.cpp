@@ -140,10 +140,14 @@ class MondatokTest : public QObject {
         << QList<qint64>{};
     QTest::newRow("kmp a match reads no entry") << Panel::KMP << QByteArray("abcab") << QByteArray("abcxabcab") << 9
         << QString() << QList<qint64>{};
-    QTest::newRow("kmp across the bridge") << Panel::KMP << QByteArray("abcb") << QByteArray("xbc-\r\nb") << 6
+    QTest::newRow("kmp across the bridge") << Panel::KMP << QByteArray("abcb") << QByteArray("xbc-\r\nbzzz") << 6
         << "Kihagyott illesztések: k = 5 … 7; egyik sem illeszkedhet, mert " + kmpOk +
                "k = 5: P[3] = c ≠ S[7] = b; k = 6: P[1] = a ≠ S[3] = c; k = 7: P[1] = a ≠ S[7] = b)."
         << QList<qint64>{3, 7};
+    QTest::newRow("kmp past the text's end") << Panel::KMP << QByteArray("abcb") << QByteArray("xbc-\r\nb") << 6
+        << QStringLiteral("Az eltolás a szövegen belül nem hagy ki illesztést: a kihagyottak mind "
+                          "kilógnának a szövegből.")
+        << QList<qint64>{};
     QTest::newRow("kmp several, listed short") << Panel::KMP << QByteArray("abcde") << QByteArray("xbcdeabcde") << 4
         << "Kihagyott illesztések: k = 2 … 5; egyik sem illeszkedhet, mert " + kmpOk +
                "k = 2: P[4] = d ≠ S[5] = e; k = 3: P[3] = c ≠ S[5] = e; …; k = 5: P[1] = a ≠ S[5] = e)."
@@ -203,7 +207,7 @@ class MondatokTest : public QObject {
     w.SzunetEgyseg(0);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    Keres(w, Panel::KMP, "abcb", "xbc-\r\nb", 0);
+    Keres(w, Panel::KMP, "abcb", "xbc-\r\nbzzz", 0);
     w.Visszajatszas().Ugrik(Panel::KMP, 6);
     QTest::qWait(100);
     w.grab().save(QDir(mappa).filePath(QStringLiteral("biztos_kmp-%1.png").arg(nyelv)));
