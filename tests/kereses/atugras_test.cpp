@@ -88,7 +88,9 @@ TEST_P(AtugrasTest, PassedOverAndRuledOut) {
     EXPECT_EQ(k.p, e.okok[n].p);
     // What rules it out is what the alignment would put there, and differs.
     EXPECT_EQ(k.y, static_cast<unsigned char>(e.minta[std::size_t(k.i - 1)]));
-    if (k.p >= 1) EXPECT_EQ(k.x, static_cast<unsigned char>(e.szoveg[std::size_t(k.p - 1)]));
+    if (k.p >= 1) {
+      EXPECT_EQ(k.x, static_cast<unsigned char>(e.szoveg[std::size_t(k.p - 1)]));
+    }
     EXPECT_NE(k.x, k.y);
     if (e.panel == Panel::KMP) {
       EXPECT_EQ(k.x, static_cast<unsigned char>(e.minta[std::size_t(k.egyezett - 1)]));
