@@ -52,7 +52,7 @@ struct NyomBeallitas {
   // the bridge of its alignment (none: none), the text and the pattern.
   std::function<std::string(Panel, const RogzitettLepes&, const std::optional<Magyarazat>&,
                             const std::string&, const std::string&)>
-      mondat;
+      mondat = {};
 };
 
 class Nyomkovetes final : public Kijelzo {

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryFile>
 #include <QTest>
 #include <QToolButton>
 #include <climits>
@@ -28,28 +27,12 @@
 #include "kereses/szoveg.h"
 #include "naplo/naplo.h"
 #include "szovegbe/nyelv.h"
+#include "szeles_kepernyo.h"
 
 using szk::Panel;
 using szk::TfmTalalo;
 
 namespace {
-
-// A screen with room for the window at 300 % with its panel and strip,
-// made before the application.
-class NagyKepernyo {
- public:
-  NagyKepernyo() : fajl_(QDir::temp().filePath(QStringLiteral("szk_vetites_XXXXXX.json"))) {
-    if (!fajl_.open()) return;
-    fajl_.write(R"({"screens": [{"name": "K", "x": 0, "y": 0, "width": 3400, "height": 2400,
-                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    fajl_.flush();
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-      qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + fajl_.fileName().toLocal8Bit());
-  }
-
- private:
-  QTemporaryFile fajl_;
-};
 
 void Kattint(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
@@ -243,7 +226,8 @@ class VetitesTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-  NagyKepernyo kepernyo;
+  // Room for the window at 300 % with its panel and strip.
+  SzelesKepernyo kepernyo(3400, 2400);
   szk::Alkalmazas app(argc, argv);
   QApplication::setCursorFlashTime(0);  // a caret's blink would make two pictures differ
   VetitesTest t;
