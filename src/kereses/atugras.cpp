@@ -58,9 +58,8 @@ std::optional<Atugras> KMPAtugras(const Magyarazat& x, const Magyarazat* athidal
   a.kilog = teljes > a.utolso;
   // Pattern positions up to the bridge's lie 3 further left in the text.
   const bool hid = athidalas && athidalas->fajta == Esemeny::Athidal && athidalas->k == x.k;
-  const auto hol = [&](std::int32_t j) {
-    return x.k + j - 1 - (hid && j <= athidalas->j ? 3 : 0);
-  };
+  const std::int32_t hidJ = hid ? athidalas->j : 0;
+  const auto hol = [&](std::int32_t j) { return MintaHelye(x.k, hidJ, j); };
   // The characters this alignment matched are in the text as claimed.
   for (std::int32_t J = x.J + 1; J <= m; ++J)
     if (Karakter(szoveg, hol(J)) != static_cast<unsigned char>(minta[std::size_t(J - 1)]))

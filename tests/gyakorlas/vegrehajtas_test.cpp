@@ -70,7 +70,9 @@ TEST_P(LepesekTest, AModellAzEloFutas) {
       EXPECT_EQ(modell[i].lepes, n.lepesek[i]) << i;
       helyek.push_back(modell[i].hely);
     }
-    if (parancs == 0) EXPECT_EQ(helyek, e.helyek);
+    if (parancs == 0) {
+      EXPECT_EQ(helyek, e.helyek);
+    }
   }
 }
 
