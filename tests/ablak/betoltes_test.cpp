@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <algorithm>
 #include <atomic>
@@ -730,20 +731,25 @@ class BetoltesTest : public QObject {
     QTimer::singleShot(50, this, [&] {
       QFileDialog* d = w->odBe;
       QVERIFY(d->isVisible());
+      // A check that fails returns from here: the dialog must not stay open
+      // and hang the test.
+      const auto zar = qScopeGuard([d] {
+        if (d->isVisible()) d->reject();
+      });
       auto* nev = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
       nev->setFocus();
       nev->clear();
       QTest::keyClicks(nev, QStringLiteral("al"));
       QAbstractItemView* lista = nev->completer() ? nev->completer()->popup() : nullptr;
       QVERIFY(lista);
-      QTRY_VERIFY_WITH_TIMEOUT(lista->isVisible(), 10000);
+      // The folder's listing comes from a worker thread: slow on a busy machine.
+      QTRY_VERIFY_WITH_TIMEOUT(lista->isVisible(), 60000);
       QTest::keyClicks(lista, QStringLiteral("m"));
-      QTRY_VERIFY_WITH_TIMEOUT(lista->isVisible(), 10000);
+      QTRY_VERIFY_WITH_TIMEOUT(lista->isVisible(), 60000);
       // Choose "alma.txt" in the list; one Enter takes it and opens it.
       QTest::keyClick(lista, Qt::Key_Down);
       nyitva = lista->isVisible();
       QTest::keyClick(lista->isVisible() ? static_cast<QWidget*>(lista) : nev, Qt::Key_Return);
-      if (d->isVisible()) d->reject();  // fails below rather than hanging
     });
     QTest::mouseClick(w->btBe, Qt::LeftButton);
     QCOMPARE(B(w->mmKMP->Bajtok()), QByteArray("almafa"));
