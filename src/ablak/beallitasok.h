@@ -2,15 +2,16 @@
 // with next time. The tempo, the folders of the lesson dialogs and of the
 // text-load dialog, whether the explanation panel is open, the zoom, the
 // question mode with its frequency and whether the table builds are shown,
-// in one QSettings file of the user's.
+// in one settings file of the user's (szovegbe/beallitastar.h: QSettings'
+// INI format, read without blocking and bounded).
 #pragma once
 
 #include <QString>
 
-class QSettings;
 
 namespace szk {
 
+class BeallitasTar;
 class TfmTalalo;
 
 // The user's settings file: szovegkeresesek/szovegkereses.conf in the
@@ -19,9 +20,10 @@ QString BeallitasFajl();
 
 // Sets `ablak` as `s` remembers it; a setting `s` lacks, or holds out of
 // its range, keeps the window's default.
-void BeallitasVisszaallit(TfmTalalo& ablak, const QSettings& s);
+void BeallitasVisszaallit(TfmTalalo& ablak, const BeallitasTar& s);
 
-// Remembers what `ablak` shows in `s`, and writes it out.
-void BeallitasMent(TfmTalalo& ablak, QSettings& s);
+// Remembers what `ablak` shows in `s`, and writes it out; false when it
+// could not be written (s.Hiba() says why).
+bool BeallitasMent(TfmTalalo& ablak, BeallitasTar& s);
 
 }  // namespace szk

@@ -124,7 +124,8 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   leckek_ = new Leckek(this, {edMinta, mmKMP, mmBM, lepteto_->tbTempo, kerdezo,
                               [this](std::string k, std::string b) {
                                 Panelekbe(std::move(k), std::move(b));
-                              }});
+                              },
+                              betolto_});
 
   // Fonts: the designed faces and pixel heights, or their installed stand-ins.
   QPalette piros = lbCim->palette();
