@@ -70,7 +70,7 @@ QString Ok(int hiba, MentesiHiba::Ok* ok) {
 }
 
 [[noreturn]] void NemFajl(const QString& ut, const QString& miert) {
-  Hiba(MentesiHiba::Ok::NemFajl, ut, miert, true);
+  Hiba(MentesiHiba::Ok::NemFajl, ut, miert, false);  // no file of ours was there
 }
 
 QString NemFajlSzoveg() {
@@ -120,13 +120,13 @@ void FajltIr(const QString& ut, QByteArrayView bajtok) {
       // The file the link names gets the contents; the link stays.
       if (::stat(cel.constData(), &st) != 0)
         NemFajl(ut, T::tr("Ez egy szimbolikus link, amely nem létező fájlra mutat."));
-      if (S_ISDIR(st.st_mode)) Rendszer(EISDIR, ut, true);
+      if (S_ISDIR(st.st_mode)) Rendszer(EISDIR, ut, false);
       if (!S_ISREG(st.st_mode)) NemFajl(ut, NemFajlSzoveg());
       char valodi[PATH_MAX];
-      if (!::realpath(cel.constData(), valodi)) Rendszer(errno, ut, true);
+      if (!::realpath(cel.constData(), valodi)) Rendszer(errno, ut, false);
       cel = QByteArray(valodi);
     } else if (S_ISDIR(st.st_mode)) {
-      Rendszer(EISDIR, ut, true);
+      Rendszer(EISDIR, ut, false);
     } else if (!S_ISREG(st.st_mode)) {
       NemFajl(ut, NemFajlSzoveg());
     }
