@@ -141,7 +141,10 @@ std::optional<QString> Leckek::Kerdez(bool mentes) {
   return ut;
 }
 
-void Leckek::Megnyit(const QString& ut) {
+void Leckek::Megnyit(const QString& nev) {
+  // The name's bytes as the file has them, also for a name that Qt's dialog
+  // could not show (fajlnev.h): saved again, it is the same file.
+  const QString ut = FajlnevBol(FajlnevBajtok(nev));
   // The whole file first: a bad one changes nothing.
   if (!resz_.betolto) {
     const Lecke l = LeckeOlvas(ut);
@@ -217,7 +220,7 @@ Lecke Leckek::Jelenlegi() const {
 
 void Leckek::CimBeallit() {
   QString cim = nyitott_.cim;
-  if (cim.isEmpty()) cim = FajlnevMutat(QFileInfo(ut_).completeBaseName());
+  if (cim.isEmpty()) cim = QFileInfo(FajlnevMutat(ut_)).completeBaseName();
   ablak_->setWindowTitle(nyitva_ && !cim.isEmpty() ? Ablak::tr("%1 – %2").arg(cim, alapCim_)
                                                    : alapCim_);
 }

@@ -62,7 +62,8 @@ class Helyek {
     std::function<bool()> valtozatlan;
   };
 
-  Helyek() {
+  // `szabad`: the pages (4 KiB) left free on the full file system.
+  explicit Helyek(int szabad = 1) {
     gyoker_ = dir_.path();
     // Mountable: a full tmpfs and a read-only one.
     teli_ = gyoker_ + QStringLiteral("/teli");
@@ -70,8 +71,8 @@ class Helyek {
     if (::mount("tmpfs", QFile::encodeName(teli_).constData(), "tmpfs", 0, "size=64k") == 0) {
       felcsatolva_.push_back(teli_);
       Ir(teli_ + QStringLiteral("/regi.dat"), RegiTartalom());
-      // 16 pages: the old file takes one, the filler fourteen, one is free.
-      Ir(teli_ + QStringLiteral("/toltelek"), QByteArray(14 * 4096, 't'));
+      // 16 pages: the old file takes one, the filler the rest but `szabad`.
+      Ir(teli_ + QStringLiteral("/toltelek"), QByteArray((15 - szabad) * 4096, 't'));
     } else {
       teli_.clear();
     }
