@@ -127,8 +127,8 @@ class MentesekTest : public QObject {
     Helyek h;
     const QString g = h.Gyoker();
     const std::string elotte = w->mmKMP->Bajtok();
-    for (const QString& ut : {g + QStringLiteral("/cso"), g + QStringLiteral("/eszkoz"),
-                              g + QStringLiteral("/eszkozlink"), QStringLiteral("/dev/zero")}) {
+    for (const QString& ut : {g + QStringLiteral("/cso.dat"), g + QStringLiteral("/eszkoz.dat"),
+                              g + QStringLiteral("/eszkozlink.dat"), QStringLiteral("/dev/zero")}) {
       jelentesek.clear();
       w->Leckezes().dialogusHelyett = [ut](bool) { return std::optional<QString>(ut); };
       w->Leckezes().acMegnyitas->trigger();

@@ -90,17 +90,17 @@ class Helyek {
       roOk_ = QStringLiteral("Nincs jog írni");
       if (::geteuid() == 0) ro_.clear();  // root writes there anyway
     }
-    fifo_ = gyoker_ + QStringLiteral("/cso");
+    fifo_ = gyoker_ + QStringLiteral("/cso.dat");
     ::mkfifo(QFile::encodeName(fifo_).constData(), 0600);
     // A device of its own (/dev/full's numbers), else /dev/full itself.
-    eszkoz_ = gyoker_ + QStringLiteral("/eszkoz");
+    eszkoz_ = gyoker_ + QStringLiteral("/eszkoz.dat");
     if (::mknod(QFile::encodeName(eszkoz_).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
       eszkoz_ = QStringLiteral("/dev/full");
     Ir(gyoker_ + QStringLiteral("/cel.dat"), RegiTartalom());
     ::symlink("cel.dat", QFile::encodeName(gyoker_ + QStringLiteral("/link.dat")).constData());
     ::symlink(QFile::encodeName(eszkoz_).constData(),
-              QFile::encodeName(gyoker_ + QStringLiteral("/eszkozlink")).constData());
-    ::symlink("nincs.dat", QFile::encodeName(gyoker_ + QStringLiteral("/arva")).constData());
+              QFile::encodeName(gyoker_ + QStringLiteral("/eszkozlink.dat")).constData());
+    ::symlink("nincs.dat", QFile::encodeName(gyoker_ + QStringLiteral("/arva.dat")).constData());
     QDir().mkpath(gyoker_ + QStringLiteral("/mappa.dat"));
   }
 
@@ -148,11 +148,11 @@ class Helyek {
     const QString e = eszkoz_;
     v.push_back({"cső", fifo_, QStringLiteral("nem közönséges fájl"), [this] { return Fajta(fifo_) == S_IFIFO; }});
     v.push_back({"eszköz", e, QStringLiteral("nem közönséges fájl"), [e] { return Fajta(e) == S_IFCHR; }});
-    v.push_back({"link eszközre", gyoker_ + QStringLiteral("/eszkozlink"), QStringLiteral("nem közönséges fájl"),
-                 [this, e] { return Fajta(e) == S_IFCHR && Fajta(gyoker_ + QStringLiteral("/eszkozlink")) == S_IFLNK; }});
-    v.push_back({"sehova sem mutató link", gyoker_ + QStringLiteral("/arva"), QStringLiteral("nem létező fájlra mutat"),
+    v.push_back({"link eszközre", gyoker_ + QStringLiteral("/eszkozlink.dat"), QStringLiteral("nem közönséges fájl"),
+                 [this, e] { return Fajta(e) == S_IFCHR && Fajta(gyoker_ + QStringLiteral("/eszkozlink.dat")) == S_IFLNK; }});
+    v.push_back({"sehova sem mutató link", gyoker_ + QStringLiteral("/arva.dat"), QStringLiteral("nem létező fájlra mutat"),
                  es(nincs(gyoker_ + QStringLiteral("/nincs.dat")),
-                    [this] { return Fajta(gyoker_ + QStringLiteral("/arva")) == S_IFLNK; })});
+                    [this] { return Fajta(gyoker_ + QStringLiteral("/arva.dat")) == S_IFLNK; })});
     v.push_back({"mappa", gyoker_ + QStringLiteral("/mappa.dat"), QStringLiteral("mappa"),
                  [this] { return Fajta(gyoker_ + QStringLiteral("/mappa.dat")) == S_IFDIR; }});
     v.push_back({"nem létező mappa", gyoker_ + QStringLiteral("/nincs/x.dat"), QStringLiteral("A mappa nem létezik"),

@@ -135,10 +135,10 @@ TEST(Beolvasas, OnlyARegularFileIsReadAndNothingWaits) {
     BetoltesiHiba::Fajta fajta;
   };
   const std::vector<Eset> esetek = {
-      {"cső", g + QStringLiteral("/cso"), BetoltesiHiba::Fajta::NemFajl},
+      {"cső", g + QStringLiteral("/cso.dat"), BetoltesiHiba::Fajta::NemFajl},
       {"eszköz", QStringLiteral("/dev/zero"), BetoltesiHiba::Fajta::NemFajl},
-      {"link eszközre", g + QStringLiteral("/eszkozlink"), BetoltesiHiba::Fajta::NemFajl},
-      {"sehova sem mutató link", g + QStringLiteral("/arva"), BetoltesiHiba::Fajta::Megnyitas},
+      {"link eszközre", g + QStringLiteral("/eszkozlink.dat"), BetoltesiHiba::Fajta::NemFajl},
+      {"sehova sem mutató link", g + QStringLiteral("/arva.dat"), BetoltesiHiba::Fajta::Megnyitas},
       {"mappa", g + QStringLiteral("/mappa.dat"), BetoltesiHiba::Fajta::Megnyitas},
       {"olvasáskor készülő fájl", QStringLiteral("/proc/self/status"), BetoltesiHiba::Fajta::Valtozott},
       {"a korlátnál nagyobb", g + QStringLiteral("/nagy.dat"), BetoltesiHiba::Fajta::TulNagy},
@@ -154,7 +154,7 @@ TEST(Beolvasas, OnlyARegularFileIsReadAndNothingWaits) {
       EXPECT_EQ(hiba.fajta(), e.fajta) << hiba.what();
     }
   }
-  EXPECT_EQ(Fajta(g + QStringLiteral("/cso")), mode_t(S_IFIFO));
+  EXPECT_EQ(Fajta(g + QStringLiteral("/cso.dat")), mode_t(S_IFIFO));
   // A Latin-2 name reads, by its bytes or by the name Qt's dialog shows.
   const int fd = ::open(h.Latin2Nev().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   ASSERT_GE(fd, 0);
@@ -223,7 +223,7 @@ TEST(Beallitasok, ReadWhatQSettingsWritesAndTheOtherWayRound) {
 TEST(Beallitasok, ASpecialFileIsRefusedAtOnceAndNeverReplaced) {
   Helyek h;
   const QString g = h.Gyoker();
-  for (const QString& ut : {g + QStringLiteral("/cso"), g + QStringLiteral("/eszkozlink")}) {
+  for (const QString& ut : {g + QStringLiteral("/cso.dat"), g + QStringLiteral("/eszkozlink.dat")}) {
     SCOPED_TRACE(ut.toStdString());
     const mode_t elotte = Fajta(ut), celElotte = Fajta(QFileInfo(ut).canonicalFilePath());
     BeallitasTar t(ut);  // a pipe would block here for ever
