@@ -28,8 +28,8 @@ Press Cancel to stop the program.</translation>
 <context>
     <name>szk::Beallitasok</name>
     <message>
-        <source>A program az alapbeállításokkal indul, mert a beállítások fájlja nem olvasható be: %1.</source>
-        <translation>The program starts with the default settings, as the settings file cannot be read: %1.</translation>
+        <source>A beállítások fájlja nem olvasható be, ezért a program az alapbeállításokkal indul. %1.</source>
+        <translation>The settings file cannot be read, so the program starts with the default settings. %1.</translation>
     </message>
     <message>
         <source>A program ezt a fájlt nem is írja felül.</source>

@@ -145,8 +145,8 @@ BeallitasTar::BeallitasTar(const QString& ut, bool olvas) : ut_(ut) {
       return;  // no file yet: the first start
     // A file too large is replaced at exit; any other is left alone.
     tilos_ = h.fajta() != BetoltesiHiba::Fajta::TulNagy;
-    hiba_ = T::tr("A program az alapbeállításokkal indul, mert a beállítások fájlja nem "
-                  "olvasható be: %1.")
+    hiba_ = T::tr("A beállítások fájlja nem olvasható be, ezért a program az "
+                  "alapbeállításokkal indul. %1.")
                 .arg(QString::fromUtf8(h.what()));
     if (tilos_) hiba_ += u' ' + T::tr("A program ezt a fájlt nem is írja felül.");
     return;

@@ -1,5 +1,7 @@
 #include "ablak/anyag/betolto.h"
 
+#include <sys/stat.h>
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -100,7 +102,9 @@ void Betolto::Fajlbetoltes() {
   }
   QString ut = QFileInfo(*valasz).absoluteFilePath();
   // ".txt" only for a name with no extension under which nothing exists.
-  if (QFileInfo(ut).suffix().isEmpty() && !QFileInfo::exists(ut)) ut += QStringLiteral(".txt");
+  struct stat st {};
+  if (QFileInfo(ut).suffix().isEmpty() && ::stat(FajlnevBajtok(ut).constData(), &st) != 0)
+    ut += QStringLiteral(".txt");
   Dialogus()->selectFile(ut);  // opens next time in its folder, with its name
   mappa_ = QFileInfo(ut).absolutePath();
   Betolt(ut);
@@ -152,7 +156,7 @@ bool Betolto::Folyamatban(const QString& ut, const std::function<Olvasott(Betolt
   // a text that will be slow to show puts it up as soon as the first piece
   // read tells so. From then on every piece read lets the window repaint.
   constexpr int kOlvasasVege = 900;  // of 1000: the rest is showing the text
-  const QString nev = FajlnevMutat(QFileInfo(ut).fileName());
+  const QString nev = QFileInfo(FajlnevMutat(ut)).fileName();
   QProgressDialog halad(Ablak::tr("Betöltés: %1").arg(nev), Ablak::tr("Mégse"), 0, 1000, ablak_);
   halad.setObjectName(QStringLiteral("pdBetoltes"));
   halad.setWindowTitle(QCoreApplication::applicationName());
