@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="hu_HU">
 <context>
+    <name>T</name>
+    <message>
+        <source>a „%1” értéke nemnegatív egész szám legyen</source>
+        <translation>the value of “%1” must be a whole number of 0 or more</translation>
+    </message>
+</context>
+<context>
     <name>szk::Alkalmazas</name>
     <message>
         <source>Ismeretlen hiba</source>
@@ -54,6 +61,125 @@ Press Cancel to stop the program.</translation>
     <message>
         <source>A fájl nem tölthető be: &quot;%1&quot; mérete a rendszer szerint %2 bájt, de %3 bájt olvasható ki belőle. Az ilyen fájl (például a /proc alatt) olvasáskor állítja elő a tartalmát, ezért újra megpróbálva sem töltődik be</source>
         <translation>The file cannot be loaded: &quot;%1&quot; reports a size of %2 bytes, but %3 bytes can be read from it. A file like this (one under /proc, for example) makes its contents as it is read, so loading it again will not help</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Eredmeny</name>
+    <message>
+        <source>hiányzik a „%1” kulcs</source>
+        <translation>the key “%1” is missing</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke nem szöveg</source>
+        <translation>the value of “%1” is not a string</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke nem JSON-objektum</source>
+        <translation>the value of “%1” is not a JSON object</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke nem JSON-tömb</source>
+        <translation>the value of “%1” is not a JSON array</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke nem ISO 8601 időpont: %2</source>
+        <translation>the value of “%1” is not an ISO 8601 time: %2</translation>
+    </message>
+    <message>
+        <source>nem JSON-objektum</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>a „jo” értéke true vagy false legyen</source>
+        <translation>the value of “jo” must be true or false</translation>
+    </message>
+    <message>
+        <source>a „tevhit” értéke üres</source>
+        <translation>the value of “tevhit” is empty</translation>
+    </message>
+    <message>
+        <source>ismeretlen feladatfajta: „%1”</source>
+        <translation>unknown kind of exercise: “%1”</translation>
+    </message>
+    <message>
+        <source>a „kereses” értéke kmp vagy bm legyen, nem „%1”</source>
+        <translation>the value of “kereses” must be kmp or bm, not “%1”</translation>
+    </message>
+    <message>
+        <source>több a jó válasz (%1), mint az összes (%2)</source>
+        <translation>more right answers (%1) than answers (%2)</translation>
+    </message>
+    <message>
+        <source>a „masodperc” értéke nemnegatív szám legyen</source>
+        <translation>the value of “masodperc” must be a number of 0 or more</translation>
+    </message>
+    <message>
+        <source>%1. feladat, %2. válasz: </source>
+        <translation>task %1, answer %2: </translation>
+    </message>
+    <message>
+        <source>nem JSON (a %1. bájtnál): %2</source>
+        <translation>not JSON (at byte %1): %2</translation>
+    </message>
+    <message>
+        <source>nem egy JSON-objektum</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>hiányzik belőle a „%1” kulcs, a formátum változata</source>
+        <translation>the key “%1”, the format&apos;s version, is missing</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke pozitív egész szám legyen</source>
+        <translation>the value of “%1” must be a positive whole number</translation>
+    </message>
+    <message>
+        <source>a formátum %1. változata újabb, mint amit ez a program olvas (%2.)</source>
+        <translation>version %1 of the format is newer than this program reads (%2)</translation>
+    </message>
+    <message>
+        <source>tanuló: </source>
+        <translation>student: </translation>
+    </message>
+    <message>
+        <source>az „azonosito” üres</source>
+        <translation>the “azonosito” is empty</translation>
+    </message>
+    <message>
+        <source>lecke: </source>
+        <translation>lesson: </translation>
+    </message>
+    <message>
+        <source>a „kivonat” értéke nem SHA-256 kivonat (64 kisbetűs hexadecimális jegy)</source>
+        <translation>the value of “kivonat” is not a SHA-256 digest (64 lower-case hexadecimal digits)</translation>
+    </message>
+    <message>
+        <source>%1. feladat: </source>
+        <translation>task %1: </translation>
+    </message>
+    <message>
+        <source>nem közönséges fájl, hanem cső, eszköz vagy foglalat</source>
+        <translation>not a regular file but a pipe, a device or a socket</translation>
+    </message>
+    <message>
+        <source>a fájl nem olvasható</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>a fájl túl nagy, legfeljebb %1 MiB lehet</source>
+        <translation>the file is too large, at most %1 MiB</translation>
+    </message>
+    <message>
+        <source>nem írható: %1</source>
+        <translation>cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>egy másik tanuló (%1) eredményei vannak benne</source>
+        <translation>it holds another student&apos;s (%1) results</translation>
+    </message>
+    <message>
+        <source>a mappa nem olvasható</source>
+        <translation>the folder cannot be read</translation>
     </message>
 </context>
 <context>
@@ -138,6 +264,29 @@ Press Cancel to stop the program.</translation>
     <message>
         <source>→ szövegpozíció, ↓ mintapozíció</source>
         <translation>→ text position, ↓ pattern position</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Gift</name>
+    <message>
+        <source>„%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Hány hasonlítást mutat a %1 keresés számlálója, ha a „Keress!” után addig nyomjuk a „Tovább!” gombot, amíg egy parancs nem talál semmit? Minta: %2, szöveg: %3</source>
+        <translation>How many comparisons does the %1 search&apos;s counter show when “Search!” is followed by “Next!” until a command finds nothing? Pattern: %2, text: %3</translation>
+    </message>
+    <message>
+        <source>Mennyi a KMPTabla[%1] bejegyzés a(z) %2 mintához?</source>
+        <translation>What is the entry KMPTabla[%1] for the pattern %2?</translation>
+    </message>
+    <message>
+        <source>Mennyi a BMTabla bejegyzése a(z) %1 karakterhez (bájtkód: %2) a(z) %3 mintához?</source>
+        <translation>What is the BMTabla entry of the character %1 (byte code: %2) for the pattern %3?</translation>
+    </message>
+    <message>
+        <source>Mennyi a BMTabla „többi” bejegyzése, a mintában nem szereplő karaktereké, a(z) %1 mintához?</source>
+        <translation>What is the BMTabla entry “többi” (“rest”), that of the characters not in the pattern, for the pattern %1?</translation>
     </message>
 </context>
 <context>
@@ -1869,9 +2018,15 @@ max</translation>
         <translation>--minta-fajl cannot be given with --lecke.</translation>
     </message>
     <message>
+        <source>A gift parancsnak kell a --lecke LECKE.</source>
+        <translation>The gift command needs --lecke LESSON.</translation>
+    </message>
+    <message>
         <source>Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv NYELV] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]
            szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv NYELV] --lecke LECKE
            szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [--valtozatok] [SZÖVEGFÁJL]
+           szovegkereses-nyom osszesit [--tevhitek] FÁJL|MAPPA...
+           szovegkereses-nyom gift --lecke LECKE
 
 A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden
 lépésüket, soronként egy eseményt.
@@ -1960,12 +2115,27 @@ után, és hány parancsuk talált előfordulást.
                      tankönyvi KMP, a Horspool- és a teljes Boyer-Moore
                      keresés hasonlításszáma az egész szövegen
 
+Az osszesit parancs a tanulók eredményfájljait (.szkeredmeny; egy mappából
+mindet, almappák nélkül) egy CSV-táblázatba gyűjti, a Moodle jegyimportjához:
+  azonosito,nev,kerdez,tabla,vegrehajtas,tipp,cel,dia,osszesen
+tanulónként (azonosító szerint) egy sor, feladatfajtánként a jó válaszok
+százaléka egy tizedesjeggyel (üres, ha nincs ilyen válasza). A hibás fájlt
+a hibakimenet nevezi meg az okával, a többit összesíti, a kilépési kód 2.
+  --tevhitek         helyette tévhitenként és fajtánként egy sor:
+                     fajta,tevhit,db,tanulok
+
+A gift parancs a lecke kérdéseit írja ki Moodle-kvíznek (GIFT): a két keresés
+hasonlításszámát, a KMPTabla és a BMTabla bejegyzéseit, a kérdéseket a
+--nyelv nyelvén.
+
 Hibánál (olvashatatlan fájl, rossz argumentum, túl hosszú minta vagy szöveg)
 a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.
 </source>
         <translation>Usage: szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv LANGUAGE] (PATTERN | --minta-fajl FILE) [TEXTFILE]
        szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv LANGUAGE] --lecke LESSON
        szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [--valtozatok] [TEXTFILE]
+       szovegkereses-nyom osszesit [--tevhitek] FILE|FOLDER...
+       szovegkereses-nyom gift --lecke LESSON
 
 Runs the searches of the Szövegkeresések window on a text file and prints
 every step they take, one event a line.
@@ -2058,9 +2228,28 @@ command, and how many of their commands found an occurrence.
                      naive search, the textbook KMP, Horspool&apos;s and the
                      full Boyer-Moore search over the whole text
 
+The osszesit command gathers the students&apos; result files (.szkeredmeny; of a
+folder every one, not its subfolders) into one CSV table for Moodle&apos;s grade
+import:
+  azonosito,nev,kerdez,tabla,vegrehajtas,tipp,cel,dia,osszesen
+one row per student (by identifier), per kind of exercise the share of
+right answers in per cent with one decimal (empty where there is no such
+answer). A bad file is named on standard error with its reason, the others
+are merged, and the exit code is 2.
+  --tevhitek         instead one row per misconception and kind:
+                     fajta,tevhit,db,tanulok
+
+The gift command prints the lesson&apos;s questions as a Moodle quiz (GIFT): both
+searches&apos; comparison counts and the KMPTabla and BMTabla entries, the
+questions in the language of --nyelv.
+
 On an error (an unreadable file, a wrong argument, a pattern or text too
 long) the message goes to standard error and the exit code is 2.
 </translation>
+    </message>
+    <message>
+        <source>Az osszesit parancsnak legalább egy eredményfájl vagy mappa kell.</source>
+        <translation>The osszesit command needs at least one result file or folder.</translation>
     </message>
 </context>
 <context>
