@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="hu_HU">
 <context>
-    <name>T</name>
-    <message>
-        <source>a „%1” értéke nemnegatív egész szám legyen</source>
-        <translation>the value of “%1” must be a whole number of 0 or more</translation>
-    </message>
-</context>
-<context>
     <name>szk::Alkalmazas</name>
     <message>
         <source>Ismeretlen hiba</source>
@@ -88,10 +81,6 @@ Press Cancel to stop the program.</translation>
     <message>
         <source>nem JSON-objektum</source>
         <translation>not a JSON object</translation>
-    </message>
-    <message>
-        <source>a „jo” értéke true vagy false legyen</source>
-        <translation>the value of “jo” must be true or false</translation>
     </message>
     <message>
         <source>a „tevhit” értéke üres</source>
@@ -180,6 +169,54 @@ Press Cancel to stop the program.</translation>
     <message>
         <source>a mappa nem olvasható</source>
         <translation>the folder cannot be read</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke true vagy false legyen</source>
+        <translation>the value of “%1” must be true or false</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke nemnegatív szám legyen</source>
+        <translation>the value of “%1” must be a number of 0 or more</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke nemnegatív egész szám legyen</source>
+        <translation type="unfinished">the value of “%1” must be a whole number of 0 or more</translation>
+    </message>
+    <message>
+        <source>váratlan karakter</source>
+        <translation>unexpected character</translation>
+    </message>
+    <message>
+        <source>a szöveg idő előtt véget ér</source>
+        <translation>the text ends too early</translation>
+    </message>
+    <message>
+        <source>kulcs helyett más áll</source>
+        <translation>something other than a key</translation>
+    </message>
+    <message>
+        <source>hibás szám</source>
+        <translation>a malformed number</translation>
+    </message>
+    <message>
+        <source>hibás \ jelsorozat egy szövegben</source>
+        <translation>a malformed \ sequence in a string</translation>
+    </message>
+    <message>
+        <source>vezérlőkarakter egy szövegben</source>
+        <translation>a control character in a string</translation>
+    </message>
+    <message>
+        <source>érvénytelen UTF-8</source>
+        <translation>invalid UTF-8</translation>
+    </message>
+    <message>
+        <source>túl mélyen egymásba ágyazott értékek</source>
+        <translation>values nested too deep</translation>
+    </message>
+    <message>
+        <source>az érték után még van valami</source>
+        <translation>something follows the value</translation>
     </message>
 </context>
 <context>

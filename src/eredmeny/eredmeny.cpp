@@ -4,14 +4,11 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QTimeZone>
 #include <cmath>
 #include <utility>
 
+#include "eredmeny/belso/olvaso.h"
 #include "szovegbe/betoltes.h"
 
 namespace szk {
@@ -25,43 +22,56 @@ const QString kVerzioKulcs = QStringLiteral("szovegkeresesek-eredmeny");
 constexpr const char* kFajtaNevek[kFeladatFajtak] = {"kerdez", "tabla", "vegrehajtas",
                                                      "tipp",   "cel",   "dia"};
 
-// Where in the file a fault lies, for its message: "" at the top, or "the
-// 3rd task's" and the like.
+using eredmeny::Olvaso;
+using Tipus = Olvaso::Tipus;
+
+// Where in the file a fault lies, for its message: the top, the student,
+// the lesson, a task or one of its answers (numbers from 1). The words are
+// made only for a fault.
 struct Hely {
+  enum Resz : std::uint8_t { Fent, Tanulo, Lecke, Feladat, Valasz };
   const QString& ut;
-  QString elotag;  // "3. feladat: ", "3. feladat, 2. válasz: ", "tanuló: " …
+  Resz resz = Fent;
+  qsizetype feladat = 0, valasz = 0;
 
-  [[noreturn]] void Hibas(const QString& ok) const { throw EredmenyHiba(ut, elotag + ok); }
+  QString Elotag() const {
+    switch (resz) {
+      case Fent: return {};
+      case Tanulo: return T::tr("tanuló: ");
+      case Lecke: return T::tr("lecke: ");
+      case Feladat: return T::tr("%1. feladat: ").arg(feladat);
+      case Valasz: return T::tr("%1. feladat, %2. válasz: ").arg(feladat).arg(valasz);
+    }
+    return {};
+  }
+  [[noreturn]] void Hibas(const QString& ok) const { throw EredmenyHiba(ut, Elotag() + ok); }
 
-  QJsonValue Kell(const QJsonObject& o, const char* kulcs) const {
-    const QJsonValue v = o.value(QLatin1String(kulcs));
-    if (v.isUndefined()) Hibas(T::tr("hiányzik a „%1” kulcs").arg(QLatin1String(kulcs)));
-    return v;
+  void Kell(bool van, const char* kulcs) const {
+    if (!van) Hibas(T::tr("hiányzik a „%1” kulcs").arg(QLatin1String(kulcs)));
   }
-  QString Szoveg(const QJsonObject& o, const char* kulcs) const {
-    const QJsonValue v = Kell(o, kulcs);
-    if (!v.isString()) Hibas(T::tr("a „%1” értéke nem szöveg").arg(QLatin1String(kulcs)));
-    return v.toString();
+  void Tipusa(Olvaso& o, Tipus t, const char* kulcs) const {
+    if (o.Kovetkezo() == t) return;
+    const QLatin1String k(kulcs);
+    switch (t) {
+      case Tipus::Objektum: Hibas(T::tr("a „%1” értéke nem JSON-objektum").arg(k));
+      case Tipus::Tomb: Hibas(T::tr("a „%1” értéke nem JSON-tömb").arg(k));
+      case Tipus::Logikai: Hibas(T::tr("a „%1” értéke true vagy false legyen").arg(k));
+      case Tipus::Szam: Hibas(T::tr("a „%1” értéke nemnegatív szám legyen").arg(k));
+      default: Hibas(T::tr("a „%1” értéke nem szöveg").arg(k));
+    }
   }
-  QJsonObject Objektum(const QJsonObject& o, const char* kulcs) const {
-    const QJsonValue v = Kell(o, kulcs);
-    if (!v.isObject()) Hibas(T::tr("a „%1” értéke nem JSON-objektum").arg(QLatin1String(kulcs)));
-    return v.toObject();
-  }
-  QJsonArray Tomb(const QJsonObject& o, const char* kulcs) const {
-    const QJsonValue v = Kell(o, kulcs);
-    if (!v.isArray()) Hibas(T::tr("a „%1” értéke nem JSON-tömb").arg(QLatin1String(kulcs)));
-    return v.toArray();
+  QString Szoveg(Olvaso& o, const char* kulcs) const {
+    Tipusa(o, Tipus::Szoveg, kulcs);
+    return o.Szoveg();
   }
   // A whole number from 0 up.
-  std::int64_t Darab(const QJsonObject& o, const char* kulcs) const {
-    const QJsonValue v = Kell(o, kulcs);
-    const double d = v.toDouble(-1);
-    if (!v.isDouble() || d < 0 || d != std::floor(d) || d > 9e15)
+  std::int64_t Darab(Olvaso& o, const char* kulcs) const {
+    const double d = o.Kovetkezo() == Tipus::Szam ? o.Szam() : -1;
+    if (d < 0 || d != std::floor(d) || d > 9e15)
       Hibas(T::tr("a „%1” értéke nemnegatív egész szám legyen").arg(QLatin1String(kulcs)));
     return static_cast<std::int64_t>(d);
   }
-  QDateTime Ido(const QJsonObject& o, const char* kulcs) const {
+  QDateTime Ido(Olvaso& o, const char* kulcs) const {
     const QString s = Szoveg(o, kulcs);
     QDateTime t = QDateTime::fromString(s, Qt::ISODateWithMs);
     if (!t.isValid())
@@ -70,58 +80,192 @@ struct Hely {
   }
 };
 
-
-
-Valasz ValaszBol(const QJsonValue& v, const Hely& h) {
-  if (!v.isObject()) h.Hibas(T::tr("nem JSON-objektum"));
-  const QJsonObject o = v.toObject();
+Valasz ValaszBol(Olvaso& o, const Hely& h) {
+  if (o.Kovetkezo() != Tipus::Objektum) h.Hibas(T::tr("nem JSON-objektum"));
   Valasz a;
-  a.kerdes = h.Szoveg(o, "kerdes");
-  a.valasz = h.Szoveg(o, "valasz");
-  a.helyes = h.Szoveg(o, "helyes");
-  const QJsonValue jo = h.Kell(o, "jo");
-  if (!jo.isBool()) h.Hibas(T::tr("a „jo” értéke true vagy false legyen"));
-  a.jo = jo.toBool();
-  if (o.contains(QLatin1String("tevhit"))) {
-    a.tevhit = h.Szoveg(o, "tevhit");
-    if (a.tevhit.isEmpty()) h.Hibas(T::tr("a „tevhit” értéke üres"));
-  }
+  bool kerdes = false, valasz = false, helyes = false, jo = false;
+  o.Objektum([&](std::string_view k) {
+    if (k == "kerdes") {
+      a.kerdes = h.Szoveg(o, "kerdes"), kerdes = true;
+    } else if (k == "valasz") {
+      a.valasz = h.Szoveg(o, "valasz"), valasz = true;
+    } else if (k == "helyes") {
+      a.helyes = h.Szoveg(o, "helyes"), helyes = true;
+    } else if (k == "jo") {
+      h.Tipusa(o, Tipus::Logikai, "jo");
+      a.jo = o.Logikai(), jo = true;
+    } else if (k == "tevhit") {
+      a.tevhit = h.Szoveg(o, "tevhit");
+      if (a.tevhit.isEmpty()) h.Hibas(T::tr("a „tevhit” értéke üres"));
+    } else {
+      o.Atugor();
+    }
+  });
+  h.Kell(kerdes, "kerdes");
+  h.Kell(valasz, "valasz");
+  h.Kell(helyes, "helyes");
+  h.Kell(jo, "jo");
   return a;
 }
 
-// `n`: the task's number from 1, for the answers' messages.
-Feladat FeladatBol(const QJsonValue& v, const Hely& h, qsizetype n) {
-  if (!v.isObject()) h.Hibas(T::tr("nem JSON-objektum"));
-  const QJsonObject o = v.toObject();
+Feladat FeladatBol(Olvaso& o, Hely h) {
+  if (o.Kovetkezo() != Tipus::Objektum) h.Hibas(T::tr("nem JSON-objektum"));
   Feladat f;
-  const QString fajta = h.Szoveg(o, "fajta");
-  const auto ff = FajtaBol(fajta);
-  if (!ff) h.Hibas(T::tr("ismeretlen feladatfajta: „%1”").arg(fajta));
-  f.fajta = *ff;
-  if (o.contains(QLatin1String("kereses"))) {
-    const QString k = h.Szoveg(o, "kereses");
-    if (k == QLatin1String("kmp"))
-      f.kereses = Panel::KMP;
-    else if (k == QLatin1String("bm"))
-      f.kereses = Panel::BM;
-    else
-      h.Hibas(T::tr("a „kereses” értéke kmp vagy bm legyen, nem „%1”").arg(k));
-  }
-  f.jo = h.Darab(o, "jo");
-  f.osszes = h.Darab(o, "osszes");
+  bool fajta = false, jo = false, osszes = false, javitott = false, mp = false, valaszok = false;
+  o.Objektum([&](std::string_view k) {
+    if (k == "fajta") {
+      const QString s = h.Szoveg(o, "fajta");
+      const auto ff = FajtaBol(s);
+      if (!ff) h.Hibas(T::tr("ismeretlen feladatfajta: „%1”").arg(s));
+      f.fajta = *ff, fajta = true;
+    } else if (k == "kereses") {
+      const QString s = h.Szoveg(o, "kereses");
+      if (s == QLatin1String("kmp"))
+        f.kereses = Panel::KMP;
+      else if (s == QLatin1String("bm"))
+        f.kereses = Panel::BM;
+      else
+        h.Hibas(T::tr("a „kereses” értéke kmp vagy bm legyen, nem „%1”").arg(s));
+    } else if (k == "jo") {
+      f.jo = h.Darab(o, "jo"), jo = true;
+    } else if (k == "osszes") {
+      f.osszes = h.Darab(o, "osszes"), osszes = true;
+    } else if (k == "javitott") {
+      f.javitott = h.Darab(o, "javitott"), javitott = true;
+    } else if (k == "masodperc") {
+      const double d = o.Kovetkezo() == Tipus::Szam ? o.Szam() : -1;
+      if (d < 0) h.Hibas(T::tr("a „masodperc” értéke nemnegatív szám legyen"));
+      f.masodperc = d, mp = true;
+    } else if (k == "valaszok") {
+      h.Tipusa(o, Tipus::Tomb, "valaszok");
+      f.valaszok.clear();
+      o.Tomb([&](qsizetype i) {
+        Hely hv = h;
+        hv.resz = Hely::Valasz;
+        hv.valasz = i + 1;
+        f.valaszok.push_back(ValaszBol(o, hv));
+      });
+      valaszok = true;
+    } else {
+      o.Atugor();
+    }
+  });
+  h.Kell(fajta, "fajta");
+  h.Kell(jo, "jo");
+  h.Kell(osszes, "osszes");
+  h.Kell(javitott, "javitott");
+  h.Kell(mp, "masodperc");
+  h.Kell(valaszok, "valaszok");
   if (f.jo > f.osszes)
     h.Hibas(T::tr("több a jó válasz (%1), mint az összes (%2)").arg(f.jo).arg(f.osszes));
-  f.javitott = h.Darab(o, "javitott");
-  const QJsonValue mp = h.Kell(o, "masodperc");
-  if (!mp.isDouble() || mp.toDouble() < 0)
-    h.Hibas(T::tr("a „masodperc” értéke nemnegatív szám legyen"));
-  f.masodperc = mp.toDouble();
-  const QJsonArray valaszok = h.Tomb(o, "valaszok");
-  f.valaszok.reserve(std::size_t(valaszok.size()));
-  for (qsizetype i = 0; i < valaszok.size(); ++i)
-    f.valaszok.push_back(
-        ValaszBol(valaszok[i], Hely{h.ut, T::tr("%1. feladat, %2. válasz: ").arg(n).arg(i + 1)}));
   return f;
+}
+
+bool Sha256Hex(const QString& s);
+
+// The faults that go before what any key holds: the syntax anywhere, a top
+// value that is no object, and the format's version.
+void Elsok(const QByteArray& json, const QString& ut) {
+  const Hely h{ut};
+  Olvaso o(json);
+  bool van = false, szam = false;
+  double v = 0;
+  try {
+    if (o.Kovetkezo() != Tipus::Objektum) {
+      o.Atugor();
+      o.Vege();
+      h.Hibas(T::tr("nem egy JSON-objektum"));
+    }
+    o.Objektum([&](std::string_view k) {
+      if (k != "szovegkeresesek-eredmeny") return o.Atugor();
+      van = true;
+      szam = o.Kovetkezo() == Tipus::Szam;
+      if (szam)
+        v = o.Szam();
+      else
+        o.Atugor();
+    });
+    o.Vege();
+  } catch (const Olvaso::Szintaxis& s) {
+    h.Hibas(T::tr("nem JSON (a %1. bájtnál): %2").arg(s.hol + 1).arg(s.ok));
+  }
+  if (!van) h.Hibas(T::tr("hiányzik belőle a „%1” kulcs, a formátum változata").arg(kVerzioKulcs));
+  if (!szam || v < 1 || v != std::floor(v))
+    h.Hibas(T::tr("a „%1” értéke pozitív egész szám legyen").arg(kVerzioKulcs));
+  if (v > kEredmenyVerzio)
+    h.Hibas(T::tr("a formátum %1. változata újabb, mint amit ez a program olvas (%2.)")
+                .arg(v)
+                .arg(kEredmenyVerzio));
+}
+
+Eredmeny Beolvas(const QByteArray& json, const QString& ut) {
+  Olvaso o(json);
+  const Hely h{ut};
+  if (o.Kovetkezo() != Tipus::Objektum) h.Hibas(T::tr("nem egy JSON-objektum"));
+  Eredmeny e;
+  bool verzio = false, tanulo = false, lecke = false, kezdet = false, vege = false, feladatok = false;
+  o.Objektum([&](std::string_view k) {
+    if (k == "szovegkeresesek-eredmeny") {
+      const double v = o.Kovetkezo() == Tipus::Szam ? o.Szam() : 0;
+      if (v < 1 || v != std::floor(v) || v > kEredmenyVerzio) Elsok(json, ut);
+      verzio = true;
+    } else if (k == "tanulo") {
+      h.Tipusa(o, Tipus::Objektum, "tanulo");
+      const Hely ht{ut, Hely::Tanulo};
+      bool nev = false, azon = false;
+      o.Objektum([&](std::string_view t) {
+        if (t == "nev")
+          e.tanulo.nev = ht.Szoveg(o, "nev"), nev = true;
+        else if (t == "azonosito")
+          e.tanulo.azonosito = ht.Szoveg(o, "azonosito"), azon = true;
+        else
+          o.Atugor();
+      });
+      ht.Kell(nev, "nev");
+      ht.Kell(azon, "azonosito");
+      if (e.tanulo.azonosito.trimmed().isEmpty()) ht.Hibas(T::tr("az „azonosito” üres"));
+      tanulo = true;
+    } else if (k == "lecke") {
+      h.Tipusa(o, Tipus::Objektum, "lecke");
+      const Hely hl{ut, Hely::Lecke};
+      bool cim = false, fajl = false, kivonat = false;
+      o.Objektum([&](std::string_view t) {
+        if (t == "cim")
+          e.lecke.cim = hl.Szoveg(o, "cim"), cim = true;
+        else if (t == "fajl")
+          e.lecke.fajl = hl.Szoveg(o, "fajl"), fajl = true;
+        else if (t == "kivonat")
+          e.lecke.kivonat = hl.Szoveg(o, "kivonat"), kivonat = true;
+        else
+          o.Atugor();
+      });
+      hl.Kell(cim, "cim");
+      hl.Kell(fajl, "fajl");
+      hl.Kell(kivonat, "kivonat");
+      if (!e.lecke.kivonat.isEmpty() && !Sha256Hex(e.lecke.kivonat))
+        hl.Hibas(T::tr("a „kivonat” értéke nem SHA-256 kivonat (64 kisbetűs hexadecimális jegy)"));
+      lecke = true;
+    } else if (k == "kezdet") {
+      e.kezdet = h.Ido(o, "kezdet"), kezdet = true;
+    } else if (k == "vege") {
+      e.vege = h.Ido(o, "vege"), vege = true;
+    } else if (k == "feladatok") {
+      h.Tipusa(o, Tipus::Tomb, "feladatok");
+      e.feladatok.clear();
+      o.Tomb([&](qsizetype i) { e.feladatok.push_back(FeladatBol(o, Hely{ut, Hely::Feladat, i + 1})); });
+      feladatok = true;
+    } else {
+      o.Atugor();
+    }
+  });
+  o.Vege();
+  if (!verzio) Elsok(json, ut);
+  h.Kell(tanulo, "tanulo");
+  h.Kell(lecke, "lecke");
+  h.Kell(kezdet, "kezdet");
+  h.Kell(vege, "vege");
+  h.Kell(feladatok, "feladatok");
+  return e;
 }
 
 // A JSON string: quotes, backslashes and control characters escaped, the
@@ -178,42 +322,16 @@ EredmenyHiba::EredmenyHiba(QString ut, QString ok)
 QString EredmenyHiba::uzenet() const { return ut_ + QStringLiteral(": ") + ok_; }
 
 Eredmeny EredmenyBol(const QByteArray& json, const QString& ut) {
-  const Hely h{ut, QString()};
-  QJsonParseError pe{};
-  const QJsonDocument d = QJsonDocument::fromJson(json, &pe);
-  if (pe.error != QJsonParseError::NoError)
-    h.Hibas(T::tr("nem JSON (a %1. bájtnál): %2").arg(pe.offset + 1).arg(pe.errorString()));
-  if (!d.isObject()) h.Hibas(T::tr("nem egy JSON-objektum"));
-  const QJsonObject o = d.object();
-  if (!o.contains(kVerzioKulcs))
-    h.Hibas(T::tr("hiányzik belőle a „%1” kulcs, a formátum változata").arg(kVerzioKulcs));
-  const QJsonValue v = o.value(kVerzioKulcs);
-  if (!v.isDouble() || v.toDouble() < 1 || v.toDouble() != std::floor(v.toDouble()))
-    h.Hibas(T::tr("a „%1” értéke pozitív egész szám legyen").arg(kVerzioKulcs));
-  if (v.toDouble() > kEredmenyVerzio)
-    h.Hibas(T::tr("a formátum %1. változata újabb, mint amit ez a program olvas (%2.)")
-                .arg(v.toDouble())
-                .arg(kEredmenyVerzio));
-  Eredmeny e;
-  const QJsonObject tanulo = h.Objektum(o, "tanulo");
-  const Hely ht{ut, T::tr("tanuló: ")};
-  e.tanulo.nev = ht.Szoveg(tanulo, "nev");
-  e.tanulo.azonosito = ht.Szoveg(tanulo, "azonosito");
-  if (e.tanulo.azonosito.trimmed().isEmpty()) ht.Hibas(T::tr("az „azonosito” üres"));
-  const QJsonObject lecke = h.Objektum(o, "lecke");
-  const Hely hl{ut, T::tr("lecke: ")};
-  e.lecke.cim = hl.Szoveg(lecke, "cim");
-  e.lecke.fajl = hl.Szoveg(lecke, "fajl");
-  e.lecke.kivonat = hl.Szoveg(lecke, "kivonat");
-  if (!e.lecke.kivonat.isEmpty() && !Sha256Hex(e.lecke.kivonat))
-    hl.Hibas(T::tr("a „kivonat” értéke nem SHA-256 kivonat (64 kisbetűs hexadecimális jegy)"));
-  e.kezdet = h.Ido(o, "kezdet");
-  e.vege = h.Ido(o, "vege");
-  const QJsonArray feladatok = h.Tomb(o, "feladatok");
-  e.feladatok.reserve(std::size_t(feladatok.size()));
-  for (qsizetype i = 0; i < feladatok.size(); ++i)
-    e.feladatok.push_back(FeladatBol(feladatok[i], Hely{ut, T::tr("%1. feladat: ").arg(i + 1)}, i + 1));
-  return e;
+  try {
+    return Beolvas(json, ut);
+  } catch (const Olvaso::Szintaxis&) {
+    Elsok(json, ut);  // words it
+    throw;
+  } catch (const EredmenyHiba&) {
+    // A fault further on in the syntax, or of the version, goes first.
+    Elsok(json, ut);
+    throw;
+  }
 }
 
 Eredmeny EredmenyOlvas(const QString& ut) {
