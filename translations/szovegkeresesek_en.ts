@@ -180,7 +180,7 @@ Press Cancel to stop the program.</translation>
     </message>
     <message>
         <source>a „%1” értéke nemnegatív egész szám legyen</source>
-        <translation type="unfinished">the value of “%1” must be a whole number of 0 or more</translation>
+        <translation>the value of “%1” must be a whole number of 0 or more</translation>
     </message>
     <message>
         <source>váratlan karakter</source>
