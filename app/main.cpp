@@ -4,6 +4,7 @@
 
 #include "ablak/alap/alkalmazas.h"
 #include "ablak/beallitasok.h"
+#include "ablak/eredmenyek/eredmenynaplo.h"
 #include "ablak/anyag/leckegomb.h"
 #include "ablak/terem/nagyitasvezerlo.h"
 #include "ablak/parancssor.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
   szk::TfmTalalo ablak;
   QSettings beallitasok(szk::BeallitasFajl(), QSettings::IniFormat);
   if (!inditas.alapbeallitasok) szk::BeallitasVisszaallit(ablak, beallitasok);
+  // The student is asked at the first counted attempt, unless remembered.
+  ablak.Eredmenyek().Kerdezzen(true);
   // The command line's zoom over the remembered one.
   if (inditas.nagyitas) ablak.Nagyitas().Beallit(*inditas.nagyitas);
   ablak.show();

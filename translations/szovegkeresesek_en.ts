@@ -220,6 +220,37 @@ Press Cancel to stop the program.</translation>
     </message>
 </context>
 <context>
+    <name>szk::EredmenyNaplo</name>
+    <message>
+        <source>Tanuló</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>e-mail-cím vagy iskolai azonosító</source>
+        <translation>e-mail address or school ID</translation>
+    </message>
+    <message>
+        <source>&amp;Név:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Azonosító:</source>
+        <translation>&amp;Identifier:</translation>
+    </message>
+    <message>
+        <source>Eredmények mappája</source>
+        <translation>Results folder</translation>
+    </message>
+    <message>
+        <source>Az eredmény nem menthető (%1). A korábbi eredmények megmaradtak; ez a próbálkozás a következő sikeres mentéskor kerül a fájlba.</source>
+        <translation>The result cannot be saved (%1). The earlier results are kept; this attempt goes into the file at the next successful save.</translation>
+    </message>
+    <message>
+        <source>Eredmény</source>
+        <translation>Result</translation>
+    </message>
+</context>
+<context>
     <name>szk::FutasKepLap</name>
     <message>
         <source>A felső szöveg</source>
@@ -682,6 +713,30 @@ Press Cancel to stop the program.</translation>
     <message>
         <source>Pontszámok feladatonként</source>
         <translation>Scores by kind</translation>
+    </message>
+    <message>
+        <source>Tan&amp;uló…</source>
+        <translation>St&amp;udent…</translation>
+    </message>
+    <message>
+        <source>A tanuló neve és azonosítója az eredményfájlban</source>
+        <translation>The student&apos;s name and identifier in the result file</translation>
+    </message>
+    <message>
+        <source>Eredmények ma&amp;ppája…</source>
+        <translation>Results fol&amp;der…</translation>
+    </message>
+    <message>
+        <source>Ahová az eredményfájl kerül (alapból a lecke mappája)</source>
+        <translation>Where the result file goes (by default the lesson&apos;s folder)</translation>
+    </message>
+    <message>
+        <source>Osztály &amp;eredményei…</source>
+        <translation>Class r&amp;esults…</translation>
+    </message>
+    <message>
+        <source>Egy mappa eredményfájljai egy táblázatban, a gyakori tévedésekkel</source>
+        <translation>A folder&apos;s result files in one table, with the common mistakes</translation>
     </message>
 </context>
 <context>
@@ -2349,6 +2404,124 @@ long) the message goes to standard error and the exit code is 2.
     </message>
 </context>
 <context>
+    <name>szk::OsztalyAblak</name>
+    <message>
+        <source>Kérdez</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>Tábla</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Végrehajtás</source>
+        <translation>Perform</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Guess</translation>
+    </message>
+    <message>
+        <source>Cél</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Slide</translation>
+    </message>
+    <message>
+        <source>Osztály eredményei</source>
+        <translation>Class results</translation>
+    </message>
+    <message>
+        <source>&amp;Mappa…</source>
+        <translation>&amp;Folder…</translation>
+    </message>
+    <message>
+        <source>Azonosító</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Név</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Összesen</source>
+        <translation>Overall</translation>
+    </message>
+    <message>
+        <source>Gyakori tévedés</source>
+        <translation>Common mistake</translation>
+    </message>
+    <message>
+        <source>Feladat</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Tanulók</source>
+        <translation>Students</translation>
+    </message>
+    <message>
+        <source>Válaszok</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Példa</source>
+        <translation>Example</translation>
+    </message>
+    <message>
+        <source>Moodle &amp;CSV mentése…</source>
+        <translation>Save Moodle &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Frissítés</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>Gyakori tévedések (a legtöbb tanulótól kezdve):</source>
+        <translation>Common mistakes (most students first):</translation>
+    </message>
+    <message>
+        <source>Az osztály eredményfájljainak mappája</source>
+        <translation>The folder of the class&apos;s result files</translation>
+    </message>
+    <message>
+        <source>Nincs mappa megnyitva.</source>
+        <translation>No folder open.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 – %n eredményfájl</source>
+        <translation>
+            <numerusform>%1 – %n result file</numerusform>
+            <numerusform>%1 – %n result files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 – válasz: %2, helyes: %3</source>
+        <translation>%1 – answer: %2, right: %3</translation>
+    </message>
+    <message>
+        <source>Nem olvasható fájlok:</source>
+        <translation>Files that cannot be read:</translation>
+    </message>
+    <message>
+        <source>Az osztály átlaga feladatfajtánként (%)</source>
+        <translation>The class average per kind of exercise (%)</translation>
+    </message>
+    <message>
+        <source>Moodle CSV mentése</source>
+        <translation>Save Moodle CSV</translation>
+    </message>
+    <message>
+        <source>CSV-fájl</source>
+        <translation>CSV file</translation>
+    </message>
+    <message>
+        <source>A táblázat nem menthető (%1).</source>
+        <translation>The table cannot be saved (%1).</translation>
+    </message>
+</context>
+<context>
     <name>szk::Parancssor</name>
     <message>
         <source>Használat: szovegkereses [--nyelv NYELV] [--nagyitas N] [--alapbeallitasok] [LECKE]
@@ -2681,6 +2854,53 @@ Two text search algorithms step by step: a right-to-left search labelled
     </message>
 </context>
 <context>
+    <name>szk::Tevhit</name>
+    <message>
+        <source>a minta hosszával lépett a tábla helyett</source>
+        <translation>moved by the pattern&apos;s length instead of the table</translation>
+    </message>
+    <message>
+        <source>eggyel lépett a tábla helyett</source>
+        <translation>moved by one instead of the table</translation>
+    </message>
+    <message>
+        <source>a minta eltérő karakterének bejegyzésével lépett a szövegé helyett</source>
+        <translation>moved by the entry of the pattern&apos;s mismatched character instead of the text&apos;s</translation>
+    </message>
+    <message>
+        <source>eggyel a helyes hely mellé mutatott</source>
+        <translation>pointed one beside the right place</translation>
+    </message>
+    <message>
+        <source>a karakter bal szélső előfordulásából számolt a jobb szélső helyett</source>
+        <translation>counted from the character&apos;s leftmost occurrence instead of the rightmost</translation>
+    </message>
+    <message>
+        <source>a minta egy karakterét m-en hagyta</source>
+        <translation>left a pattern character at m</translation>
+    </message>
+    <message>
+        <source>eggyel elcsúszott a helyes bejegyzéstől</source>
+        <translation>one off the right entry</translation>
+    </message>
+    <message>
+        <source>kihagyta az illesztésenkénti egy további hasonlítást</source>
+        <translation>left out the one further comparison per alignment</translation>
+    </message>
+    <message>
+        <source>kihagyta az átlépések hasonlításait</source>
+        <translation>left out the skips&apos; comparisons</translation>
+    </message>
+    <message>
+        <source>eggyel eltévesztette a számot</source>
+        <translation>missed the number by one</translation>
+    </message>
+    <message>
+        <source>Gyakori tévedés: %1</source>
+        <translation>Common mistake: %1</translation>
+    </message>
+</context>
+<context>
     <name>szk::TfmTalalo</name>
     <message>
         <source>Vetítő</source>
@@ -2986,6 +3206,18 @@ Two text search algorithms step by step: a right-to-left search labelled
         <source>&amp;Véletlen szöveg…</source>
         <translation>&amp;Random text…</translation>
     </message>
+    <message>
+        <source>Moodle-&amp;kvíz mentése…</source>
+        <translation>Save Moodle &amp;quiz…</translation>
+    </message>
+    <message>
+        <source>Moodle-kvíz mentése</source>
+        <translation>Save Moodle quiz</translation>
+    </message>
+    <message>
+        <source>GIFT-kvíz</source>
+        <translation>GIFT quiz</translation>
+    </message>
 </context>
 <context>
     <name>szk::Vegrehajto</name>
@@ -3122,6 +3354,14 @@ Two text search algorithms step by step: a right-to-left search labelled
 Tippek – KMP: %5 / %6, BM: %7 / %8</source>
         <translation>Steps – KMP: %1 / %2, BM: %3 / %4
 Guesses – KMP: %5 / %6, BM: %7 / %8</translation>
+    </message>
+    <message>
+        <source>%1. lépés</source>
+        <translation>step %1</translation>
+    </message>
+    <message>
+        <source>A parancs hasonlításszáma</source>
+        <translation>The command&apos;s comparison count</translation>
     </message>
 </context>
 <context>

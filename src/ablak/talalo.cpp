@@ -23,6 +23,8 @@
 #include "ablak/terem/eloadas.h"
 #include "ablak/kiserlet/kiserletgomb.h"
 #include "ablak/anyag/leckegomb.h"
+#include "ablak/eredmenyek/eredmenynaplo.h"
+#include "ablak/eredmenyek/osztalyablak.h"
 #include "ablak/magyarazat/magyarazatgomb.h"
 #include "ablak/magyarazat/magyarazopanel.h"
 #include "ablak/mezok/memo.h"
@@ -115,7 +117,18 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
     Magyarazo()->Valaszt(p);
   };
   kiserlet_ = new KiserletGomb(this, *mmKMP, *lepteto_);
-  FeladatPontokBekot(*new GyakorlasGomb(this, *edMinta, *mmKMP), *kerdezo, *vegrehajto);
+  auto* gyakorlas = new GyakorlasGomb(this, *edMinta, *mmKMP);
+  FeladatPontokBekot(*gyakorlas, *kerdezo, *vegrehajto);
+  // Every counted attempt goes to the student's result file.
+  eredmenyek_ = new EredmenyNaplo(this);
+  connect(kerdezo, &Kerdezo::probalkozas, eredmenyek_, &EredmenyNaplo::Feljegyez);
+  connect(vegrehajto, &Vegrehajto::probalkozas, eredmenyek_, &EredmenyNaplo::Feljegyez);
+  gyakorlas->keszult = [this](GyakorlasAblak& a) {
+    connect(&a, &GyakorlasAblak::probalkozas, eredmenyek_, &EredmenyNaplo::Feljegyez);
+    connect(a.btTanulo, &QPushButton::clicked, eredmenyek_, &EredmenyNaplo::TanuloValtoztat);
+    connect(a.btEredmenyMappa, &QPushButton::clicked, eredmenyek_, &EredmenyNaplo::MappaValaszt);
+    connect(a.btOsztaly, &QPushButton::clicked, &a, [&a] { OsztalyAblakNyit(&a); });
+  };
   betolto_ = new Betolto(this, *lepteto_, odBe, dialogusHelyett, betoltesKozben,
                          [this](std::string b) {
                            leckek_->Bezar();  // a text file is no lesson
@@ -125,6 +138,7 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
                               [this](std::string k, std::string b) {
                                 Panelekbe(std::move(k), std::move(b));
                               }});
+  connect(leckek_, &Leckek::leckeValtozott, eredmenyek_, &EredmenyNaplo::Lecke);
 
   // Fonts: the designed faces and pixel heights, or their installed stand-ins.
   QPalette piros = lbCim->palette();

@@ -60,6 +60,7 @@ namespace szk {
 class Eloadas;
 class KiserletGomb;
 class Leckek;
+class EredmenyNaplo;
 class MagyarazatGomb;
 class NagyitasVezerlo;
 class Nyomtatas;
@@ -107,6 +108,8 @@ class TfmTalalo : public QWidget, public Kijelzo {
   MagyarazatGomb& Magyarazas() { return *magyarazat_; }
   KiserletGomb& Kiserlet() { return *kiserlet_; }
   Leckek& Leckezes() { return *leckek_; }
+  // The student's result file, written after every counted attempt.
+  EredmenyNaplo& Eredmenyek() { return *eredmenyek_; }
   // The zoom (its Beallit() sets the start zoom) and the presenter's keys.
   NagyitasVezerlo& Nagyitas() { return *nagyitas_; }
   Eloadas& Eloadasa() { return *eloadas_; }
@@ -186,6 +189,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   MagyarazatGomb* magyarazat_;
   KiserletGomb* kiserlet_;
   Leckek* leckek_ = nullptr;
+  EredmenyNaplo* eredmenyek_ = nullptr;
   NagyitasVezerlo* nagyitas_;
   Eloadas* eloadas_;
   Nyomtatas* nyomtatas_;

@@ -53,8 +53,8 @@ std::int64_t HovaHelyes(const Magyarazat& eltol) {
   return eltol.fajta == Esemeny::Atlep ? std::int64_t{eltol.P} + eltol.T : std::int64_t{eltol.K};
 }
 
-Tevhit HovaTevhit(Panel panel, const Magyarazat& eltol, const KeresesiAllapot& a,
-                  const std::string& minta, std::int64_t valasz) {
+Tevhit HovaTevhit(Panel panel, const Magyarazat& eltol, const std::string& minta,
+                  std::int64_t valasz) {
   const std::int64_t helyes = HovaHelyes(eltol);
   const auto m = static_cast<std::int32_t>(minta.size());
   const std::optional<std::int64_t> melle = Egy(helyes, valasz) ? std::optional(valasz) : std::nullopt;
@@ -79,8 +79,12 @@ Tevhit HovaTevhit(Panel panel, const Magyarazat& eltol, const KeresesiAllapot& a
   // it could never show: the pattern's own character at j has an entry
   // below m − j + 1, so the rule would always take e + 1.
   std::optional<std::int64_t> mintae;
-  if (eltol.j >= 1 && eltol.j <= m)
-    mintae = std::int64_t{eltol.P} + a.BMTabla[static_cast<unsigned char>(minta[std::size_t(eltol.j - 1)])];
+  if (eltol.j >= 1 && eltol.j <= m) {
+    // The table the search read, built as it builds it.
+    const auto a = std::make_unique<KeresesiAllapot>();
+    BMTablaKeszit(*a, minta);
+    mintae = std::int64_t{eltol.P} + a->BMTabla[static_cast<unsigned char>(minta[std::size_t(eltol.j - 1)])];
+  }
   return Elso<4>(helyes, valasz,
                  {{{Tevhit::MMelLep, uj(m)},
                    {Tevhit::EgyetLep, uj(1)},

@@ -40,12 +40,11 @@ const char* Nev(Tevhit t);
 std::optional<Tevhit> TevhitBol(const std::string& nev);
 
 // The answer `valasz` to where `panel`'s search goes after the shift or skip
-// `eltol` (Esemeny::Eltol, or the lower search's Esemeny::Atlep), made with
-// the tables of `a` for pattern `minta`: the place the question mode asks
-// for (the upper search's new alignment start; the position the lower
-// search reads next).
-Tevhit HovaTevhit(Panel panel, const Magyarazat& eltol, const KeresesiAllapot& a,
-                  const std::string& minta, std::int64_t valasz);
+// `eltol` (Esemeny::Eltol, or the lower search's Esemeny::Atlep) with
+// pattern `minta`: the place the question mode asks for (the upper
+// search's new alignment start; the position the lower search reads next).
+Tevhit HovaTevhit(Panel panel, const Magyarazat& eltol, const std::string& minta,
+                  std::int64_t valasz);
 
 // The right answer to that question, as the search computes it.
 std::int64_t HovaHelyes(const Magyarazat& eltol);

@@ -15,7 +15,7 @@
 namespace szk {
 namespace {
 
-// Notes the shifts and skips of a "Keress!", with the tables they read.
+// Notes the shifts and skips of a "Keress!".
 class Eltolasok : public Kijelzo {
  public:
   Eltolasok(std::string minta, const std::string& szoveg)
@@ -68,7 +68,7 @@ TEST(Tevhit, WhereNext) {
     const Magyarazat& m = k.lista[e.hanyadik];
     EXPECT_EQ(HovaHelyes(m), e.helyes);
     for (const auto& [valasz, tevhit] : e.valaszok)
-      EXPECT_EQ(HovaTevhit(e.panel, m, *a, e.minta, valasz), tevhit) << valasz;
+      EXPECT_EQ(HovaTevhit(e.panel, m, e.minta, valasz), tevhit) << valasz;
   }
 }
 
