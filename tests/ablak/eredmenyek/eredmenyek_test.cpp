@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QAction>
 
 #include "ablak/eredmenyek/eredmenynaplo.h"
 #include "ablak/eredmenyek/osztalyablak.h"
@@ -24,6 +25,8 @@
 #include "ablak/feladatok/vegrehajtas.h"
 #include "ablak/mezok/memo.h"
 #include "ablak/talalo.h"
+#include "ablak/anyag/leckegomb.h"
+#include "eredmeny/gift.h"
 #include "eredmeny/iras.h"
 #include "szovegbe/nyelv.h"
 
@@ -184,6 +187,30 @@ class EredmenyekTest : public QObject {
     n.Feljegyez(f);
     QCOMPARE(n.Varakozo(), std::size_t(0));
     QCOMPARE(szk::EredmenyOlvas(ut).feladatok.size(), std::size_t(3));
+  }
+
+  // "Moodle-kvíz mentése…" beside the lesson's saving writes what the
+  // window shows as GIFT questions, whose counts are the window's own.
+  void lessonAsQuiz() {
+    w->mmKMP->SzovegBeallit("xxabdabcab");
+    w->mmBM->SzovegBeallit("xxabdabcabyyyy");
+    w->edMinta->setText(QStringLiteral("abcab"));
+    const QString ut = mappa.filePath(QStringLiteral("kviz.gift"));
+    w->Leckezes().kvizHelyett = [&] { return std::optional<QString>(ut); };
+    w->Leckezes().acKviz->trigger();
+    QFile f(ut);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray gift = f.readAll();
+    QCOMPARE(gift, szk::LeckeGift(w->Leckezes().Jelenlegi()));
+    w->btKeressKMP->click();
+    // "Tovább!" until a command finds nothing: one more changes no count.
+    for (QString elotte; elotte != w->lbHasDbKMP->text() && w->btTovabbKMP->isEnabled();) {
+      elotte = w->lbHasDbKMP->text();
+      w->btTovabbKMP->click();
+    }
+    QVERIFY2(gift.startsWith("::KMP hasonlításszám:: ") &&
+                 gift.contains(" {#" + w->lbHasDbKMP->text().toUtf8().split(' ').last() + "}\n"),
+             gift.constData());
   }
 
   // The teacher's window over a folder, in both languages, with pictures.
