@@ -77,6 +77,7 @@ class EredmenyekTest : public QObject {
         else
           w->kerdezo->Valaszol(v);
         visszajelzesek << w->kerdezo->lbVisszajelzes->text();
+        if (i == 3) Kep(w, QStringLiteral("kerdez_tevedes"));
         if (i == 1) {
           QVERIFY(n.Fajl().isEmpty());
           QCOMPARE(n.Varakozo(), std::size_t(1));
@@ -155,6 +156,7 @@ class EredmenyekTest : public QObject {
     szk::GyakorlasAblak* g = gomb->Ablak();
     g->lwCelok->setCurrentRow(0);
     g->btEllenorzes->click();
+    Kep(g, QStringLiteral("gyakorlas"));
     e = szk::EredmenyOlvas(ut);
     QCOMPARE(int(e.feladatok.size()), kerdezesek + 3);
     QCOMPARE(e.feladatok.back().fajta, FeladatFajta::Cel);
@@ -296,6 +298,13 @@ class EredmenyekTest : public QObject {
   }
 
  private:
+  // A picture for looking at, where SZK_KEPEK says.
+  static void Kep(QWidget* a, const QString& nev) {
+    const QString kepek = qEnvironmentVariable("SZK_KEPEK");
+    if (kepek.isEmpty()) return;
+    QDir().mkpath(kepek);
+    a->grab().save(QDir(kepek).filePath(nev + QStringLiteral(".png")));
+  }
   TfmTalalo* w = nullptr;
   QTemporaryDir mappa;
   QStringList hibak;
