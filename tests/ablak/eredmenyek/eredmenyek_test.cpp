@@ -303,6 +303,7 @@ class EredmenyekTest : public QObject {
     const QString kepek = qEnvironmentVariable("SZK_KEPEK");
     if (kepek.isEmpty()) return;
     QDir().mkpath(kepek);
+    QTest::qWait(30);  // the layout placed what just changed
     a->grab().save(QDir(kepek).filePath(nev + QStringLiteral(".png")));
   }
   TfmTalalo* w = nullptr;
