@@ -1,6 +1,7 @@
 // The command the perform strip watches, shared by the strip's files.
 #pragma once
 
+#include <QElapsedTimer>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -25,6 +26,8 @@ struct Vegrehajto::Feladat {
   KeresesFutas reszek;  // the command's parts, for the guess
   std::int32_t kezdet = 0;  // the counter as the command began
   Lepteto::Varas* varas = nullptr;  // the hold of the step asked now
+  std::vector<Valasz> valaszok;  // each step's answer, for the result file
+  QElapsedTimer ido;             // since the command began
 };
 
 }  // namespace szk
