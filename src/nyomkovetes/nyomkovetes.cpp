@@ -118,7 +118,7 @@ bool Nyomkovetes::Parancs(bool elso) {
     Sor("tovabb");
   fuggo_.reset();
   fuggoMiert_.reset();
-  mondatLepes_.reset();
+  mondatFugg_ = false;
   athidalas_.reset();
   return naplo_ ? Keres(*naplo_, elso) : Keres(*this, elso);
 }
@@ -208,10 +208,13 @@ void Nyomkovetes::Magyaraz(Panel, const Magyarazat& m) {
       if (m.fajta == Esemeny::Illeszt || m.fajta == Esemeny::Atlep ||
           (panel_ == Panel::BM && m.k == m.e))
         athidalas_.reset();
-      mondatLepes_ = RogzitettLepes{};
-      mondatLepes_->lepes = m;
-    } else if (mondatLepes_) {
-      (m.fajta == Esemeny::Athidal ? mondatLepes_->athidal : mondatLepes_->eltol) = m;
+      // Field by field: the step's other fields are never read here.
+      mondatLepes_.lepes = m;
+      mondatLepes_.athidal.reset();
+      mondatLepes_.eltol.reset();
+      mondatFugg_ = true;
+    } else if (mondatFugg_) {
+      (m.fajta == Esemeny::Athidal ? mondatLepes_.athidal : mondatLepes_.eltol) = m;
       if (m.fajta == Esemeny::Athidal) athidalas_ = m;
     }
   }
@@ -223,13 +226,26 @@ void Nyomkovetes::Magyaraz(Panel, const Magyarazat& m) {
 }
 
 void Nyomkovetes::MondatSor() {
-  if (!mondatLepes_) return;
-  const std::string mondat = beallitas_.mondat(panel_, *mondatLepes_, athidalas_, *szoveg_, minta_);
-  mondatLepes_.reset();
-  Kiir();  // the lines before it first
-  ki_.write("mondat ", 7);
-  ki_.write(mondat.data(), static_cast<std::streamsize>(mondat.size()));
-  ki_.put('\n');
+  if (!mondatFugg_) return;
+  mondatFugg_ = false;
+  const std::string_view mondat =
+      beallitas_.mondat(panel_, mondatLepes_, athidalas_, *szoveg_, minta_);
+  // Into the buffer after the lines before it; a sentence longer than the
+  // buffer's room goes out by itself.
+  constexpr std::string_view kFej = "mondat ";
+  if (hely_ + kFej.size() + mondat.size() + 1 > puffer_.size()) Kiir();
+  char* p = puffer_.data() + hely_;
+  std::memcpy(p, kFej.data(), kFej.size());
+  hely_ += kFej.size();
+  if (hely_ + mondat.size() + 1 > puffer_.size()) {
+    Kiir();
+    ki_.write(mondat.data(), static_cast<std::streamsize>(mondat.size()));
+  } else {
+    std::memcpy(puffer_.data() + hely_, mondat.data(), mondat.size());
+    hely_ += mondat.size();
+  }
+  puffer_[hely_++] = '\n';
+  if (hely_ >= kPuffer) Kiir();
 }
 
 void Nyomkovetes::MiertSor(const Magyarazat& m) {
