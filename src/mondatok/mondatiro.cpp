@@ -9,6 +9,7 @@
 #include "kereses/szoveg.h"
 #include "mondatok/lepesmondat.h"
 #include "mondatok/magyarazatszoveg.h"
+#include "nyomkovetes/decimalis.h"
 #include "szovegbe/nevelo.h"
 #include "szovegbe/nyelv.h"
 
@@ -120,16 +121,24 @@ const char* Rag(long long n) {
 }
 
 // Writes v, and with `raggal` a hyphen and its ending, at p; returns the
-// end. At most 20 + 6 bytes.
+// end. At most 20 + 6 bytes, and up to 8 beyond.
 inline char* SzamIde(char* p, long long v, bool raggal) {
-  p = std::to_chars(p, p + 20, v).ptr;
+  // Pattern positions, entries and shifts are mostly a digit or two.
+  if (v >= 0 && v < 10) {
+    *p++ = static_cast<char>('0' + v);
+  } else if (v >= 0 && v < 100) {
+    std::memcpy(p, decimalis::kKetJegy + 2 * v, 2);
+    p += 2;
+  } else {
+    p = decimalis::Szam(p, v);
+  }
   if (raggal) {
     *p++ = '-';
     for (const char* r = Rag(v); *r; ++r) *p++ = *r;
   }
   return p;
 }
-constexpr std::size_t kSzamHely = 26;
+constexpr std::size_t kSzamHely = 20 + 6 + 8;
 
 }  // namespace
 
