@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@
 #include "kiserlet_parancs.h"
 #include "osszesit_parancs.h"
 #include "lecke/lecke.h"
-#include "mondatok/lepesmondat.h"
+#include "mondatok/mondatiro.h"
 #include "szovegbe/betoltes.h"
 #include "szovegbe/fajlnev.h"
 #include "szovegbe/kodlap.h"
@@ -323,10 +324,11 @@ int main(int argc, char** argv) {
       beallitas.miert = b->miert;
       beallitas.tabla = b->tabla;
       if (b->mondatok)
-        beallitas.mondat = [](szk::Panel p, const szk::RogzitettLepes& l,
-                              const std::optional<szk::Magyarazat>& athidalas,
-                              const std::string& sz, const std::string& m) {
-          return szk::TeljesMondat(p, l, athidalas, sz, m).toStdString();
+        beallitas.mondat = [iro = std::make_shared<szk::MondatIro>()](
+                               szk::Panel p, const szk::RogzitettLepes& l,
+                               const std::optional<szk::Magyarazat>& athidalas,
+                               const std::string& sz, const std::string& m) {
+          return iro->TeljesMondat(p, l, athidalas, sz, m);
         };
       szk::Nyomkovetes nyom(b->panel, minta, std::move(szoveg), std::cout, beallitas);
       nyom.Futtat(b->parancsok);
