@@ -44,18 +44,22 @@ void IllesztesModell::Frissit(Panel p) {
     return;
   }
   if (levagott > levagott_) {
-    // The oldest rows went with their steps past the record's limit: removed
-    // from the front, the view keeping the rest.
-    const int d = int(std::min<std::uint64_t>(levagott - levagott_, std::uint64_t(sorok_ - epitesDb)));
-    if (d > 0) beginRemoveRows({}, epitesDb, epitesDb + d - 1);
-    // Until now the rows were read as counted before the drop.
+    // The oldest rows went with their steps past the record's limit: every
+    // row moves up. Said as a change of every row and a change of the count
+    // at the end, which costs the view nothing that grows with the rows; a
+    // removal at the front would move each of its rows.
     levagott_ = levagott;
-    if (d > 0) {
-      sorok_ -= d;
+    if (uj < sorok_) {
+      beginRemoveRows({}, uj, sorok_ - 1);
+      sorok_ = uj;
       endRemoveRows();
+    } else if (uj > sorok_) {
+      beginInsertRows({}, sorok_, uj - 1);
+      sorok_ = uj;
+      endInsertRows();
     }
-    // The first held row may have lost steps of its own.
-    if (sorok_ > epitesDb) emit dataChanged(index(epitesDb, 0), index(epitesDb, 4));
+    if (sorok_ > 0) emit dataChanged(index(0, 0), index(sorok_ - 1, 4));
+    return;
   }
   if (uj < sorok_) {
     beginResetModel();
