@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "ablak/alkalmazas.h"
+#include "ablak/festeskorlat.h"
 #include "ablak/magyarazatgomb.h"
 #include "ablak/memo.h"
 #include "ablak/nagyitasvezerlo.h"
@@ -171,6 +172,7 @@ void Allit(szk::TfmTalalo& w, const Beallitas& b) {
 // step for each stretch, apart before and after the record's limit.
 struct Meres {
   std::vector<double> elotte[kB], utana[kB];
+  std::vector<double> festes[kB];  // the window's paints a second, each stretch
   double osszesS = 0;
   std::size_t lepesek = 0;
 };
@@ -199,14 +201,20 @@ Meres Teljes(szk::TfmTalalo& w, Csupasz& cs, Panel p, const Futas& f) {
     Allit(w, kBeallitasok[allas]);
   };
   QObject kapcsolat;
+  const szk::FestesKorlat* korlat = szk::FestesKorlat::Ablake(&w);
+  int festes0 = 0;
   QObject::connect(&w.Visszajatszas(), &szk::Visszajatszo::lepesMutatva, &kapcsolat, [&](Panel q) {
     if (q != p) return;
     if (++lepes % kSzakasz != 0) return;
-    feljegyez(allas, double(Ns() - t0) / 1e3, lepes - kSzakasz);
+    const double us = double(Ns() - t0) / 1e3;
+    feljegyez(allas, us, lepes - kSzakasz);
+    if (korlat) m.festes[allas].push_back((korlat->Festesek() - festes0) / (us / 1e6));
     kovetkezo();
+    if (korlat) festes0 = korlat->Festesek();
     t0 = Ns();
   });
   Allit(w, kBeallitasok[allas]);
+  if (korlat) festes0 = korlat->Festesek();
   const std::int64_t kezdet = Ns();
   t0 = kezdet;
   for (int i = 0; i < f.parancsok; ++i)
@@ -251,6 +259,10 @@ int main(int argc, char** argv) {
     const Meres m = Teljes(w, cs, p, f);
     std::printf("%s: teljes keresés %d parancs, %zu lépés (csendes futásban %zu), %.0f s\n", nev,
                 f.parancsok, m.lepesek, f.kijelolesek.size(), m.osszesS);
+    std::printf("%s, az ablak festései másodpercenként (medián):", nev);
+    for (int b = 1; b < kB; ++b)
+      std::printf(" %s %.0f%s", kBeallitasok[b].nev, m.festes[b].empty() ? 0.0 : Median(m.festes[b]),
+                  b + 1 < kB ? "," : "\n");
     for (const bool utana : {false, true}) {
       const auto& v = utana ? m.utana : m.elotte;
       double med[kB];
