@@ -18,6 +18,7 @@
 #include "ablak/alap/elemek.h"
 #include "ablak/alap/festeskorlat.h"
 #include "ablak/alap/nagyito.h"
+#include "ablak/alap/savok.h"
 #include "ablak/anyag/leckegomb.h"
 #include "ablak/anyag/nyomtatas.h"
 #include "ablak/feladatok/feladatpontok.h"
@@ -94,11 +95,13 @@ void TfmTalalo::Reszeket() {
   kerdezo = new Kerdezo(this, *lepteto_, [this](Panel p) { return Sor(p).mm; });
   kerdezo->cimkeje = [this](Panel p) { return Sor(p).tablaCimke; };
   epito_->KerdezoBeallit(kerdezo);
-  Hely(kerdezo, 0, 580, 660, kerdezo->Magassag());
   vegrehajto = new Vegrehajto(this, *lepteto_, [this](Panel p) { return Sor(p).mm; });
-  Hely(vegrehajto, 0, 580, 660, 0);
   vegrehajto->Kizar(kerdezo->btKerdez);
-  kerdezo->masikSav = [this] { return vegrehajto->Be() ? vegrehajto->Magassag() : 0; };
+  // Under the window, top down: the question strip or the perform strip
+  // (never both), then the lesson's note (Leckek makes it).
+  savok_ = new AlsoSavok(this);
+  savok_->Felvesz(kerdezo, [this] { return kerdezo->Be() ? kerdezo->Magassag() : 0; });
+  savok_->Felvesz(vegrehajto, [this] { return vegrehajto->Be() ? vegrehajto->Magassag() : 0; });
   vegrehajto->visszajatszas = [this](Panel p) {
     magyarazat_->btMagyarazat->setChecked(true);
     Magyarazo()->Valaszt(p);
@@ -109,9 +112,9 @@ void TfmTalalo::Reszeket() {
     leckek_->Bezar();  // a text file is no lesson
     Panelekbe(std::move(b));
   });
-  leckek_ = new Leckek(this, {edMinta, mmKMP, mmBM, lepteto_->tbTempo, kerdezo,
+  leckek_ = new Leckek(this, {edMinta, mmKMP, mmBM, lepteto_->tbTempo, kerdezo, savok_,
                               [this](std::string k, std::string b) { Panelekbe(std::move(k), std::move(b)); }});
-  nagyitas_ = new NagyitasVezerlo(this, *magyarazat_, *kerdezo, [this] {
+  nagyitas_ = new NagyitasVezerlo(this, *magyarazat_, *savok_, [this] {
     for (Panel p : {Panel::KMP, Panel::BM}) Sor(p).TablaUjra();
   });
   eloadas_ = new Eloadas(this, *lepteto_, *vissza_, *epito_, Sor(Panel::KMP), Sor(Panel::BM), *magyarazat_);
@@ -155,10 +158,14 @@ void TfmTalalo::Bekot() {
   connect(tmVarakozas, &QTimer::timeout, this, &TfmTalalo::tmVarakozasTimer);
   connect(bbVege, &QPushButton::clicked, this, &QWidget::close);
   connect(lepteto_, &Lepteto::kilepesKert, this, &TfmTalalo::kilepesKert);
-  connect(kerdezo->btKerdez, &QPushButton::toggled, this, &TfmTalalo::KerdezoIgazit);
-  connect(kerdezo, &Kerdezo::magassagValtozott, this, &TfmTalalo::KerdezoIgazit);
-  connect(vegrehajto->btVegrehajtas, &QPushButton::toggled, this, &TfmTalalo::KerdezoIgazit);
-  connect(vegrehajto, &Vegrehajto::magassagValtozott, this, &TfmTalalo::KerdezoIgazit);
+  // A strip that opens or grows takes its place and its height; one that
+  // opens may need a lower zoom.
+  const auto savok = [this] { savok_->Igazit(); };
+  connect(kerdezo->btKerdez, &QPushButton::toggled, savok_, savok);
+  connect(kerdezo, &Kerdezo::magassagValtozott, savok_, savok);
+  connect(vegrehajto->btVegrehajtas, &QPushButton::toggled, savok_, savok);
+  connect(vegrehajto, &Vegrehajto::magassagValtozott, savok_, savok);
+  connect(kerdezo->btKerdez, &QPushButton::toggled, nagyitas_, [this] { nagyitas_->Beallit(nagyitas_->Szazalek()); });
 }
 
 // The designed order, then the additions left to right along the pattern
@@ -192,19 +199,6 @@ void TfmTalalo::mmBMChange() { PanelValtozott(Panel::BM); }
 void TfmTalalo::tmVarakozasTimer() { Kesleltet(1000); }
 void TfmTalalo::btBeClick() {
   Vedett([this] { betolto_->Fajlbetoltes(); });
-}
-
-// The strip under the window (the question strip or the perform strip),
-// as tall as its feedback, fits in the window: the window grows by it while
-// it is down and cannot be made lower than it.
-void TfmTalalo::KerdezoIgazit() {
-  Hely(kerdezo, 0, 580, 660, kerdezo->Magassag());
-  // Out of the question strip's way while up: the two share the place.
-  Hely(vegrehajto, 0, 580, 660, vegrehajto->Be() ? vegrehajto->Magassag() : 0);
-  const int sav = kerdezo->SavMagassag();
-  const int h = N(this, 580 + sav);
-  setMinimumHeight(sav > 0 ? h : 0);
-  if (sav > 0 ? height() < h : height() != h) resize(width(), h);
 }
 
 void TfmTalalo::closeEvent(QCloseEvent* e) {

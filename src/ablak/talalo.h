@@ -125,7 +125,6 @@ class TfmTalalo : public QWidget, public Reszek, public Kijelzes {
   void Kinezet();
   void Bekot();
   void Sorrend();
-  void KerdezoIgazit();
 
   bool kozepre_ = true;
   bool ikonVar_ = true;  // the close button's glyph is still to come
