@@ -1,7 +1,9 @@
 #include "ablak/alap/savok.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "ablak/alap/meretek.h"
 #include "ablak/alap/nagyito.h"
@@ -41,6 +43,14 @@ void AlsoSavok::Igazit() {
   const int kell = N(ablak_, y);
   ablak_->setMinimumHeight(y > torzs_.height() ? kell : 0);
   if (ablak_->height() != kell) ablak_->resize(ablak_->width(), kell);
+}
+
+int Visszajelzesig(QLabel* l, const QRect& hely, int legalabb) {
+  const double z = N(l, 1000) / 1000.0;
+  const int szoveg = l->text().isEmpty() ? 0 : l->heightForWidth(l->width());
+  const int h = int(std::ceil(szoveg / z)) + 2;
+  Hely(l, hely.x(), hely.y(), hely.width(), std::max(hely.height(), h));
+  return std::max(legalabb, hely.y() + h + 4);
 }
 
 }  // namespace szk

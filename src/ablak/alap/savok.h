@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
+class QRect;
 class QWidget;
 
 namespace szk {
@@ -53,5 +55,10 @@ class AlsoSavok : public QObject {
   QSize torzs_;
   bool teljes_ = false;
 };
+
+// A strip's feedback `l` at its designed place `hely`, made as tall as its
+// text needs at the zoom (never lower than `hely`); returns the strip's
+// designed height that shows all of it, never less than `legalabb`.
+int Visszajelzesig(QLabel* l, const QRect& hely, int legalabb);
 
 }  // namespace szk
