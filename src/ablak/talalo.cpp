@@ -149,13 +149,13 @@ void TfmTalalo::Bekot() {
   connect(tmVarakozas, &QTimer::timeout, this, &TfmTalalo::tmVarakozasTimer);
   connect(bbVege, &QPushButton::clicked, this, &QWidget::close);
   connect(lepteto_, &Lepteto::kilepesKert, this, &TfmTalalo::kilepesKert);
-  // A strip that opens or grows takes its place; one that opens may need a lower zoom.
+  // A strip that opens or grows takes its place, and may need a lower zoom.
   const auto savok = [this] { savok_->Igazit(); };
   connect(kerdezo->btKerdez, &QPushButton::toggled, savok_, savok);
   connect(kerdezo, &Kerdezo::magassagValtozott, savok_, savok);
   connect(vegrehajto->btVegrehajtas, &QPushButton::toggled, savok_, savok);
   connect(vegrehajto, &Vegrehajto::magassagValtozott, savok_, savok);
-  connect(kerdezo->btKerdez, &QPushButton::toggled, nagyitas_, [this] { nagyitas_->Beallit(nagyitas_->Szazalek()); });
+  savok_->nottek = [this] { nagyitas_->Beallit(nagyitas_->Szazalek()); };
 }
 
 // The designed order, then the additions left to right along the pattern

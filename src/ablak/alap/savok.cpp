@@ -38,11 +38,19 @@ void AlsoSavok::Igazit() {
     Hely(s.w, 0, y, torzs_.width(), h);
     y += h;
   }
-  if (teljes_) return;
-  // The least height first: a zoom just lowered leaves a larger one behind.
-  const int kell = N(ablak_, y);
-  ablak_->setMinimumHeight(y > torzs_.height() ? kell : 0);
-  if (ablak_->height() != kell) ablak_->resize(ablak_->width(), kell);
+  const bool nott = y > elozo_;
+  elozo_ = y;
+  if (!teljes_) {
+    // The least height first: a zoom just lowered leaves a larger one behind.
+    const int kell = N(ablak_, y);
+    ablak_->setMinimumHeight(y > torzs_.height() ? kell : 0);
+    if (ablak_->height() != kell) ablak_->resize(ablak_->width(), kell);
+  }
+  if (nott && nottek && !noves_) {
+    noves_ = true;
+    nottek();
+    noves_ = false;
+  }
 }
 
 int Visszajelzesig(QLabel* l, const QRect& hely, int legalabb) {

@@ -45,6 +45,10 @@ class AlsoSavok : public QObject {
   // Full screen: the screen sets the height, the strips are still placed.
   void Teljes(bool be) { teljes_ = be; }
 
+  // Called when the strips have grown, once they are placed: the zoom
+  // lowers itself there when the window no longer fits the screen.
+  std::function<void()> nottek;
+
  private:
   struct Sav {
     QPointer<QWidget> w;
@@ -54,6 +58,8 @@ class AlsoSavok : public QObject {
   std::vector<Sav> savok_;
   QSize torzs_;
   bool teljes_ = false;
+  int elozo_ = 0;       // the strips' designed height at the last placing
+  bool noves_ = false;  // inside nottek
 };
 
 // A strip's feedback `l` at its designed place `hely`, made as tall as its
