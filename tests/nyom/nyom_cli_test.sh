@@ -464,9 +464,9 @@ expect_error "--lecke with --minta-fajl" kmp --lecke "$tmp/ora.szklecke" --minta
 expect_error "--lecke missing" kmp --lecke "$tmp/nincs.szklecke"
 grep -q "A lecke nem nyitható meg ($tmp/nincs.szklecke): a fájl nem olvasható" "$tmp/hiba" \
   || { echo "FAIL: --lecke missing: message"; cat "$tmp/hiba"; hibak=$((hibak + 1)); }
-printf '{"szovegkeresesek-lecke": 2}' >"$tmp/ujabb.szklecke"
+printf '{"szovegkeresesek-lecke": 3}' >"$tmp/ujabb.szklecke"
 expect_error "--lecke newer" bm --lecke "$tmp/ujabb.szklecke"
-grep -q "2. változata újabb" "$tmp/hiba" || { echo "FAIL: --lecke newer: message"; hibak=$((hibak + 1)); }
+grep -q "3. változata újabb" "$tmp/hiba" || { echo "FAIL: --lecke newer: message"; hibak=$((hibak + 1)); }
 
 echo "$hibak failed"
 [ "$hibak" -eq 0 ]
