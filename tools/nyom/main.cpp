@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "argumentumok.h"
+#include "diak_parancs.h"
 #include "kiserlet_parancs.h"
 #include "lecke/lecke.h"
 #include "mondatok/lepesmondat.h"
@@ -125,6 +126,21 @@ constexpr const char* kSugo = QT_TRANSLATE_NOOP(
     "Hibánál (olvashatatlan fájl, rossz argumentum, túl hosszú minta vagy szöveg)\n"
     "a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.\n");
 
+// The "diak" command's paragraph of the help, after the rest.
+constexpr const char* kDiakSugo = QT_TRANSLATE_NOOP(
+    "szk::Nyom",
+    "\n"
+    "Használat: szovegkereses-nyom diak [--nyelv NYELV] --lecke LECKE\n"
+    "\n"
+    "A diak parancs a lecke minden diájáról egy sort ír, sorrendben: hol áll meg\n"
+    "a dia, ahogy az ablak mutatja:\n"
+    "  dia N ALG S L C    N a dia sorszáma 1-től, ALG a keresése (kmp vagy bm),\n"
+    "                     S L a megállásnál látszó kijelölés (a lepes sor szerint;\n"
+    "                     \"vege\" megállásnál vagy korábbi véget érésnél a\n"
+    "                     parancs végső kijelölése), C a számláló ott (a lepes\n"
+    "                     soré, illetve a parancs utáni felirat)\n"
+    "Rossz leckénél a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.\n");
+
 struct Hiba {
   std::string uzenet;
 };
@@ -222,6 +238,22 @@ int main(int argc, char** argv) {
       }
       args.assign(1, "--help");
     }
+    if (!args.empty() && args.front() == "diak") {
+      try {
+        if (const auto ut = szk::DiakErtelmez({args.begin() + 1, args.end()})) {
+          std::ios::sync_with_stdio(false);
+          szk::DiakKiir(szk::LeckeOlvas(QFile::decodeName(ut->c_str())), std::cout);
+          std::cout.flush();
+          if (!std::cout) throw Hiba{IrasHiba()};
+          return 0;
+        }
+      } catch (const szk::DiakParancsHiba& h) {
+        throw Hiba{h.what()};
+      } catch (const szk::LeckeHiba& h) {
+        throw Hiba{h.what()};
+      }
+      args.assign(1, "--help");
+    }
     std::optional<szk::NyomArgumentumok> b;
     try {
       b = szk::NyomErtelmez(args);
@@ -230,6 +262,7 @@ int main(int argc, char** argv) {
     }
     if (!b) {
       std::fputs(NyomUzenet(NyomSzoveg::tr(kSugo)).c_str(), stdout);
+      std::fputs(NyomUzenet(NyomSzoveg::tr(kDiakSugo)).c_str(), stdout);
       if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw Hiba{IrasHiba()};
       return 0;
     }
