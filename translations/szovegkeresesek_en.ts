@@ -57,6 +57,262 @@ Press Cancel to stop the program.</translation>
     </message>
 </context>
 <context>
+    <name>szk::DiaLista</name>
+    <message>
+        <source>%1. dia</source>
+        <translation>slide %1</translation>
+    </message>
+    <message>
+        <source>Dia felvétele</source>
+        <translation>Record a slide</translation>
+    </message>
+    <message>
+        <source>A dia szerkesztése</source>
+        <translation>Edit the slide</translation>
+    </message>
+    <message>
+        <source>nincs kérdés</source>
+        <translation>no question</translation>
+    </message>
+    <message>
+        <source>szám</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>hely a szövegben</source>
+        <translation>a place in the text</translation>
+    </message>
+    <message>
+        <source>választás</source>
+        <translation>a choice</translation>
+    </message>
+    <message>
+        <source>megadott szám</source>
+        <translation>a number given</translation>
+    </message>
+    <message>
+        <source>a hasonlításszám a megállásnál</source>
+        <translation>the comparison count at the stop</translation>
+    </message>
+    <message>
+        <source>a következő lépés helye</source>
+        <translation>the next step’s place</translation>
+    </message>
+    <message>
+        <source>a következő eltolás</source>
+        <translation>the next shift</translation>
+    </message>
+    <message>
+        <source>a lehetőségek | jellel elválasztva</source>
+        <translation>the choices, separated by |</translation>
+    </message>
+    <message>
+        <source>Cím:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Az osztálynak:</source>
+        <translation>For the class:</translation>
+    </message>
+    <message>
+        <source>Tanári jegyzet:</source>
+        <translation>Teacher’s note:</translation>
+    </message>
+    <message>
+        <source>Kérdés:</source>
+        <translation>Question:</translation>
+    </message>
+    <message>
+        <source>A kérdés szövege:</source>
+        <translation>The question’s text:</translation>
+    </message>
+    <message>
+        <source>A válasz:</source>
+        <translation>The answer:</translation>
+    </message>
+    <message>
+        <source>Szám vagy sorszám:</source>
+        <translation>Number or choice:</translation>
+    </message>
+    <message>
+        <source>Lehetőségek:</source>
+        <translation>Choices:</translation>
+    </message>
+    <message>
+        <source>Diák</source>
+        <translation>Slides</translation>
+    </message>
+    <message>
+        <source>Fel</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Le</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Törlés</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Átnevezés…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Szerkesztés…</source>
+        <translation>Edit…</translation>
+    </message>
+    <message>
+        <source>Ugrás</source>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>Átnevezés</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>A dia címe:</source>
+        <translation>The slide’s title:</translation>
+    </message>
+</context>
+<context>
+    <name>szk::DiaSav</name>
+    <message>
+        <source>A dia</source>
+        <translation>The slide</translation>
+    </message>
+    <message>
+        <source>Az előző dia (Page Up)</source>
+        <translation>The previous slide (Page Up)</translation>
+    </message>
+    <message>
+        <source>Előző dia</source>
+        <translation>Previous slide</translation>
+    </message>
+    <message>
+        <source>A következő dia (Page Down)</source>
+        <translation>The next slide (Page Down)</translation>
+    </message>
+    <message>
+        <source>Következő dia</source>
+        <translation>Next slide</translation>
+    </message>
+    <message>
+        <source>Dia felvétele</source>
+        <translation>Record a slide</translation>
+    </message>
+    <message>
+        <source>Az utolsó keresés mostani pillanata új diaként, a mostani után</source>
+        <translation>The last search’s present moment as a new slide, after the current one</translation>
+    </message>
+    <message>
+        <source>Válasz</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Nem tudom</source>
+        <translation>Don&apos;t know</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Kattintson a karakterre a szövegben.</source>
+        <translation>Click the character in the text.</translation>
+    </message>
+    <message>
+        <source>Jó válasz: %1 / %2</source>
+        <translation>Right answers: %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Diavetito</name>
+    <message>
+        <source>Dia &amp;felvétele…</source>
+        <translation>&amp;Record a slide…</translation>
+    </message>
+    <message>
+        <source>&amp;Diák…</source>
+        <translation>&amp;Slides…</translation>
+    </message>
+    <message>
+        <source>&amp;Előadói nézet</source>
+        <translation>&amp;Presenter view</translation>
+    </message>
+    <message>
+        <source>A diák &amp;nyomtatása…</source>
+        <translation>Print the &amp;slides…</translation>
+    </message>
+    <message>
+        <source>&amp;Tanári példány nyomtatása…</source>
+        <translation>Print the &amp;teacher’s copy…</translation>
+    </message>
+    <message>
+        <source>%1. dia</source>
+        <translation>slide %1</translation>
+    </message>
+    <message>
+        <source>Kérdés:</source>
+        <translation>Question:</translation>
+    </message>
+    <message>
+        <source>Jó válasz!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Nem jó; a helyes válasz: %1.</source>
+        <translation>Not right; the right answer: %1.</translation>
+    </message>
+    <message>
+        <source>Diák</source>
+        <translation>Slides</translation>
+    </message>
+    <message>
+        <source>Tanári példány</source>
+        <translation>Teacher’s copy</translation>
+    </message>
+    <message>
+        <source>%1 – Hasonlításszám: %2</source>
+        <translation>%1 – Comparisons: %2</translation>
+    </message>
+    <message>
+        <source>Válasz:</source>
+        <translation>Answer:</translation>
+    </message>
+    <message>
+        <source>Tanári jegyzet:</source>
+        <translation>Teacher’s note:</translation>
+    </message>
+    <message>
+        <source>Tanári példány nyomtatása</source>
+        <translation>Print the teacher’s copy</translation>
+    </message>
+    <message>
+        <source>A diák nyomtatása</source>
+        <translation>Print the slides</translation>
+    </message>
+</context>
+<context>
+    <name>szk::EloadoiNezet</name>
+    <message>
+        <source>Előadói nézet</source>
+        <translation>Presenter view</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Ez az utolsó dia.</source>
+        <translation>This is the last slide.</translation>
+    </message>
+    <message>
+        <source>Következik: %1</source>
+        <translation>Next: %1</translation>
+    </message>
+</context>
+<context>
     <name>szk::FutasKepLap</name>
     <message>
         <source>A felső szöveg</source>

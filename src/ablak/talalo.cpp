@@ -1,5 +1,6 @@
 #include "ablak/talalo.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -23,6 +24,9 @@
 #include "ablak/terem/eloadas.h"
 #include "ablak/kiserlet/kiserletgomb.h"
 #include "ablak/anyag/leckegomb.h"
+#include "ablak/anyag/leckesav.h"
+#include "ablak/diak/diasav.h"
+#include "ablak/diak/diavetito.h"
 #include "ablak/magyarazat/magyarazatgomb.h"
 #include "ablak/magyarazat/magyarazopanel.h"
 #include "ablak/mezok/memo.h"
@@ -188,6 +192,18 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   });
   leckek_->btLecke->menu()->addSeparator();
   leckek_->btLecke->menu()->addAction(nyomtatas_->acNyomtatas);
+  // The slides: presented in a strip under the window, recorded and saved
+  // with the lesson.
+  diak_ = new Diavetito(this, {edMinta, sorok_[0], sorok_[1], lepteto_, kerdezo, vegrehajto->btVegrehajtas,
+                               epito_,
+                               [this](std::string k, std::string b) { Panelekbe(std::move(k), std::move(b)); },
+                               [this](Panel p, bool indit) { Parancs(p, indit); },
+                               [this] { leckek_->Sav()->Mutat({}, {}); }});
+  leckek_->diakBetoltve = [this](const Lecke& l) { diak_->Betolt(l); };
+  leckek_->diakkal = [this] { return diak_->Diakkal(); };
+  leckek_->btLecke->menu()->addSeparator();
+  for (QAction* a : {diak_->acFelvetel, diak_->acLista, diak_->acEloadoi, diak_->acKioszto, diak_->acTanari})
+    leckek_->btLecke->menu()->addAction(a);
   setTabOrder(btBe, nagyitas_->btVetites);
   setTabOrder(nagyitas_->btVetites, nagyitas_->sbNagyitas);
   setTabOrder(nagyitas_->sbNagyitas, l.tbTempo);
@@ -251,7 +267,7 @@ void TfmTalalo::TablaEpult(Panel panel, const std::string& minta) {
   Sor(panel).TablaEpult(minta, allapot_);
   // The entries asked, when tables are filled; during the build, when it
   // is shown step by step.
-  if (!epito_->Be()) kerdezo->TablaEpult(panel, minta);
+  if (!epito_->Be() && !diak_->Ugras()) kerdezo->TablaEpult(panel, minta);
   lepteto_->HaZarul();
   epito_->Epult(panel, minta);
   lepteto_->HaZarul();
@@ -264,7 +280,8 @@ void TfmTalalo::Eltolas(Panel panel, int bejegyzes) {
 
 void TfmTalalo::Magyaraz(Panel panel, const Magyarazat& m) {
   lepteto_->HaZarul();
-  if (m.fajta == Esemeny::Eltol || m.fajta == Esemeny::Atlep) kerdezo->Eltolas(panel, m);
+  // A slide on its way to its stop asks nothing.
+  if ((m.fajta == Esemeny::Eltol || m.fajta == Esemeny::Atlep) && !diak_->Ugras()) kerdezo->Eltolas(panel, m);
   lepteto_->HaZarul();  // the window may have closed during the question
 }
 
@@ -277,7 +294,8 @@ void TfmTalalo::btTovabbBMClick() { Parancs(Panel::BM, false); }
 
 void TfmTalalo::Parancs(Panel p, bool indit) {
   Vegrehajto::Figyelo figyelo(*vegrehajto, *naplo_, allapot_);
-  indit ? Sor(p).Keress(allapot_, figyelo) : Sor(p).Tovabb(allapot_, figyelo);
+  Diavetito::Figyelo dia(*diak_, p, indit, figyelo);
+  indit ? Sor(p).Keress(allapot_, dia) : Sor(p).Tovabb(allapot_, dia);
 }
 
 void TfmTalalo::edMintaChange() {

@@ -28,7 +28,8 @@
 //   the explanation panel and the experiment window, each behind its
 //   button.
 // - Leckek (leckegomb.h): the examples and the lesson files, with the
-//   lesson's strip under the window.
+//   lesson's strip under the window; Diavetito (diak/diavetito.h): the
+//   lesson's slides, their strip, their keys and their recording.
 // Everything runs on the one GUI thread. The components and their positions
 // are fixed (no layout manager); only the title follows the window's width.
 #pragma once
@@ -57,6 +58,7 @@ class QTimer;
 
 namespace szk {
 
+class Diavetito;
 class Eloadas;
 class KiserletGomb;
 class Leckek;
@@ -115,6 +117,8 @@ class TfmTalalo : public QWidget, public Kijelzo {
   // "Táblaépítés": the start commands' table builds shown step by step
   // (tablaepito.h).
   TablaEpito& Tablaepites() { return *epito_; }
+  // The lesson's slides (diak/diavetito.h).
+  Diavetito& Diak() { return *diak_; }
 
   // The explanation panel, made on first use.
   MagyarazoPanel* Magyarazo();
@@ -190,6 +194,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   Eloadas* eloadas_;
   Nyomtatas* nyomtatas_;
   TablaEpito* epito_;
+  Diavetito* diak_ = nullptr;
   bool kozepre_ = true;
   bool ikonVar_ = true;  // the close button's glyph is still to come
   std::unique_ptr<Visszajatszo> vissza_;

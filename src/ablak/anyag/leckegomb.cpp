@@ -163,6 +163,7 @@ void Leckek::Betolt(const Lecke& l, const QString& ut) {
   nyitva_ = true;
   CimBeallit();
   Sav()->Mutat(l.cim, l.megjegyzes);
+  if (diakBetoltve) diakBetoltve(l);
 }
 
 void Leckek::Veletlen(const VeletlenBeallitas& b) {
@@ -189,6 +190,14 @@ Lecke Leckek::Jelenlegi() const {
   l.tempo = resz_.tempo->value() * kTempoLepes;
   l.kerdez = resz_.kerdezo->Be() ? resz_.kerdezo->cbGyakorisag->currentIndex() + 1 : 0;
   l.celok = nyitott_.celok;
+  // While slides are presented the panes show a slide's texts: the
+  // lesson's own are the presenter's.
+  if (const std::optional<Lecke> d = diakkal ? diakkal() : std::nullopt) {
+    l.minta = d->minta;
+    l.kmp = d->kmp;
+    l.bm = d->bm;
+    l.diak = d->diak;
+  }
   return l;
 }
 

@@ -1,0 +1,171 @@
+#include "ablak/diak/diasav.h"
+
+#include <QEvent>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ablak/alap/nagyito.h"
+#include "ablak/feladatok/kerdezo.h"
+
+namespace szk {
+namespace {
+
+constexpr int kAblakW = 660, kAblakH = 580;
+
+QLabel* Szoveges(QWidget* szulo, const char* nev) {
+  auto* l = new QLabel(szulo);
+  l->setObjectName(QString::fromLatin1(nev));
+  // A lesson's own words, shown as written: never read as markup.
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+
+}  // namespace
+
+DiaSav::DiaSav(QWidget* ablak, Kerdezo& kerdezo) : QWidget(ablak), ablak_(ablak), kerdezo_(kerdezo) {
+  setObjectName(QStringLiteral("pnDia"));
+  setAccessibleName(tr("A dia"));
+  setAutoFillBackground(true);
+  btElozo = new QToolButton(this);
+  btElozo->setObjectName(QStringLiteral("btDiaElozo"));
+  btElozo->setText(QStringLiteral("◀"));
+  btElozo->setToolTip(tr("Az előző dia (Page Up)"));
+  btElozo->setAccessibleName(tr("Előző dia"));
+  Hely(btElozo, 6, 2, 24, 20);
+  lbSzam = Szoveges(this, "lbDiaSzam");
+  lbSzam->setAlignment(Qt::AlignCenter);
+  Hely(lbSzam, 30, 2, 60, 20);
+  btKovetkezo = new QToolButton(this);
+  btKovetkezo->setObjectName(QStringLiteral("btDiaKovetkezo"));
+  btKovetkezo->setText(QStringLiteral("▶"));
+  btKovetkezo->setToolTip(tr("A következő dia (Page Down)"));
+  btKovetkezo->setAccessibleName(tr("Következő dia"));
+  Hely(btKovetkezo, 90, 2, 24, 20);
+  lbCim = Szoveges(this, "lbDiaCim");
+  QFont f = lbCim->font();
+  f.setBold(true);
+  lbCim->setFont(f);
+  Hely(lbCim, 122, 2, 410, 20);
+  btFelvetel = new QPushButton(tr("Dia felvétele"), this);
+  btFelvetel->setObjectName(QStringLiteral("btDiaFelvetel"));
+  btFelvetel->setToolTip(tr("Az utolsó keresés mostani pillanata új diaként, a mostani után"));
+  Hely(btFelvetel, 540, 2, 112, 20);
+  lbSzoveg = Szoveges(this, "lbDiaSzoveg");
+  lbSzoveg->setWordWrap(true);
+  lbSzoveg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Hely(lbSzoveg, 10, 24, 640, 34);
+
+  lbKerdes = Szoveges(this, "lbDiaKerdes");
+  QFont k = lbKerdes->font();
+  k.setItalic(true);
+  lbKerdes->setFont(k);
+  Hely(lbKerdes, 10, 58, 300, 20);
+  edValasz = new QLineEdit(this);
+  edValasz->setObjectName(QStringLiteral("edDiaValasz"));
+  edValasz->setValidator(new QIntValidator(0, 2147483647, edValasz));
+  edValasz->setAccessibleName(tr("Válasz"));
+  Hely(edValasz, 316, 58, 70, 20);
+  btValasz = new QPushButton(tr("Válasz"), this);
+  btValasz->setObjectName(QStringLiteral("btDiaValasz"));
+  Hely(btValasz, 390, 58, 70, 20);
+  connect(edValasz, &QLineEdit::returnPressed, btValasz, &QPushButton::click);
+  btNemTudom = new QPushButton(tr("Nem tudom"), this);
+  btNemTudom->setObjectName(QStringLiteral("btDiaNemTudom"));
+  Hely(btNemTudom, 570, 58, 82, 20);
+  lbVisszajelzes = Szoveges(this, "lbDiaVisszajelzes");
+  Hely(lbVisszajelzes, 10, 80, 480, 20);
+  lbPont = Szoveges(this, "lbDiaPont");
+  lbPont->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Hely(lbPont, 494, 80, 158, 20);
+  Kerdez({}, false, {});
+  hide();
+  ablak->installEventFilter(this);
+  connect(&kerdezo, &Kerdezo::magassagValtozott, this, &DiaSav::KesobbIgazit);
+  connect(kerdezo.btKerdez, &QPushButton::toggled, this, &DiaSav::KesobbIgazit);
+}
+
+void DiaSav::Mutat(int szam, int db, const QString& cim, const QString& szoveg) {
+  lbSzam->setText(tr("%1 / %2").arg(szam).arg(db));
+  lbCim->setText(cim);
+  lbSzoveg->setText(szoveg);
+  lbSzoveg->setToolTip(szoveg.toHtmlEscaped());
+  btElozo->setEnabled(szam > 1);
+  btKovetkezo->setEnabled(szam < db);
+  const bool volt = !isHidden();
+  setVisible(db > 0);
+  if (volt && db == 0) ablak_->resize(ablak_->width(), N(this, Felette()));
+  Igazit();
+}
+
+void DiaSav::Kerdez(const QString& kerdes, bool szam, const std::vector<QString>& lehetosegek) {
+  for (QPushButton* b : btLehetosegek) b->deleteLater();
+  btLehetosegek.clear();
+  const bool van = !kerdes.isEmpty();
+  lbKerdes->setText(kerdes);
+  lbKerdes->setVisible(van);
+  edValasz->clear();
+  edValasz->setVisible(van && szam);
+  btValasz->setVisible(van && szam);
+  edValasz->setEnabled(true);
+  btValasz->setEnabled(true);
+  btNemTudom->setVisible(van);
+  btNemTudom->setEnabled(true);
+  lbVisszajelzes->clear();
+  int x = 316;
+  for (std::size_t i = 0; i < lehetosegek.size(); ++i) {
+    auto* b = new QPushButton(QStringLiteral("%1. %2").arg(i + 1).arg(lehetosegek[i]), this);
+    b->setObjectName(QStringLiteral("btDiaLehetoseg%1").arg(i + 1));
+    const int w = std::min(250 / int(lehetosegek.size()) + 40, 200);
+    Hely(b, x, 58, w - 4, 20);
+    x += w;
+    b->show();
+    btLehetosegek.push_back(b);
+  }
+  if (van && !szam && lehetosegek.empty()) lbVisszajelzes->setText(tr("Kattintson a karakterre a szövegben."));
+}
+
+void DiaSav::Valaszolt(const QString& visszajelzes, bool jo) {
+  edValasz->setEnabled(false);
+  btValasz->setEnabled(false);
+  btNemTudom->setEnabled(false);
+  for (QPushButton* b : btLehetosegek) b->setEnabled(false);
+  QPalette p = lbVisszajelzes->palette();
+  p.setColor(QPalette::WindowText, jo ? QColor(0, 110, 0) : QColor(170, 60, 0));
+  lbVisszajelzes->setPalette(p);
+  lbVisszajelzes->setText(visszajelzes);
+}
+
+void DiaSav::Pont(int jo, int osszes) {
+  lbPont->setText(tr("Jó válasz: %1 / %2").arg(jo).arg(osszes));
+}
+
+bool DiaSav::eventFilter(QObject* o, QEvent* e) {
+  if (o == ablak_ && e->type() == QEvent::Resize) KesobbIgazit();
+  return QWidget::eventFilter(o, e);
+}
+
+void DiaSav::KesobbIgazit() {
+  if (isHidden() || igazitVar_) return;
+  igazitVar_ = true;
+  QTimer::singleShot(0, this, [this] {
+    igazitVar_ = false;
+    Igazit();
+  });
+}
+
+int DiaSav::Felette() const { return kAblakH + kerdezo_.SavMagassag(); }
+
+void DiaSav::Igazit() {
+  if (isHidden()) return;
+  const int felette = Felette();
+  Hely(this, 0, felette, kAblakW, kMagassag);
+  raise();
+  const int kell = N(this, felette + kMagassag);
+  if (ablak_->height() < kell) ablak_->resize(ablak_->width(), kell);
+}
+
+}  // namespace szk
