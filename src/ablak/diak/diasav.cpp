@@ -1,6 +1,7 @@
 #include "ablak/diak/diasav.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,24 +64,24 @@ DiaSav::DiaSav(QWidget* ablak, Kerdezo& kerdezo) : QWidget(ablak), ablak_(ablak)
   QFont k = lbKerdes->font();
   k.setItalic(true);
   lbKerdes->setFont(k);
-  Hely(lbKerdes, 10, 58, 300, 20);
+  Hely(lbKerdes, 10, 60, 550, 20);
   edValasz = new QLineEdit(this);
   edValasz->setObjectName(QStringLiteral("edDiaValasz"));
   edValasz->setValidator(new QIntValidator(0, 2147483647, edValasz));
   edValasz->setAccessibleName(tr("Válasz"));
-  Hely(edValasz, 316, 58, 70, 20);
+  Hely(edValasz, 10, 82, 70, 20);
   btValasz = new QPushButton(tr("Válasz"), this);
   btValasz->setObjectName(QStringLiteral("btDiaValasz"));
-  Hely(btValasz, 390, 58, 70, 20);
+  Hely(btValasz, 84, 82, 70, 20);
   connect(edValasz, &QLineEdit::returnPressed, btValasz, &QPushButton::click);
   btNemTudom = new QPushButton(tr("Nem tudom"), this);
   btNemTudom->setObjectName(QStringLiteral("btDiaNemTudom"));
-  Hely(btNemTudom, 570, 58, 82, 20);
+  Hely(btNemTudom, 570, 60, 82, 20);
   lbVisszajelzes = Szoveges(this, "lbDiaVisszajelzes");
-  Hely(lbVisszajelzes, 10, 80, 480, 20);
+  Hely(lbVisszajelzes, 10, 104, 480, 20);
   lbPont = Szoveges(this, "lbDiaPont");
   lbPont->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Hely(lbPont, 494, 80, 158, 20);
+  Hely(lbPont, 494, 104, 158, 20);
   Kerdez({}, false, {});
   hide();
   ablak->installEventFilter(this);
@@ -102,7 +103,12 @@ void DiaSav::Mutat(int szam, int db, const QString& cim, const QString& szoveg) 
 }
 
 void DiaSav::Kerdez(const QString& kerdes, bool szam, const std::vector<QString>& lehetosegek) {
-  for (QPushButton* b : btLehetosegek) b->deleteLater();
+  // Hidden at once: the deletion waits for an event loop that a held
+  // stop may not return to soon.
+  for (QPushButton* b : btLehetosegek) {
+    b->hide();
+    b->deleteLater();
+  }
   btLehetosegek.clear();
   const bool van = !kerdes.isEmpty();
   lbKerdes->setText(kerdes);
@@ -115,13 +121,17 @@ void DiaSav::Kerdez(const QString& kerdes, bool szam, const std::vector<QString>
   btNemTudom->setVisible(van);
   btNemTudom->setEnabled(true);
   lbVisszajelzes->clear();
-  int x = 316;
+  // The choices side by side, each as wide as its text, in one row.
+  const int kozte = 6, szabad = 642 - 10 - kozte * int(std::max<std::size_t>(1, lehetosegek.size()) - 1);
+  int x = 10;
   for (std::size_t i = 0; i < lehetosegek.size(); ++i) {
     auto* b = new QPushButton(QStringLiteral("%1. %2").arg(i + 1).arg(lehetosegek[i]), this);
     b->setObjectName(QStringLiteral("btDiaLehetoseg%1").arg(i + 1));
-    const int w = std::min(250 / int(lehetosegek.size()) + 40, 200);
-    Hely(b, x, 58, w - 4, 20);
-    x += w;
+    const int kell = b->sizeHint().width() * 100 / std::max(1, N(this, 100)) + 8;
+    const int w = std::min(kell, szabad / int(lehetosegek.size()));
+    Hely(b, x, 82, w, 20);
+    b->setToolTip(lehetosegek[i].toHtmlEscaped());
+    x += w + kozte;
     b->show();
     btLehetosegek.push_back(b);
   }

@@ -21,7 +21,7 @@ class DiaSav : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kMagassag = 104;
+  static constexpr int kMagassag = 126;
 
   // A child of `ablak`, hidden; `kerdezo`'s strip stays above it.
   DiaSav(QWidget* ablak, Kerdezo& kerdezo);
