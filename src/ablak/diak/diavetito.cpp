@@ -27,7 +27,6 @@
 namespace szk {
 
 Diavetito::Diavetito(QWidget* ablak, Ablakresz r) : QObject(ablak), ablak_(ablak), r_(std::move(r)) {
-  sav_ = new DiaSav(ablak, *r_.kerdezo);
   eloadoi_ = new EloadoiNezet(ablak);
   acFelvetel = new QAction(tr("Dia &felvétele…"), this);
   acFelvetel->setObjectName(QStringLiteral("acDiaFelvetel"));
@@ -40,17 +39,10 @@ Diavetito::Diavetito(QWidget* ablak, Ablakresz r) : QObject(ablak), ablak_(ablak
   acTanari = new QAction(tr("&Tanári példány nyomtatása…"), this);
   acTanari->setObjectName(QStringLiteral("acTanariPeldany"));
   connect(acFelvetel, &QAction::triggered, this, &Diavetito::Felvetel);
-  connect(sav_->btFelvetel, &QPushButton::clicked, this, &Diavetito::Felvetel);
   connect(acLista, &QAction::triggered, this, &Diavetito::Lista);
   connect(acEloadoi, &QAction::triggered, this, [this] { eloadoi_->Megnyit(); });
   connect(acKioszto, &QAction::triggered, this, [this] { Nyomtatas(false); });
   connect(acTanari, &QAction::triggered, this, [this] { Nyomtatas(true); });
-  connect(sav_->btElozo, &QAbstractButton::clicked, this, [this] { Elozo(); });
-  connect(sav_->btKovetkezo, &QAbstractButton::clicked, this, [this] { Kovetkezo(); });
-  connect(sav_->btValasz, &QPushButton::clicked, this, [this] {
-    if (!sav_->edValasz->text().isEmpty()) Valaszol(sav_->edValasz->text().toLongLong());
-  });
-  connect(sav_->btNemTudom, &QPushButton::clicked, this, &Diavetito::NemTudom);
   // A text loaded or edited in a pane starts its count of commands again.
   for (Panel p : {Panel::KMP, Panel::BM})
     connect(Sor(p).mm, &QPlainTextEdit::textChanged, this, [this, p] {
@@ -63,6 +55,21 @@ Diavetito::Diavetito(QWidget* ablak, Ablakresz r) : QObject(ablak), ablak_(ablak
 }
 
 Diavetito::~Diavetito() { qApp->removeEventFilter(this); }
+
+DiaSav* Diavetito::Sav() {
+  if (sav_) return sav_;
+  // Made when first shown, as the lesson's strip: until then it takes no
+  // place in the window, nor in its focus chain.
+  sav_ = new DiaSav(ablak_, *r_.kerdezo);
+  connect(sav_->btFelvetel, &QPushButton::clicked, this, &Diavetito::Felvetel);
+  connect(sav_->btElozo, &QAbstractButton::clicked, this, [this] { Elozo(); });
+  connect(sav_->btKovetkezo, &QAbstractButton::clicked, this, [this] { Kovetkezo(); });
+  connect(sav_->btValasz, &QPushButton::clicked, this, [this] {
+    if (!sav_->edValasz->text().isEmpty()) Valaszol(sav_->edValasz->text().toLongLong());
+  });
+  connect(sav_->btNemTudom, &QPushButton::clicked, this, &Diavetito::NemTudom);
+  return sav_;
+}
 
 // --- The commands' display --------------------------------------------------
 
@@ -121,13 +128,13 @@ std::string Diavetito::SzovegJe(const Dia& d, Panel p) const {
 void Diavetito::Mutat() {
   const int n = Db();
   if (n == 0) {
-    sav_->Mutat(0, 0, {}, {});
+    if (sav_) sav_->Mutat(0, 0, {}, {});
   } else {
     const Dia& d = lecke_.diak[std::size_t(aktualis_)];
     if (r_.leckeSavRejt) r_.leckeSavRejt();
-    sav_->Mutat(aktualis_ + 1, n, d.cim, d.megjegyzes);
+    Sav()->Mutat(aktualis_ + 1, n, d.cim, d.megjegyzes);
   }
-  sav_->Pont(jo_, osszes_);
+  if (sav_) sav_->Pont(jo_, osszes_);
   for (QAction* a : {acLista, acKioszto, acTanari}) a->setEnabled(n > 0);
   const Dia* kov = aktualis_ + 1 < n ? &lecke_.diak[std::size_t(aktualis_ + 1)] : nullptr;
   eloadoi_->Mutat(n ? aktualis_ + 1 : 0, n, n ? lecke_.diak[std::size_t(aktualis_)].tanari : QString(),
@@ -175,7 +182,7 @@ void Diavetito::Dia1(int i) {
   megallt_ = false;
   const Dia d = lecke_.diak[std::size_t(i)];  // a copy: the list may change meanwhile
   kerdes_.reset();
-  sav_->Kerdez({}, false, {});
+  Sav()->Kerdez({}, false, {});
   Mutat();
   // The last slide's hold is let go: this one runs from its own state.
   if (r_.lepteto->btSzunet->isChecked()) r_.lepteto->btSzunet->setChecked(false);

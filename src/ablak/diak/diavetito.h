@@ -72,7 +72,8 @@ class Diavetito : public QObject {
   QAction* acKioszto;
   QAction* acTanari;
 
-  DiaSav* Sav() { return sav_; }
+  // The slide strip, made when first needed.
+  DiaSav* Sav();
   EloadoiNezet* Eloadoi() { return eloadoi_; }
 
   // A lesson is in the window: with slides, its first one is shown (once
@@ -169,7 +170,7 @@ class Diavetito : public QObject {
 
   QWidget* ablak_;
   Ablakresz r_;
-  DiaSav* sav_;
+  DiaSav* sav_ = nullptr;
   EloadoiNezet* eloadoi_;
   Lecke lecke_;  // the lesson's own texts and its slides
   int aktualis_ = 0;

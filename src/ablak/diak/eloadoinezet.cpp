@@ -31,6 +31,7 @@ EloadoiNezet::EloadoiNezet(QWidget* ablak) : QWidget(ablak, Qt::Window), ablak_(
   QFont jegyzet = lbJegyzet->font();
   jegyzet.setPointSizeF(jegyzet.pointSizeF() * 1.3);
   lbJegyzet->setFont(jegyzet);
+  lbKovetkezo->setFont(jegyzet);
   auto* l = new QVBoxLayout(this);
   auto* fent = new QHBoxLayout;
   fent->addWidget(lbSzam);
