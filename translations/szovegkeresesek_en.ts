@@ -68,6 +68,262 @@ Press Cancel to stop the program.</translation>
     </message>
 </context>
 <context>
+    <name>szk::DiaLista</name>
+    <message>
+        <source>%1. dia</source>
+        <translation>slide %1</translation>
+    </message>
+    <message>
+        <source>Dia felvétele</source>
+        <translation>Record a slide</translation>
+    </message>
+    <message>
+        <source>A dia szerkesztése</source>
+        <translation>Edit the slide</translation>
+    </message>
+    <message>
+        <source>nincs kérdés</source>
+        <translation>no question</translation>
+    </message>
+    <message>
+        <source>szám</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>hely a szövegben</source>
+        <translation>a place in the text</translation>
+    </message>
+    <message>
+        <source>választás</source>
+        <translation>a choice</translation>
+    </message>
+    <message>
+        <source>megadott szám</source>
+        <translation>a number given</translation>
+    </message>
+    <message>
+        <source>a hasonlításszám a megállásnál</source>
+        <translation>the comparison count at the stop</translation>
+    </message>
+    <message>
+        <source>a következő lépés helye</source>
+        <translation>the next step’s place</translation>
+    </message>
+    <message>
+        <source>a következő eltolás</source>
+        <translation>the next shift</translation>
+    </message>
+    <message>
+        <source>a lehetőségek | jellel elválasztva</source>
+        <translation>the choices, separated by |</translation>
+    </message>
+    <message>
+        <source>Cím:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Az osztálynak:</source>
+        <translation>For the class:</translation>
+    </message>
+    <message>
+        <source>Tanári jegyzet:</source>
+        <translation>Teacher’s note:</translation>
+    </message>
+    <message>
+        <source>Kérdés:</source>
+        <translation>Question:</translation>
+    </message>
+    <message>
+        <source>A kérdés szövege:</source>
+        <translation>The question’s text:</translation>
+    </message>
+    <message>
+        <source>A válasz:</source>
+        <translation>The answer:</translation>
+    </message>
+    <message>
+        <source>Szám vagy sorszám:</source>
+        <translation>Number or choice:</translation>
+    </message>
+    <message>
+        <source>Lehetőségek:</source>
+        <translation>Choices:</translation>
+    </message>
+    <message>
+        <source>Diák</source>
+        <translation>Slides</translation>
+    </message>
+    <message>
+        <source>Fel</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Le</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Törlés</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Átnevezés…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Szerkesztés…</source>
+        <translation>Edit…</translation>
+    </message>
+    <message>
+        <source>Ugrás</source>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>Átnevezés</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>A dia címe:</source>
+        <translation>The slide’s title:</translation>
+    </message>
+</context>
+<context>
+    <name>szk::DiaSav</name>
+    <message>
+        <source>A dia</source>
+        <translation>The slide</translation>
+    </message>
+    <message>
+        <source>Az előző dia (Page Up)</source>
+        <translation>The previous slide (Page Up)</translation>
+    </message>
+    <message>
+        <source>Előző dia</source>
+        <translation>Previous slide</translation>
+    </message>
+    <message>
+        <source>A következő dia (Page Down)</source>
+        <translation>The next slide (Page Down)</translation>
+    </message>
+    <message>
+        <source>Következő dia</source>
+        <translation>Next slide</translation>
+    </message>
+    <message>
+        <source>Dia felvétele</source>
+        <translation>Record a slide</translation>
+    </message>
+    <message>
+        <source>Az utolsó keresés mostani pillanata új diaként, a mostani után</source>
+        <translation>The last search’s present moment as a new slide, after the current one</translation>
+    </message>
+    <message>
+        <source>Válasz</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Nem tudom</source>
+        <translation>Don&apos;t know</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Kattintson a karakterre a szövegben.</source>
+        <translation>Click the character in the text.</translation>
+    </message>
+    <message>
+        <source>Jó válasz: %1 / %2</source>
+        <translation>Right answers: %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Diavetito</name>
+    <message>
+        <source>Dia &amp;felvétele…</source>
+        <translation>&amp;Record a slide…</translation>
+    </message>
+    <message>
+        <source>&amp;Diák…</source>
+        <translation>&amp;Slides…</translation>
+    </message>
+    <message>
+        <source>&amp;Előadói nézet</source>
+        <translation>&amp;Presenter view</translation>
+    </message>
+    <message>
+        <source>A diák &amp;nyomtatása…</source>
+        <translation>Print the &amp;slides…</translation>
+    </message>
+    <message>
+        <source>&amp;Tanári példány nyomtatása…</source>
+        <translation>Print the &amp;teacher’s copy…</translation>
+    </message>
+    <message>
+        <source>%1. dia</source>
+        <translation>slide %1</translation>
+    </message>
+    <message>
+        <source>Kérdés:</source>
+        <translation>Question:</translation>
+    </message>
+    <message>
+        <source>Jó válasz!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Nem jó; a helyes válasz: %1.</source>
+        <translation>Not right; the right answer: %1.</translation>
+    </message>
+    <message>
+        <source>Diák</source>
+        <translation>Slides</translation>
+    </message>
+    <message>
+        <source>Tanári példány</source>
+        <translation>Teacher’s copy</translation>
+    </message>
+    <message>
+        <source>%1 – Hasonlításszám: %2</source>
+        <translation>%1 – Comparisons: %2</translation>
+    </message>
+    <message>
+        <source>Válasz:</source>
+        <translation>Answer:</translation>
+    </message>
+    <message>
+        <source>Tanári jegyzet:</source>
+        <translation>Teacher’s note:</translation>
+    </message>
+    <message>
+        <source>Tanári példány nyomtatása</source>
+        <translation>Print the teacher’s copy</translation>
+    </message>
+    <message>
+        <source>A diák nyomtatása</source>
+        <translation>Print the slides</translation>
+    </message>
+</context>
+<context>
+    <name>szk::EloadoiNezet</name>
+    <message>
+        <source>Előadói nézet</source>
+        <translation>Presenter view</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Ez az utolsó dia.</source>
+        <translation>This is the last slide.</translation>
+    </message>
+    <message>
+        <source>Következik: %1</source>
+        <translation>Next: %1</translation>
+    </message>
+</context>
+<context>
     <name>szk::Eredmeny</name>
     <message>
         <source>hiányzik a „%1” kulcs</source>
@@ -1544,6 +1800,62 @@ max</translation>
         <source>a fájl olvasás közben megváltozott, vagy nem annyi bájt olvasható ki belőle, amekkora</source>
         <translation>the file changed while it was read, or holds another number of bytes than its size says</translation>
     </message>
+    <message>
+        <source>a „diak” %1. diájában %2</source>
+        <translation>slide %1 of “diak”: %2</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke legalább %2 egész szám legyen, nem %3</source>
+        <translation>“%1” must be a whole number of at least %2, not %3</translation>
+    </message>
+    <message>
+        <source>a „kerdes” értéke nem objektum, hanem %1</source>
+        <translation>“kerdes” is no object but %1</translation>
+    </message>
+    <message>
+        <source>a kérdés „fajta” értéke „szam”, „hely” vagy „valasztas” legyen, nem %1</source>
+        <translation>the question&apos;s “fajta” must be “szam”, “hely” or “valasztas”, not %1</translation>
+    </message>
+    <message>
+        <source>a kérdésből hiányzik a „fajta”</source>
+        <translation>the question has no “fajta”</translation>
+    </message>
+    <message>
+        <source>a kérdés „lehetosegek” értéke legalább két szöveg tömbje legyen</source>
+        <translation>the question&apos;s “lehetosegek” must be an array of at least two texts</translation>
+    </message>
+    <message>
+        <source>a kérdésből hiányzik a „valasz”</source>
+        <translation>the question has no “valasz”</translation>
+    </message>
+    <message>
+        <source>a kérdés „valasz” értéke nem megfelelő: %1</source>
+        <translation>the question&apos;s “valasz” does not fit: %1</translation>
+    </message>
+    <message>
+        <source>a „kereses” értéke „kmp” vagy „bm” legyen, nem %1</source>
+        <translation>“kereses” must be “kmp” or “bm”, not %1</translation>
+    </message>
+    <message>
+        <source>az „amig” értéke „lepes”, „atlepes”, „eltolas” vagy „vege” legyen, nem %1</source>
+        <translation>“amig” must be “lepes”, “atlepes”, “eltolas” or “vege”, not %1</translation>
+    </message>
+    <message>
+        <source>az „atlepes” csak az alsó („bm”) keresésnél állhat: a felső nem lép át</source>
+        <translation>“atlepes” is for the lower (“bm”) search only: the upper one never skips</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke true vagy false legyen, nem %2</source>
+        <translation>“%1” must be true or false, not %2</translation>
+    </message>
+    <message>
+        <source>a „diak” értéke a diák tömbje legyen</source>
+        <translation>“diak” must be the array of the slides</translation>
+    </message>
+    <message>
+        <source>nem objektum áll, hanem %1</source>
+        <translation>there is no object but %1</translation>
+    </message>
 </context>
 <context>
     <name>szk::Magyarazat</name>
@@ -2421,6 +2733,36 @@ long) the message goes to standard error and the exit code is 2.
         <source>Az osszesit parancsnak legalább egy eredményfájl vagy mappa kell.</source>
         <translation>The osszesit command needs at least one result file or folder.</translation>
     </message>
+    <message>
+        <source>A diak parancshoz kell a --lecke LECKE.</source>
+        <translation>The diak command needs --lecke LESSON.</translation>
+    </message>
+    <message>
+        <source>
+Használat: szovegkereses-nyom diak [--nyelv NYELV] --lecke LECKE
+
+A diak parancs a lecke minden diájáról egy sort ír, sorrendben: hol áll meg
+a dia, ahogy az ablak mutatja:
+  dia N ALG S L C    N a dia sorszáma 1-től, ALG a keresése (kmp vagy bm),
+                     S L a megállásnál látszó kijelölés (a lepes sor szerint;
+                     &quot;vege&quot; megállásnál vagy korábbi véget érésnél a
+                     parancs végső kijelölése), C a számláló ott (a lepes
+                     soré, illetve a parancs utáni felirat)
+Rossz leckénél a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.
+</source>
+        <translation>
+Usage: szovegkereses-nyom diak [--nyelv LANGUAGE] --lecke LESSON
+
+The diak command writes one line for every slide of the lesson, in order:
+where the slide stops, as the window shows it:
+  dia N ALG S L C    N the slide&apos;s number from 1, ALG its search (kmp or bm),
+                     S L the highlight shown at the stop (as the lepes line
+                     gives it; at a &quot;vege&quot; stop or an earlier end, the
+                     command&apos;s final highlight), C the counter there (the
+                     lepes line&apos;s, or the caption after the command)
+For a bad lesson the message goes to standard error and the exit code is 2.
+</translation>
+    </message>
 </context>
 <context>
     <name>szk::Nyomtatas</name>
@@ -2791,6 +3133,178 @@ Two text search algorithms step by step: a right-to-left search labelled
     <message>
         <source>, a szövegbe ültetve</source>
         <translation>, planted in the text</translation>
+    </message>
+    <message>
+        <source>A felső keresés táblája</source>
+        <translation>The upper search&apos;s table</translation>
+    </message>
+    <message>
+        <source>A „Keress!” előbb felépíti a KMPTabla-t, a minta végétől az elejéig: minden bejegyzés azt mondja meg, mennyit léphet a minta, ha ott jön az eltérés.</source>
+        <translation>“Keress!” first builds KMPTabla, from the pattern&apos;s end to its start: each entry tells how far the pattern may move when the mismatch comes there.</translation>
+    </message>
+    <message>
+        <source>Lépjenek végig a táblaépítésen a Magyarázat panelen; a 3. bejegyzés 3, mert a „c” jobbra nem ismétlődik.</source>
+        <translation>Step through the build in the explanation panel; entry 3 is 3 because the “c” does not recur to its right.</translation>
+    </message>
+    <message>
+        <source>Mennyi a KMPTabla 3. bejegyzése?</source>
+        <translation>What is entry 3 of KMPTabla?</translation>
+    </message>
+    <message>
+        <source>Az első illesztés</source>
+        <translation>The first alignment</translation>
+    </message>
+    <message>
+        <source>A keresés jobbról balra hasonlít: az első illesztés már a minta utolsó karakterénél elbukik.</source>
+        <translation>The search compares right to left: the first alignment fails at the pattern&apos;s last character already.</translation>
+    </message>
+    <message>
+        <source>A KMPTabla 5. bejegyzése 1: csak eggyel léphet.</source>
+        <translation>Entry 5 of KMPTabla is 1: it may move by one only.</translation>
+    </message>
+    <message>
+        <source>Hány hellyel lép jobbra a minta ebből az illesztésből?</source>
+        <translation>By how many places does the pattern move right from this alignment?</translation>
+    </message>
+    <message>
+        <source>A második illesztés</source>
+        <translation>The second alignment</translation>
+    </message>
+    <message>
+        <source>A második illesztésben két karakter egyezik, aztán a szöveg „x”-e jön.</source>
+        <translation>In the second alignment two characters match, then comes the text&apos;s “x”.</translation>
+    </message>
+    <message>
+        <source>A 3. mintakarakternél bukik el (c ≠ x).</source>
+        <translation>It fails at the pattern&apos;s 3rd character (c ≠ x).</translation>
+    </message>
+    <message>
+        <source>Melyik mintakarakternél bukik el ez az illesztés?</source>
+        <translation>At which pattern character does this alignment fail?</translation>
+    </message>
+    <message>
+        <source>az 5.-nél (b)</source>
+        <translation>the 5th (b)</translation>
+    </message>
+    <message>
+        <source>a 3.-nál (c)</source>
+        <translation>the 3rd (c)</translation>
+    </message>
+    <message>
+        <source>sehol: ez találat</source>
+        <translation>nowhere: this is a match</translation>
+    </message>
+    <message>
+        <source>Eltolás a táblából</source>
+        <translation>A shift from the table</translation>
+    </message>
+    <message>
+        <source>Az eltérés a minta 3. karakterénél volt: a KMPTabla 3. bejegyzése 3, ennyivel lép jobbra a minta.</source>
+        <translation>The mismatch was at the pattern&apos;s 3rd character: entry 3 of KMPTabla is 3, and the pattern moves right by that much.</translation>
+    </message>
+    <message>
+        <source>A kihagyott két illesztés nem illeszkedhet: a Magyarázat panel „Miért nem marad ki találat” része megmutatja.</source>
+        <translation>The two alignments passed over cannot match: the explanation panel&apos;s part on why no match is missed shows it.</translation>
+    </message>
+    <message>
+        <source>Hová kerül most a minta eleje?</source>
+        <translation>Where does the pattern&apos;s start go now?</translation>
+    </message>
+    <message>
+        <source>A találat</source>
+        <translation>The match</translation>
+    </message>
+    <message>
+        <source>A harmadik illesztés végig egyezik: megvan a minta.</source>
+        <translation>The third alignment matches all the way: the pattern is found.</translation>
+    </message>
+    <message>
+        <source>A számláló 10-et mutat; ebből 4 az első két illesztésé.</source>
+        <translation>The counter shows 10; 4 of them are the first two alignments&apos;.</translation>
+    </message>
+    <message>
+        <source>Hány hasonlítás kellett a találatig?</source>
+        <translation>How many comparisons did the match take?</translation>
+    </message>
+    <message>
+        <source>Az átlépő ciklus</source>
+        <translation>The skip loop</translation>
+    </message>
+    <message>
+        <source>Az alsó keresés minden illesztés előtt átlép minden karaktert, amely nem lehet a minta utolsó karaktere alatt: a BMTabla bejegyzésével ugrik.</source>
+        <translation>Before each alignment the lower search skips every character that cannot lie under the pattern&apos;s last character: it jumps by its BMTabla entry.</translation>
+    </message>
+    <message>
+        <source>Az „e” bejegyzése 2, mert az „e” jobb szélső előfordulása kettővel a minta vége előtt áll.</source>
+        <translation>The entry of “e” is 2, because the rightmost “e” stands two before the pattern&apos;s end.</translation>
+    </message>
+    <message>
+        <source>Hol folytatódik a keresés ez után az átlépés után?</source>
+        <translation>Where does the search go on after this skip?</translation>
+    </message>
+    <message>
+        <source>Első szabály: a bejegyzés szerint</source>
+        <translation>First rule: by the entry</translation>
+    </message>
+    <message>
+        <source>A „v” nincs a mintában, bejegyzése 5, több, mint a már hasonlított karakterek száma: a keresés a bejegyzés szerint ugrik.</source>
+        <translation>The “v” is not in the pattern, its entry is 5, more than the characters compared so far: the search jumps by the entry.</translation>
+    </message>
+    <message>
+        <source>Az 5 a „v” helyétől (a 4.-től) számít: a minta vége a 7. helyről a 9.-re kerül, vagyis csak kettővel.</source>
+        <translation>The 5 counts from the “v” (position 4): the pattern&apos;s end moves from position 7 to 9, that is by two only.</translation>
+    </message>
+    <message>
+        <source>Hány hellyel kerül jobbra a minta vége?</source>
+        <translation>By how many places does the pattern&apos;s end move right?</translation>
+    </message>
+    <message>
+        <source>Második szabály: csak eggyel</source>
+        <translation>Second rule: by one only</translation>
+    </message>
+    <message>
+        <source>A „z” bejegyzése 0, nem több a már hasonlított karakterek számánál: a bejegyzés visszafelé vinné a mintát, ezért a keresés csak eggyel lép.</source>
+        <translation>The entry of “z” is 0, no more than the characters compared so far: the entry would move the pattern back, so the search moves on by one.</translation>
+    </message>
+    <message>
+        <source>A helyes válasz: csak eggyel lép jobbra.</source>
+        <translation>The right answer: it moves right by one only.</translation>
+    </message>
+    <message>
+        <source>Mit tesz most a keresés?</source>
+        <translation>What does the search do now?</translation>
+    </message>
+    <message>
+        <source>a bejegyzés szerint ugrik</source>
+        <translation>it jumps by the entry</translation>
+    </message>
+    <message>
+        <source>csak eggyel lép jobbra</source>
+        <translation>it moves right by one only</translation>
+    </message>
+    <message>
+        <source>Három átlépés után az „eresz” végig egyezik: megvan a minta.</source>
+        <translation>After three skips “eresz” matches all the way: the pattern is found.</translation>
+    </message>
+    <message>
+        <source>21 hasonlítás, ebből 5 átlépés.</source>
+        <translation>21 comparisons, 5 of them skips.</translation>
+    </message>
+    <message>
+        <source>Diák: a felső keresés táblája és egy eltolás</source>
+        <translation>Slides: the upper search&apos;s table and a shift</translation>
+    </message>
+    <message>
+        <source>Egy lecke diákkal: a Page Down és a Page Up lapoz, minden dia a keresés egy pillanatánál áll meg, és kérdez.</source>
+        <translation>A lesson with slides: Page Down and Page Up turn them, each slide stops at one moment of the search and asks a question.</translation>
+    </message>
+    <message>
+        <source>Diák: az alsó keresés átlépései és két szabálya</source>
+        <translation>Slides: the lower search&apos;s skips and its two rules</translation>
+    </message>
+    <message>
+        <source>Egy lecke diákkal: az átlépő ciklus, aztán az eltolás két szabálya, diánként egy kérdéssel.</source>
+        <translation>A lesson with slides: the skip loop, then the shift&apos;s two rules, a question on every slide.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ablak/diak/diavetito.h"
 #include "ablak/feladatok/vegrehajtas.h"
 #include "ablak/lepkedes/tablaepito.h"
 #include "ablak/mezok/memo.h"
@@ -40,7 +41,7 @@ void Kijelzes::TablaEpult(Panel panel, const std::string& minta) {
   r_.Sor(panel).TablaEpult(minta, r_.Allapot());
   // The entries asked, when tables are filled; during the build, when it
   // is shown step by step.
-  if (!r_.Tablaepites().Be()) r_.kerdezo->TablaEpult(panel, minta);
+  if (!r_.Tablaepites().Be() && !(r_.diak && r_.diak->Ugras())) r_.kerdezo->TablaEpult(panel, minta);
   l.HaZarul();
   r_.Tablaepites().Epult(panel, minta);
   l.HaZarul();
@@ -53,13 +54,17 @@ void Kijelzes::Eltolas(Panel panel, int bejegyzes) {
 
 void Kijelzes::Magyaraz(Panel panel, const Magyarazat& m) {
   r_.Leptetes().HaZarul();
-  if (m.fajta == Esemeny::Eltol || m.fajta == Esemeny::Atlep) r_.kerdezo->Eltolas(panel, m);
+  // A slide on its way to its stop asks nothing.
+  if ((m.fajta == Esemeny::Eltol || m.fajta == Esemeny::Atlep) && !(r_.diak && r_.diak->Ugras()))
+    r_.kerdezo->Eltolas(panel, m);
   r_.Leptetes().HaZarul();  // the window may have closed during the question
 }
 
 void Kijelzes::Parancs(Panel p, bool indit) {
   Vegrehajto::Figyelo figyelo(*r_.vegrehajto, r_.Naplo(), r_.Allapot());
-  indit ? r_.Sor(p).Keress(r_.Allapot(), figyelo) : r_.Sor(p).Tovabb(r_.Allapot(), figyelo);
+  // In front: the slides' count of steps, and a slide's stop.
+  Diavetito::Figyelo dia(*r_.diak, p, indit, figyelo);
+  indit ? r_.Sor(p).Keress(r_.Allapot(), dia) : r_.Sor(p).Tovabb(r_.Allapot(), dia);
 }
 
 void Kijelzes::MintaValtozott() {

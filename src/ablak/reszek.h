@@ -17,6 +17,7 @@
 namespace szk {
 
 class AlsoSavok;
+class Diavetito;
 class Eloadas;
 class EredmenyNaplo;
 class KiserletGomb;
@@ -34,6 +35,9 @@ class Reszek {
   Kerdezo* kerdezo = nullptr;
   // Performing the search step by step, and guessing a command's count.
   Vegrehajto* vegrehajto = nullptr;
+  // The lesson's slides (diak/diavetito.h).
+  Diavetito* diak = nullptr;
+  Diavetito& Diak() { return *diak; }
 
   // The pane rows, each with its pane, buttons, counter and table label.
   PanelSor& Sor(Panel p) { return *sorok_[p == Panel::KMP ? 0 : 1]; }

@@ -1,5 +1,6 @@
 #include "ablak/talalo.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -20,6 +21,8 @@
 #include "ablak/alap/nagyito.h"
 #include "ablak/alap/savok.h"
 #include "ablak/anyag/leckegomb.h"
+#include "ablak/anyag/leckesav.h"
+#include "ablak/diak/diavetito.h"
 #include "ablak/anyag/nyomtatas.h"
 #include "ablak/feladatok/feladatpontok.h"
 #include "ablak/feladatok/gyakorlasablak.h"
@@ -131,6 +134,18 @@ void TfmTalalo::Reszeket() {
                              [this] { return magyarazat_->Mutatott(); });
   leckek_->btLecke->menu()->addSeparator();
   leckek_->btLecke->menu()->addAction(nyomtatas_->acNyomtatas);
+  // The slides: presented in a strip under the window, recorded and saved
+  // with the lesson.
+  diak = new Diavetito(this, {edMinta, sorok_[0], sorok_[1], lepteto_, kerdezo, vegrehajto->btVegrehajtas,
+                              epito_, savok_,
+                              [this](std::string k, std::string b) { Panelekbe(std::move(k), std::move(b)); },
+                              [this](Panel p, bool indit) { Parancs(p, indit); },
+                              [this] { leckek_->Sav()->Mutat({}, {}); }});
+  leckek_->diakBetoltve = [this](const Lecke& l) { diak->Betolt(l); };
+  leckek_->diakkal = [this] { return diak->Diakkal(); };
+  leckek_->btLecke->menu()->addSeparator();
+  for (QAction* a : {diak->acFelvetel, diak->acLista, diak->acEloadoi, diak->acKioszto, diak->acTanari})
+    leckek_->btLecke->menu()->addAction(a);
 }
 
 // Fonts (the designed faces and pixel heights, or their installed

@@ -8,6 +8,7 @@
 
 #include "kereses/szoveg.h"
 #include "lecke/belso/celok.h"
+#include "lecke/belso/diak.h"
 #include "szovegbe/betoltes.h"
 #include "szovegbe/fajlnev.h"
 #include "szovegbe/mentes.h"
@@ -122,6 +123,9 @@ void Ir(QByteArray& ki, const QString& s) {
 
 }  // namespace
 
+void lecke::JsonSzoveg(QByteArray& ki, const QString& s) { Ir(ki, s); }
+QString lecke::JsonErtek(const QJsonValue& v) { return Irva(v); }
+
 LeckeHiba::LeckeHiba(const QString& uzenet)
     : std::runtime_error(uzenet.toStdString()), uzenet_(uzenet) {}
 
@@ -160,6 +164,7 @@ Lecke LeckeBol(const QByteArray& json, const QString& ut) {
   l.tempo = Egesz(o, QStringLiteral("tempo"), 0, kLeckeMaxTempo, ut);
   l.kerdez = Egesz(o, QStringLiteral("kerdez"), 0, kLeckeMaxKerdez, ut);
   l.celok = lecke::CelokBol(o, ut);
+  if (verzio >= 2) l.diak = lecke::DiakBol(o, ut);
   return l;
 }
 
@@ -188,7 +193,7 @@ Lecke LeckeOlvas(const QString& ut, Betoltesi* b) {
 QByteArray LeckeJson(const Lecke& l) {
   QByteArray ki = "{\n  ";
   Ir(ki, kVerzioKulcs);
-  ki += ": " + QByteArray::number(kLeckeVerzio);
+  ki += ": " + QByteArray::number(l.diak.empty() ? 1 : 2);
   const auto kulcs = [&ki](const char* k) {
     ki += ",\n  ";
     Ir(ki, QString::fromLatin1(k));
@@ -218,6 +223,10 @@ QByteArray LeckeJson(const Lecke& l) {
   if (!l.celok.empty()) {
     kulcs("celok");
     ki += lecke::CelokJson(l.celok);
+  }
+  if (!l.diak.empty()) {
+    kulcs("diak");
+    ki += lecke::DiakJson(l.diak);
   }
   ki += "\n}\n";
   return ki;

@@ -18,6 +18,9 @@
 // step's length in ms (0–1000); "kerdez" the question mode: 0 off, n a
 // question before every n-th shift (1–3). "celok" the exercise goals the
 // lesson adds to the built-in ones (lecke/belso/celok.h has their form).
+// Version 2 adds "diak", the lesson's slides (lecke/diak.h); a lesson
+// without slides is still written as version 1, and a version-1 file's
+// "diak" is an unknown key.
 // Keys the program does not know are ignored.
 //
 // A text is written as the characters of its Windows-1250 bytes, one
@@ -34,6 +37,7 @@
 #include <vector>
 
 #include "gyakorlas/cel.h"
+#include "lecke/diak.h"
 
 namespace szk {
 struct Betoltesi;
@@ -41,7 +45,8 @@ struct Betoltesi;
 
 namespace szk {
 
-inline constexpr int kLeckeVerzio = 1;
+// The newest version this program reads; the one with slides.
+inline constexpr int kLeckeVerzio = 2;
 // The lesson file's extension.
 inline constexpr const char* kLeckeKiterjesztes = "szklecke";
 
@@ -58,6 +63,7 @@ struct Lecke {
   std::optional<int> tempo;     // ms a step
   std::optional<int> kerdez;    // 0 off, else a question before every n-th shift
   std::vector<CelLeiras> celok;  // the lesson's own exercise goals
+  std::vector<Dia> diak;         // the lesson's slides, in order
 
   bool operator==(const Lecke&) const = default;
 };
@@ -88,7 +94,7 @@ Lecke LeckeOlvas(const QString& ut, Betoltesi* b = nullptr);
 
 // The lesson as its file holds it: the keys in a fixed order, "szoveg"
 // when both panes hold the same text, "kmp" and "bm" otherwise; the title,
-// the note and the settings only when set.
+// the note and the settings only when set; version 1 unless it has slides.
 QByteArray LeckeJson(const Lecke& l);
 
 // Writes the lesson to `ut` as a whole or not at all, through

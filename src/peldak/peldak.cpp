@@ -36,6 +36,97 @@ constexpr const char* kTo =
     "hajót. Ott kikötöttek, tüzet raktak, és a parton ülve nézték, ahogy a\r\n"
     "víz fölött lassan eloszlik a pára.\r\n";
 
+using F = DiaKerdes::Fajta;
+using V = DiaKerdes::Valasz;
+
+// The upper search's table and a shift: "abcab" over "abcxabcab".
+constexpr PeldaDia kKmpDiak[] = {
+    {QT_TRANSLATE_NOOP("szk::Peldak", "A felső keresés táblája"),
+     QT_TRANSLATE_NOOP("szk::Peldak",
+                       "A „Keress!” előbb felépíti a KMPTabla-t, a minta végétől az elejéig: "
+                       "minden bejegyzés azt mondja meg, mennyit léphet a minta, ha ott jön az "
+                       "eltérés."),
+     QT_TRANSLATE_NOOP("szk::Peldak",
+                       "Lépjenek végig a táblaépítésen a Magyarázat panelen; a 3. bejegyzés 3, "
+                       "mert a „c” jobbra nem ismétlődik."),
+     {Panel::KMP, 1, DiaAmig::Lepes, 1, true},
+     QT_TRANSLATE_NOOP("szk::Peldak", "Mennyi a KMPTabla 3. bejegyzése?"), F::Szam, V::Szam, 3},
+    {QT_TRANSLATE_NOOP("szk::Peldak", "Az első illesztés"),
+     QT_TRANSLATE_NOOP("szk::Peldak",
+                       "A keresés jobbról balra hasonlít: az első illesztés már a minta utolsó "
+                       "karakterénél elbukik."),
+     QT_TRANSLATE_NOOP("szk::Peldak", "A KMPTabla 5. bejegyzése 1: csak eggyel léphet."),
+     {Panel::KMP, 1, DiaAmig::Lepes, 1},
+     QT_TRANSLATE_NOOP("szk::Peldak", "Hány hellyel lép jobbra a minta ebből az illesztésből?"),
+     F::Szam, V::Eltolas},
+    {QT_TRANSLATE_NOOP("szk::Peldak", "A második illesztés"),
+     QT_TRANSLATE_NOOP("szk::Peldak",
+                       "A második illesztésben két karakter egyezik, aztán a szöveg „x”-e jön."),
+     QT_TRANSLATE_NOOP("szk::Peldak", "A 3. mintakarakternél bukik el (c ≠ x)."),
+     {Panel::KMP, 1, DiaAmig::Lepes, 4},
+     QT_TRANSLATE_NOOP("szk::Peldak", "Melyik mintakarakternél bukik el ez az illesztés?"),
+     F::Valasztas, V::Szam, 2,
+     {QT_TRANSLATE_NOOP("szk::Peldak", "az 5.-nél (b)"),
+      QT_TRANSLATE_NOOP("szk::Peldak", "a 3.-nál (c)"),
+      QT_TRANSLATE_NOOP("szk::Peldak", "sehol: ez találat")}},
+    {QT_TRANSLATE_NOOP("szk::Peldak", "Eltolás a táblából"),
+     QT_TRANSLATE_NOOP("szk::Peldak",
+                       "Az eltérés a minta 3. karakterénél volt: a KMPTabla 3. bejegyzése 3, "
+                       "ennyivel lép jobbra a minta."),
+     QT_TRANSLATE_NOOP("szk::Peldak",
+                       "A kihagyott két illesztés nem illeszkedhet: a Magyarázat panel „Miért "
+                       "nem marad ki találat” része megmutatja."),
+     {Panel::KMP, 1, DiaAmig::Eltolas, 2},
+     QT_TRANSLATE_NOOP("szk::Peldak", "Hová kerül most a minta eleje?"), F::Hely, V::Szam, 5},
+    {QT_TRANSLATE_NOOP("szk::Peldak", "A találat"),
+     QT_TRANSLATE_NOOP("szk::Peldak", "A harmadik illesztés végig egyezik: megvan a minta."),
+     QT_TRANSLATE_NOOP("szk::Peldak", "A számláló 10-et mutat; ebből 4 az első két illesztésé."),
+     {Panel::KMP, 1, DiaAmig::Vege, 1},
+     QT_TRANSLATE_NOOP("szk::Peldak", "Hány hasonlítás kellett a találatig?"), F::Szam,
+     V::Hasonlitasszam},
+};
+
+// The lower search's skip loop and its two shift rules: "eresz" over
+// "ha vesz, ha szesz: az eresz".
+constexpr PeldaDia kBmDiak[] = {
+    {QT_TRANSLATE_NOOP("szk::Peldak", "Az átlépő ciklus"),
+     QT_TRANSLATE_NOOP("szk::Peldak",
+                       "Az alsó keresés minden illesztés előtt átlép minden karaktert, amely "
+                       "nem lehet a minta utolsó karaktere alatt: a BMTabla bejegyzésével ugrik."),
+     QT_TRANSLATE_NOOP("szk::Peldak",
+                       "Az „e” bejegyzése 2, mert az „e” jobb szélső előfordulása kettővel a "
+                       "minta vége előtt áll."),
+     {Panel::BM, 1, DiaAmig::Atlepes, 1, true},
+     QT_TRANSLATE_NOOP("szk::Peldak", "Hol folytatódik a keresés ez után az átlépés után?"),
+     F::Hely, V::Kovetkezo},
+    {QT_TRANSLATE_NOOP("szk::Peldak", "Első szabály: a bejegyzés szerint"),
+     QT_TRANSLATE_NOOP("szk::Peldak",
+                       "A „v” nincs a mintában, bejegyzése 5, több, mint a már hasonlított "
+                       "karakterek száma: a keresés a bejegyzés szerint ugrik."),
+     QT_TRANSLATE_NOOP("szk::Peldak",
+                       "Az 5 a „v” helyétől (a 4.-től) számít: a minta vége a 7. helyről a "
+                       "9.-re kerül, vagyis csak kettővel."),
+     {Panel::BM, 1, DiaAmig::Lepes, 5},
+     QT_TRANSLATE_NOOP("szk::Peldak", "Hány hellyel kerül jobbra a minta vége?"), F::Szam,
+     V::Eltolas},
+    {QT_TRANSLATE_NOOP("szk::Peldak", "Második szabály: csak eggyel"),
+     QT_TRANSLATE_NOOP("szk::Peldak",
+                       "A „z” bejegyzése 0, nem több a már hasonlított karakterek számánál: a "
+                       "bejegyzés visszafelé vinné a mintát, ezért a keresés csak eggyel lép."),
+     QT_TRANSLATE_NOOP("szk::Peldak", "A helyes válasz: csak eggyel lép jobbra."),
+     {Panel::BM, 1, DiaAmig::Lepes, 13},
+     QT_TRANSLATE_NOOP("szk::Peldak", "Mit tesz most a keresés?"), F::Valasztas, V::Szam, 2,
+     {QT_TRANSLATE_NOOP("szk::Peldak", "a bejegyzés szerint ugrik"),
+      QT_TRANSLATE_NOOP("szk::Peldak", "csak eggyel lép jobbra")}},
+    {QT_TRANSLATE_NOOP("szk::Peldak", "A találat"),
+     QT_TRANSLATE_NOOP("szk::Peldak",
+                       "Három átlépés után az „eresz” végig egyezik: megvan a minta."),
+     QT_TRANSLATE_NOOP("szk::Peldak", "21 hasonlítás, ebből 5 átlépés."),
+     {Panel::BM, 1, DiaAmig::Vege, 1},
+     QT_TRANSLATE_NOOP("szk::Peldak", "Hány hasonlítás kellett a találatig?"), F::Szam,
+     V::Hasonlitasszam},
+};
+
 constexpr Pelda kPeldak[] = {
     {"atfedes", QT_TRANSLATE_NOOP("szk::Peldak", "Egymásba érő előfordulások"),
      QT_TRANSLATE_NOOP("szk::Peldak",
@@ -121,6 +212,16 @@ constexpr Pelda kPeldak[] = {
                        "A „víz” csak ékezetes í-vel találat: a „vize” és a „vizén” nem az; a "
                        "„Tisza-tó” kötőjele nem sortörés, a „ví-zen” igen."),
      "víz", kTo, nullptr},
+    {"kmp_diak", QT_TRANSLATE_NOOP("szk::Peldak", "Diák: a felső keresés táblája és egy eltolás"),
+     QT_TRANSLATE_NOOP("szk::Peldak",
+                       "Egy lecke diákkal: a Page Down és a Page Up lapoz, minden dia a "
+                       "keresés egy pillanatánál áll meg, és kérdez."),
+     "abcab", "abcxabcab", nullptr, kKmpDiak},
+    {"bm_diak", QT_TRANSLATE_NOOP("szk::Peldak", "Diák: az alsó keresés átlépései és két szabálya"),
+     QT_TRANSLATE_NOOP("szk::Peldak",
+                       "Egy lecke diákkal: az átlépő ciklus, aztán az eltolás két szabálya, "
+                       "diánként egy kérdéssel."),
+     "eresz", "ha vesz, ha szesz: az eresz", nullptr, kBmDiak},
 };
 
 std::string Bajtok(const char* utf8) { return Kodol(QString::fromUtf8(utf8)).toStdString(); }
@@ -136,6 +237,25 @@ Lecke PeldaLecke(const Pelda& p) {
   l.minta = Bajtok(p.minta);
   l.kmp = Bajtok(p.kmp);
   l.bm = p.bm ? Bajtok(p.bm) : l.kmp;
+  const auto tr = [](const char* s) { return QCoreApplication::translate("szk::Peldak", s); };
+  for (const PeldaDia& pd : p.diak) {
+    Dia d;
+    d.cim = tr(pd.cim);
+    d.megjegyzes = tr(pd.megjegyzes);
+    d.tanari = tr(pd.tanari);
+    d.futas = pd.futas;
+    if (pd.kerdes) {
+      DiaKerdes k;
+      k.fajta = pd.fajta;
+      k.szoveg = tr(pd.kerdes);
+      k.valaszFajta = pd.valaszFajta;
+      k.valasz = pd.valasz;
+      for (const char* le : pd.lehetosegek)
+        if (le) k.lehetosegek.push_back(tr(le));
+      d.kerdes = k;
+    }
+    l.diak.push_back(d);
+  }
   return l;
 }
 

@@ -91,7 +91,7 @@ TEST_F(LeckeTest, BadLessonsAreRefusedWithFileAndFault) {
        "a „szovegkeresesek-lecke” értéke pozitív egész szám legyen, nem \"1\""},
       {"version 0", R"({"szovegkeresesek-lecke": 0})", "pozitív egész szám legyen, nem 0"},
       {"version 1.5", R"({"szovegkeresesek-lecke": 1.5})", "pozitív egész szám legyen, nem 1.5"},
-      {"newer version", R"({"szovegkeresesek-lecke": 2})", "2. változata újabb"},
+      {"newer version", R"({"szovegkeresesek-lecke": 3})", "3. változata újabb"},
       {"pattern a number", R"({"szovegkeresesek-lecke": 1, "minta": 5})",
        "a „minta” értéke nem szöveg, hanem 5"},
       {"title an object", R"({"szovegkeresesek-lecke": 1, "cim": {}})",

@@ -464,9 +464,66 @@ expect_error "--lecke with --minta-fajl" kmp --lecke "$tmp/ora.szklecke" --minta
 expect_error "--lecke missing" kmp --lecke "$tmp/nincs.szklecke"
 grep -q "A lecke nem nyitható meg ($tmp/nincs.szklecke): a fájl nem olvasható" "$tmp/hiba" \
   || { echo "FAIL: --lecke missing: message"; cat "$tmp/hiba"; hibak=$((hibak + 1)); }
-printf '{"szovegkeresesek-lecke": 2}' >"$tmp/ujabb.szklecke"
+printf '{"szovegkeresesek-lecke": 3}' >"$tmp/ujabb.szklecke"
 expect_error "--lecke newer" bm --lecke "$tmp/ujabb.szklecke"
-grep -q "2. változata újabb" "$tmp/hiba" || { echo "FAIL: --lecke newer: message"; hibak=$((hibak + 1)); }
+grep -q "3. változata újabb" "$tmp/hiba" || { echo "FAIL: --lecke newer: message"; hibak=$((hibak + 1)); }
+
+# --- diak: where every slide of a lesson stops ------------------------------
+# The stop read off the trace of the slide's commands (with --miert): the
+# last command's lepes line that the slide's "amig" and "db" name, or its
+# vege line and closing caption.
+megallas() {  # ALG N AMIG DB LESSON
+  "$nyom" "$1" --miert --parancsok "$2" --lecke "$5" | awk -v alg="$1" -v n="$2" -v amig="$3" -v db="$4" '
+    $1 == "keress" || $1 == "tovabb" { if (++p == n) utolso = 1; next }
+    !utolso || kesz { next }
+    $1 == "eltol" { eltol++ }
+    $1 == "lepes" { l++; s = $2; h = $3; c = $4; van = 1; next }
+    van && $1 == "miert" { van = 0; at = ($2 == "atlep"); if (at) atl++
+      if ((amig == "lepes" && l == db) || (amig == "atlepes" && at && atl == db) ||
+          (amig == "eltolas" && eltol >= db)) { print "dia", alg, s, h, c; kesz = 1 } }
+    $1 == "vege" { vs = $2; vh = $3 }
+    $1 == "felirat" && vs != "" { print "dia", alg, vs, vh, $2; kesz = 1 }'
+}
+# Each slide as a lesson of its own: its pattern and text, for the plain trace.
+printf '%s\n' '{"szovegkeresesek-lecke": 2, "minta": "keres", "szoveg": "egy ke-\r\nresés, egy keresés",' \
+  '"kmp": "ke-\r\nres keres", "diak": [' \
+  '{"kereses": "kmp", "amig": "lepes", "db": 3},' \
+  '{"kereses": "bm", "amig": "atlepes", "db": 2, "tablaepites": true},' \
+  '{"kereses": "bm", "parancsok": 2, "amig": "eltolas", "db": 1},' \
+  '{"kereses": "kmp", "parancsok": 2, "amig": "vege"},' \
+  '{"kereses": "kmp", "minta": "aa", "szoveg": "aaaa", "amig": "lepes", "db": 1000},' \
+  '{"kereses": "bm", "minta": "ab", "bm": "xxabyyab", "parancsok": 3, "amig": "lepes", "db": 1}]}' \
+  >"$tmp/diak.szklecke"
+printf '%s\n' '{"szovegkeresesek-lecke": 1, "minta": "keres", "kmp": "ke-\r\nres keres", "bm": "egy ke-\r\nresés, egy keresés"}' >"$tmp/d1.szklecke"
+printf '%s\n' '{"szovegkeresesek-lecke": 1, "minta": "aa", "szoveg": "aaaa"}' >"$tmp/d5.szklecke"
+printf '%s\n' '{"szovegkeresesek-lecke": 1, "minta": "ab", "szoveg": "xxabyyab"}' >"$tmp/d6.szklecke"
+vart=$( {
+  megallas kmp 1 lepes 3 "$tmp/d1.szklecke"
+  megallas bm 1 atlepes 2 "$tmp/d1.szklecke"
+  megallas bm 2 eltolas 1 "$tmp/d1.szklecke"
+  megallas kmp 2 vege 1 "$tmp/d1.szklecke"
+  megallas kmp 1 lepes 1000 "$tmp/d5.szklecke"
+  megallas bm 3 lepes 1 "$tmp/d6.szklecke"
+} | awk '{ $2 = NR " " $2; print }')
+[ "$(printf '%s\n' "$vart" | wc -l)" -eq 6 ] || { echo "FAIL: diak: the trace oracle"; printf '%s\n' "$vart"; hibak=$((hibak + 1)); }
+expect "diak: every slide where the trace of its commands stops" 0 "$vart" -- diak --lecke "$tmp/diak.szklecke"
+expect "diak: --nyelv before the lesson" 0 "$vart" -- diak --nyelv en --lecke "$tmp/diak.szklecke"
+expect "diak: a lesson without slides" 0 "" -- diak --lecke "$tmp/d1.szklecke"
+"$nyom" diak --help | grep -q "dia N ALG S L C" || { echo "FAIL: diak --help"; hibak=$((hibak + 1)); }
+"$nyom" --help | grep -q "szovegkereses-nyom diak \[--nyelv NYELV\] --lecke LECKE" \
+  || { echo "FAIL: --help names diak"; hibak=$((hibak + 1)); }
+printf '%s\n' '{"szovegkeresesek-lecke": 2, "diak": [{}, {"db": 0}]}' >"$tmp/rossz_dia.szklecke"
+for eset in "rossz_dia|a „diak” 2. diájában a „db” értéke legalább 1" "nincs|a fájl nem olvasható"; do
+  nev=${eset%%|*}
+  expect_error "diak: bad lesson $nev" diak --lecke "$tmp/$nev.szklecke"
+  grep -qF "A lecke nem nyitható meg ($tmp/$nev.szklecke): ${eset#*|}" "$tmp/hiba" \
+    || { echo "FAIL: diak: bad lesson $nev: message"; cat "$tmp/hiba"; hibak=$((hibak + 1)); }
+done
+expect_error "diak: no lesson" diak
+expect_error "diak: --lecke without a value" diak --lecke
+expect_error "diak: an unknown option" diak --lecke "$tmp/diak.szklecke" --miert
+expect_error "diak: a word too many" diak --lecke "$tmp/diak.szklecke" masik
+expect_error "diak: a language it does not speak" diak --nyelv xx --lecke "$tmp/diak.szklecke"
 
 # A bad lesson or an unreadable file is told without the help's hint, which
 # cannot help there; a wrong argument keeps it.

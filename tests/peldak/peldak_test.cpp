@@ -214,3 +214,91 @@ TEST(Peldak, LongerTexts) {
 
 }  // namespace
 }  // namespace szk
+
+namespace szk {
+namespace {
+
+// The two lessons with slides: every slide stops where its texts say, and
+// every answer, given or worked out, is the search's own.
+TEST(Peldak, SlidesStopWhereTheirTextsSay) {
+  struct Vart {
+    std::int64_t hasonlitas;
+    Esemeny lepes;  // the stop's step (Vege: none)
+    std::optional<std::int64_t> valasz;  // the answer the search gives
+  };
+  const auto tabla3 = [] {
+    KeresesiAllapot a;
+    KMPTablaKeszit(a, "abcab");
+    return std::int64_t{a.KMPTabla[3]};
+  };
+  struct Eset {
+    const char* azonosito;
+    std::vector<Vart> diak;
+  };
+  const Eset esetek[] = {
+      {"kmp_diak",
+       {{0, Esemeny::Illeszt, tabla3()},
+        {0, Esemeny::Illeszt, 1},
+        {3, Esemeny::Egyezik, 2},   // the pattern's 3rd character fails next: choice 2
+        {4, Esemeny::Illeszt, 5},   // the new start
+        {10, Esemeny::Illeszt, 10}}},  // the end: no step to check
+      {"bm_diak",
+       {{1, Esemeny::Atlep, 7},
+        {5, Esemeny::Elter, 2},
+        {13, Esemeny::Elter, 2},
+        {21, Esemeny::Illeszt, 21}}},  // the end
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.azonosito);
+    const Lecke l = PeldaLecke(Keres(e.azonosito));
+    ASSERT_EQ(l.diak.size(), e.diak.size());
+    EXPECT_EQ(LeckeBol(LeckeJson(l), QStringLiteral("pelda")), l);
+    for (std::size_t i = 0; i < l.diak.size(); ++i) {
+      SCOPED_TRACE(i + 1);
+      const Dia& d = l.diak[i];
+      const Vart& v = e.diak[i];
+      EXPECT_FALSE(d.cim.isEmpty());
+      EXPECT_FALSE(d.megjegyzes.isEmpty());
+      EXPECT_FALSE(d.tanari.isEmpty());
+      ASSERT_TRUE(d.kerdes);
+      const DiaAllas a = DiaMegallas(d.futas, l.minta, d.futas.kereses == Panel::KMP ? l.kmp : l.bm);
+      EXPECT_EQ(a.hasonlitas, v.hasonlitas);
+      EXPECT_EQ(a.vegen, d.futas.amig == DiaAmig::Vege);
+      if (!a.vegen) {
+        ASSERT_TRUE(a.magyarazat);
+        EXPECT_EQ(a.magyarazat->fajta, v.lepes);
+      }
+      const DiaKerdes& k = *d.kerdes;
+      switch (k.valaszFajta) {
+        case DiaKerdes::Valasz::Hasonlitasszam:
+          EXPECT_EQ(a.hasonlitas, v.valasz);
+          break;
+        case DiaKerdes::Valasz::Kovetkezo:
+          EXPECT_EQ(a.kovetkezo, v.valasz);
+          break;
+        case DiaKerdes::Valasz::Eltolas:
+          EXPECT_EQ(a.eltolas, v.valasz);
+          break;
+        case DiaKerdes::Valasz::Szam:
+          EXPECT_EQ(k.valasz, v.valasz);
+          if (k.fajta == DiaKerdes::Fajta::Valasztas) {
+            EXPECT_LE(k.valasz, std::int64_t(k.lehetosegek.size()));
+          }
+      }
+    }
+  }
+  // The stops the fixed answers speak of: the upper lesson's 4th slide
+  // stands on the alignment that starts at its answer, the lower one's 3rd
+  // on a character whose entry is 0 (so it moves on by one).
+  const Lecke kmp = PeldaLecke(Keres("kmp_diak"));
+  EXPECT_EQ(DiaMegallas(kmp.diak[3].futas, kmp.minta, kmp.kmp).magyarazat->K, kmp.diak[3].kerdes->valasz);
+  const Lecke bm = PeldaLecke(Keres("bm_diak"));
+  const DiaAllas a = DiaMegallas(bm.diak[2].futas, bm.minta, bm.bm);
+  KeresesiAllapot t;
+  BMTablaKeszit(t, bm.minta);
+  EXPECT_EQ(t.BMTabla[std::size_t(a.magyarazat->X)], 0);
+  EXPECT_EQ(a.eltolas, 1);
+}
+
+}  // namespace
+}  // namespace szk

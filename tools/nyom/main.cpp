@@ -18,6 +18,7 @@
 
 #include "argumentumok.h"
 #include "gift_parancs.h"
+#include "diak_parancs.h"
 #include "kiserlet_parancs.h"
 #include "osszesit_parancs.h"
 #include "lecke/lecke.h"
@@ -147,6 +148,21 @@ constexpr const char* kSugo = QT_TRANSLATE_NOOP(
     "Hibánál (olvashatatlan fájl, rossz argumentum, túl hosszú minta vagy szöveg)\n"
     "a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.\n");
 
+// The "diak" command's paragraph of the help, after the rest.
+constexpr const char* kDiakSugo = QT_TRANSLATE_NOOP(
+    "szk::Nyom",
+    "\n"
+    "Használat: szovegkereses-nyom diak [--nyelv NYELV] --lecke LECKE\n"
+    "\n"
+    "A diak parancs a lecke minden diájáról egy sort ír, sorrendben: hol áll meg\n"
+    "a dia, ahogy az ablak mutatja:\n"
+    "  dia N ALG S L C    N a dia sorszáma 1-től, ALG a keresése (kmp vagy bm),\n"
+    "                     S L a megállásnál látszó kijelölés (a lepes sor szerint;\n"
+    "                     \"vege\" megállásnál vagy korábbi véget érésnél a\n"
+    "                     parancs végső kijelölése), C a számláló ott (a lepes\n"
+    "                     soré, illetve a parancs utáni felirat)\n"
+    "Rossz leckénél a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.\n");
+
 struct Hiba {
   std::string uzenet;
   bool sugo = false;  // whether the help's hint can help: a wrong argument
@@ -270,7 +286,7 @@ int main(int argc, char** argv) {
       if (o) {
         const int kod = szk::OsszesitKiir(*o, std::cout, std::cerr);
         std::cout.flush();
-        if (!std::cout) throw Hiba{IrasHiba()};
+        if (!std::cout) IrasiHiba(IrasHiba());
         return kod;
       }
       args.assign(1, "--help");
@@ -280,10 +296,26 @@ int main(int argc, char** argv) {
         if (const auto lecke = szk::GiftErtelmez({args.begin() + 1, args.end()})) {
           szk::GiftKiir(*lecke, std::cout);
           std::cout.flush();
-          if (!std::cout) throw Hiba{IrasHiba()};
+          if (!std::cout) IrasiHiba(IrasHiba());
           return 0;
         }
       } catch (const szk::GiftParancsHiba& h) {
+        throw Hiba{h.what()};
+      }
+      args.assign(1, "--help");
+    }
+    if (!args.empty() && args.front() == "diak") {
+      try {
+        if (const auto ut = szk::DiakErtelmez({args.begin() + 1, args.end()})) {
+          std::ios::sync_with_stdio(false);
+          szk::DiakKiir(szk::LeckeOlvas(szk::FajlnevBol(QByteArray::fromStdString(*ut))), std::cout);
+          std::cout.flush();
+          if (!std::cout) IrasiHiba(IrasHiba());
+          return 0;
+        }
+      } catch (const szk::DiakParancsHiba& h) {
+        throw Hiba{h.what(), true};
+      } catch (const szk::LeckeHiba& h) {
         throw Hiba{h.what()};
       }
       args.assign(1, "--help");
@@ -296,6 +328,7 @@ int main(int argc, char** argv) {
     }
     if (!b) {
       std::fputs(NyomUzenet(NyomSzoveg::tr(kSugo)).c_str(), stdout);
+      std::fputs(NyomUzenet(NyomSzoveg::tr(kDiakSugo)).c_str(), stdout);
       if (std::fflush(stdout) != 0 || std::ferror(stdout)) IrasiHiba(IrasHiba());
       return 0;
     }

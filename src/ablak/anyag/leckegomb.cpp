@@ -212,6 +212,7 @@ void Leckek::Betolt(const Lecke& l, const QString& ut) {
   CimBeallit();
   Sav()->Mutat(l.cim, l.megjegyzes);
   emit leckeValtozott(ut, l.cim);
+  if (diakBetoltve) diakBetoltve(l);
 }
 
 void Leckek::Veletlen(const VeletlenBeallitas& b) {
@@ -239,6 +240,14 @@ Lecke Leckek::Jelenlegi() const {
   l.tempo = resz_.tempo->value() * kTempoLepes;
   l.kerdez = resz_.kerdezo->Be() ? resz_.kerdezo->cbGyakorisag->currentIndex() + 1 : 0;
   l.celok = nyitott_.celok;
+  // While slides are presented the panes show a slide's texts: the
+  // lesson's own are the presenter's.
+  if (const std::optional<Lecke> d = diakkal ? diakkal() : std::nullopt) {
+    l.minta = d->minta;
+    l.kmp = d->kmp;
+    l.bm = d->bm;
+    l.diak = d->diak;
+  }
   return l;
 }
 

@@ -85,6 +85,11 @@ class Leckek : public QObject {
 
   // The lesson the window shows, as it would be saved.
   Lecke Jelenlegi() const;
+
+  // The slides' presenter: told every lesson put into the window, and
+  // asked for the lesson with its slides (its own texts) when saving.
+  std::function<void(const Lecke&)> diakBetoltve;
+  std::function<std::optional<Lecke>()> diakkal;
   // The folder the dialogs open in; the last one used.
   QString Mappa() const { return mappa_; }
   void MappaBeallit(const QString& m) { mappa_ = m; }
