@@ -1871,6 +1871,7 @@ max</translation>
     <message>
         <source>Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv NYELV] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]
            szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv NYELV] --lecke LECKE
+           szovegkereses-nyom hoterkep ALGORITMUS [--parancsok N] [--nyelv NYELV] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]
            szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [--valtozatok] [SZÖVEGFÁJL]
 
 A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden
@@ -1941,6 +1942,15 @@ utána jött áthidalás és eltolás után is):
 Példa: printf aaaa | szovegkereses-nyom kmp aa
 Kézikönyvhöz: szovegkereses-nyom bm --mondatok keres szoveg.txt | sed -n &apos;s/^mondat //p&apos;
 
+A hoterkep parancs ugyanazokat a parancsokat futtatja, de lépések helyett azt
+írja ki, hány számolt hasonlítás olvasta a szöveg egyes karaktereit (az
+ablak Hőtérképe):
+  hely P C           a P. karaktert C hasonlítás olvasta (csak C &gt; 0,
+                     növekvő P szerint)
+  kivul C            C számolt hasonlítás nem olvasott szövegkaraktert (a
+                     felső keresés találatonkénti plusz hasonlítása, a szöveg
+                     előtti hasonlítás); a C-k összege a számláló
+
 A kiserlet parancs az ablak Kísérlet ablakának mérését végzi el: minden
 mintahosszra hosszanként N mintát vág ki a szöveg véletlen helyeiről, és
 mindegyikkel lefuttatja mindkét keresést (&quot;Keress!&quot;, majd &quot;Tovább!&quot;, amíg
@@ -1965,6 +1975,7 @@ a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.
 </source>
         <translation>Usage: szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv LANGUAGE] (PATTERN | --minta-fajl FILE) [TEXTFILE]
        szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv LANGUAGE] --lecke LESSON
+       szovegkereses-nyom hoterkep ALGORITHM [--parancsok N] [--nyelv LANGUAGE] (PATTERN | --minta-fajl FILE) [TEXTFILE]
        szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [--valtozatok] [TEXTFILE]
 
 Runs the searches of the Szövegkeresések window on a text file and prints
@@ -2037,6 +2048,15 @@ The --mondatok line comes after all other lines of its step (after the
 
 Example: printf aaaa | szovegkereses-nyom kmp aa
 For a handout: szovegkereses-nyom bm --mondatok keres text.txt | sed -n &apos;s/^mondat //p&apos;
+
+The hoterkep command runs the same commands, but instead of the steps it
+prints how many counted comparisons read each character of the text (the
+window&apos;s Heat map):
+  hely P C           character P was read by C comparisons (only C &gt; 0,
+                     in increasing P)
+  kivul C            C counted comparisons read no text character (the upper
+                     search&apos;s extra comparison per match, a comparison before
+                     the text); the Cs add up to the counter
 
 The kiserlet command runs the measurement of the window&apos;s Experiment window:
 for every pattern length it cuts N patterns of that length from random places
