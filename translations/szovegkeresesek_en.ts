@@ -1170,6 +1170,10 @@ max</translation>
         <source> (megszakítva)</source>
         <translation> (cancelled)</translation>
     </message>
+    <message>
+        <source>&amp;Verseny</source>
+        <translation>&amp;Race</translation>
+    </message>
 </context>
 <context>
     <name>szk::KiserletModul</name>
@@ -2967,6 +2971,143 @@ Guesses – KMP: %5 / %6, BM: %7 / %8</translation>
     <message>
         <source>Mégse</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>szk::VersenyLap</name>
+    <message>
+        <source>A felső szöveg</source>
+        <translation>The upper text</translation>
+    </message>
+    <message>
+        <source>Véletlen, %1 betű</source>
+        <translation>Random, %1 letters</translation>
+    </message>
+    <message>
+        <source>Változat nélkül</source>
+        <translation>No variant</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>T&amp;empó:</source>
+        <translation>T&amp;empo:</translation>
+    </message>
+    <message>
+        <source>Szü&amp;net</source>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>&amp;Lépés</source>
+        <translation>&amp;Step</translation>
+    </message>
+    <message>
+        <source>Új&amp;ra</source>
+        <translation>&amp;Restart</translation>
+    </message>
+    <message>
+        <source>Min versenyez a két keresés: a felső szövegen, egy véletlen szövegen (a Mag szerint) vagy egy példa szövegén</source>
+        <translation>What the two searches race on: the upper text, a random text (by the Seed) or an example&apos;s text</translation>
+    </message>
+    <message>
+        <source>Egy hasonlítás ideje; 0: várakozás nélkül</source>
+        <translation>The time of one comparison; 0: no waiting</translation>
+    </message>
+    <message>
+        <source>A mintamező mintájával új versenyt indít</source>
+        <translation>Starts a new race with the pattern field&apos;s pattern</translation>
+    </message>
+    <message>
+        <source>Lenyomva a verseny áll; a Lépés egy hasonlítást enged tovább</source>
+        <translation>While down the race stands still; Step lets one comparison through</translation>
+    </message>
+    <message>
+        <source>Mindenki egy hasonlítással továbblép</source>
+        <translation>Every runner moves on by one comparison</translation>
+    </message>
+    <message>
+        <source>Ugyanaz a verseny elölről</source>
+        <translation>The same race from the start</translation>
+    </message>
+    <message>
+        <source>Soronként egy keresés: a szöveg sávja a mostani illesztéssel, alatta a hőtérkép: minél sötétebb, annál több hasonlítás olvasta</source>
+        <translation>One search a row: the text&apos;s strip with the current alignment, below it the heat map: the darker, the more comparisons read it</translation>
+    </message>
+    <message>
+        <source>Egy tankönyvi változat is versenyez a két kereséssel</source>
+        <translation>A textbook variant races the two searches too</translation>
+    </message>
+    <message>
+        <source>A verseny szövege</source>
+        <translation>The race&apos;s text</translation>
+    </message>
+    <message>
+        <source>Változat</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Tempó</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Verseny</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>Hiba: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>%1 hosszú minta, %2, %3 karakter.</source>
+        <extracomment>%1 the pattern&apos;s length, %2 the text&apos;s name, %3 its length.</extracomment>
+        <translation>Pattern of %1 characters, %2, %3 characters.</translation>
+    </message>
+    <message>
+        <source>Vége: %1.</source>
+        <translation>End: %1.</translation>
+    </message>
+    <message>
+        <source>Most: %1.</source>
+        <translation>Now: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2 karakter · mintahossz: %3 · egy minta</source>
+        <extracomment>%1 the text&apos;s name, %2 its length, %3 the pattern&apos;s length.</extracomment>
+        <translation>%1, %2 characters · pattern length: %3 · one pattern</translation>
+    </message>
+    <message>
+        <source> · %1 hasonlítás után</source>
+        <translation> · after %1 comparisons</translation>
+    </message>
+    <message>
+        <source>In&amp;dul</source>
+        <translation>&amp;Go</translation>
+    </message>
+</context>
+<context>
+    <name>szk::VersenyNezet</name>
+    <message>
+        <source>fej fej mellett</source>
+        <translation>neck and neck</translation>
+    </message>
+    <message>
+        <source>a %1 %2 hasonlítással előrébb</source>
+        <extracomment>%1 the leader&apos;s name (KMP, BM, a variant), %2 how many comparisons.</extracomment>
+        <translation>%1 is %2 comparisons ahead</translation>
+    </message>
+    <message>
+        <source>%1: kész, %2 hasonlítás · %3. hely</source>
+        <translation>%1: finished, %2 comparisons · place %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 hasonlítás</source>
+        <translation>%1: %2 comparisons</translation>
+    </message>
+    <message>
+        <source>hasonlítás karakterenként:</source>
+        <translation>comparisons a character:</translation>
     </message>
 </context>
 </TS>

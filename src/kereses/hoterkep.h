@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -167,5 +168,34 @@ class HoterkepGyujto : public Kijelzo {
   // What the pause does beside the heat map.
   virtual void Szunet(int n) { (void)n; }
 };
+
+// The heat map's colours, the same in the panes, the race and the run
+// picture: the viridis scale from light yellow (one count) to dark violet
+// (the most), which stays ordered by lightness, so apart for colour-blind
+// viewers and on a washed-out projector. `t` runs from 0 (one count) to 1
+// (the most).
+struct HoSzin {
+  std::uint8_t r, g, b;
+};
+inline HoSzin HoSzine(double t) {
+  static constexpr HoSzin kSkala[] = {{253, 231, 37}, {189, 223, 38}, {122, 209, 81},
+                                      {68, 191, 112}, {34, 168, 132}, {33, 145, 140},
+                                      {42, 120, 142}, {53, 95, 141},  {65, 68, 135},
+                                      {72, 36, 117},  {68, 1, 84}};
+  constexpr int kUtolso = int(std::size(kSkala)) - 1;
+  t = t < 0 ? 0 : t > 1 ? 1 : t;
+  const double x = t * kUtolso;
+  const int i = x >= kUtolso ? kUtolso - 1 : int(x);
+  const double f = x - i;
+  const auto keverd = [f](std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(a + (b - a) * f + 0.5);
+  };
+  return {keverd(kSkala[i].r, kSkala[i + 1].r), keverd(kSkala[i].g, kSkala[i + 1].g),
+          keverd(kSkala[i].b, kSkala[i + 1].b)};
+}
+// The colour of count `db` (>= 1) on a scale whose top is `legtobb`.
+inline HoSzin HoSzine(std::uint64_t db, std::uint64_t legtobb) {
+  return HoSzine(legtobb <= 1 ? 0.0 : double(db - 1) / double(legtobb - 1));
+}
 
 }  // namespace szk

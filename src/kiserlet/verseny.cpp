@@ -87,14 +87,12 @@ std::int64_t VersenyHely(const VersenyFutas& f, std::int64_t t) {
   return f.lepesek[std::size_t(t)].kezdet;
 }
 
-std::int64_t VersenyHatra(const VersenyFutas& f, std::int64_t t, std::int64_t hely) {
-  if (t >= f.hasonlitas) return 0;
-  if (hely > f.n) return f.hasonlitas - t;
-  const auto eleje = f.lepesek.begin() + std::min<std::int64_t>(t, std::int64_t(f.lepesek.size()));
-  const auto it = std::lower_bound(eleje, f.lepesek.end(), hely,
+std::int64_t VersenyEleri(const VersenyFutas& f, std::int64_t hely) {
+  if (hely > f.n) return f.hasonlitas;
+  const auto it = std::lower_bound(f.lepesek.begin(), f.lepesek.end(), hely,
                                    [](const VersenyLepes& l, std::int64_t h) { return l.kezdet < h; });
-  if (it == f.lepesek.end()) return f.hasonlitas - t;  // beyond the ticks held
-  return std::int64_t(it - f.lepesek.begin()) - t;
+  if (it == f.lepesek.end()) return f.hasonlitas;  // beyond the ticks held, or none
+  return std::int64_t(it - f.lepesek.begin());
 }
 
 HoSav::HoSav(std::int64_t n_) : n(std::max<std::int64_t>(0, n_)) {

@@ -49,9 +49,10 @@ VersenyFutas ValtozatVersenye(Valtozat v, const std::string& minta, const std::s
 // Where a run stands after `t` ticks: the start of its alignment, or, once
 // it has made all its ticks, past the text (n + 1).
 std::int64_t VersenyHely(const VersenyFutas& f, std::int64_t t);
-// How many more ticks run `f` needs after `t` to stand where `hely` is (its
-// alignments' starts never go back); past its end, its remaining ticks.
-std::int64_t VersenyHatra(const VersenyFutas& f, std::int64_t t, std::int64_t hely);
+// After how many ticks run `f` first stands at `hely` or beyond (its
+// alignments' starts never go back): the first t with VersenyHely(f, t) >=
+// hely. A lead is the difference of two runs' for the leader's place.
+std::int64_t VersenyEleri(const VersenyFutas& f, std::int64_t hely);
 
 // A heat strip: the counts read in each of at most `kHoSavDb` equal stretches
 // of a text of n positions (one position each when n is that or less).

@@ -108,17 +108,16 @@ TEST(Verseny, VariantTicksAreTheirOwnCount) {
   }
 }
 
-TEST(Verseny, WhereARunStandsAndHowFarBehind) {
+TEST(Verseny, WhereARunStandsAndWhenItGetsThere) {
   VersenyFutas f;
   f.n = 10;
   f.lepesek = {{3, 1, false}, {4, 2, true}, {5, 2, false}, {9, 6, false}};
   f.hasonlitas = 4;
   struct {
-    std::int64_t t, hely, hatra;
-  } const esetek[] = {
-      {0, 1, 0}, {0, 2, 1}, {1, 2, 0}, {0, 3, 3}, {2, 6, 1}, {0, 11, 4}, {3, 11, 1}, {4, 6, 0},
-  };
-  for (const auto& e : esetek) EXPECT_EQ(VersenyHatra(f, e.t, e.hely), e.hatra) << e.t << " " << e.hely;
+    std::int64_t hely, eleri;
+  } const esetek[] = {{-3, 0}, {1, 0}, {2, 1}, {3, 3}, {6, 3}, {7, 4}, {11, 4}};
+  for (const auto& e : esetek) EXPECT_EQ(VersenyEleri(f, e.hely), e.eleri) << e.hely;
+  for (std::int64_t t = 0; t <= 4; ++t) EXPECT_LE(VersenyEleri(f, VersenyHely(f, t)), t) << t;
   EXPECT_EQ(VersenyHely(f, 0), 1);
   EXPECT_EQ(VersenyHely(f, 3), 6);
   EXPECT_EQ(VersenyHely(f, 4), 11);
