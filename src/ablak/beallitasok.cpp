@@ -7,14 +7,14 @@
 #include <QStandardPaths>
 #include <optional>
 
-#include "ablak/betolto.h"
-#include "ablak/kerdezo.h"
-#include "ablak/leckegomb.h"
-#include "ablak/lepteto.h"
-#include "ablak/magyarazatgomb.h"
-#include "ablak/nagyitasvezerlo.h"
-#include "ablak/nagyito.h"
-#include "ablak/tablaepito.h"
+#include "ablak/anyag/betolto.h"
+#include "ablak/feladatok/kerdezo.h"
+#include "ablak/anyag/leckegomb.h"
+#include "ablak/alap/lepteto.h"
+#include "ablak/magyarazat/magyarazatgomb.h"
+#include "ablak/terem/nagyitasvezerlo.h"
+#include "ablak/alap/nagyito.h"
+#include "ablak/lepkedes/tablaepito.h"
 #include "ablak/talalo.h"
 
 namespace szk {

@@ -40,11 +40,11 @@
 #include <optional>
 #include <string>
 
-#include "ablak/betolto.h"
-#include "ablak/kerdezo.h"
-#include "ablak/lepteto.h"
-#include "ablak/panelsor.h"
-#include "ablak/visszajatszas.h"
+#include "ablak/anyag/betolto.h"
+#include "ablak/feladatok/kerdezo.h"
+#include "ablak/alap/lepteto.h"
+#include "ablak/mezok/panelsor.h"
+#include "ablak/lepkedes/visszajatszas.h"
 #include "kereses/allapot.h"
 #include "kereses/kijelzo.h"
 #include "naplo/naplo.h"

@@ -1,0 +1,56 @@
+#include "ablak/terem/eloadas.h"
+
+#include <QPushButton>
+
+#include "ablak/alap/eloado.h"
+#include "ablak/alap/lepteto.h"
+#include "ablak/magyarazat/magyarazatgomb.h"
+#include "ablak/magyarazat/magyarazopanel.h"
+#include "ablak/mezok/panelsor.h"
+#include "ablak/lepkedes/tablaepito.h"
+#include "ablak/lepkedes/visszajatszas.h"
+
+namespace szk {
+
+Eloadas::Eloadas(QWidget* ablak, Lepteto& lepteto, Visszajatszo& vissza, TablaEpito& epito,
+                 PanelSor& felso, PanelSor& also, const MagyarazatGomb& magyarazat)
+    : QObject(ablak),
+      lepteto_(lepteto),
+      vissza_(vissza),
+      epito_(epito),
+      felso_(felso),
+      also_(also),
+      magyarazat_(magyarazat) {
+  for (PanelSor* s : {&felso_, &also_}) {
+    const Panel p = s->panel;
+    connect(s->btKeress, &QPushButton::clicked, this, [this, p] { utolso_ = p; });
+    connect(s->btTovabb, &QPushButton::clicked, this, [this, p] { utolso_ = p; });
+  }
+  connect(&vissza_, &Visszajatszo::lepesMutatva, this, [this](Panel p) { utolso_ = p; });
+  connect(&epito_, &TablaEpito::lepesMutatva, this, [this](Panel p) { utolso_ = p; });
+  eloado_ = new Eloado(
+      ablak, {[this] { lepteto_.btSzunet->click(); },
+              [this] { Lepes(); },
+              [this] { epito_.Elozo(Panelje()); },
+              [this] { epito_.Elso(Panelje()); },
+              [this] { epito_.Utolso(Panelje()); },
+              [this] { Sor(utolso_).btKeress->click(); },
+              [this] {
+                if (Sor(utolso_).btTovabb->isEnabled()) Sor(utolso_).btTovabb->click();
+              }});
+  eloado_->setParent(this);
+}
+
+Panel Eloadas::Panelje() const {
+  const MagyarazoPanel* p = magyarazat_.Letezo();
+  return p && p->isVisible() ? p->Mutatott() : utolso_;
+}
+
+void Eloadas::Lepes() {
+  const Panel p = Panelje();
+  // Replaying: the next recorded step, back to the live one at the end.
+  if (!epito_.Kovet(p)) return epito_.Kovetkezo(p);
+  if (lepteto_.btLepes->isEnabled()) lepteto_.btLepes->click();
+}
+
+}  // namespace szk
