@@ -499,6 +499,37 @@ Press Cancel to stop the program.</translation>
     </message>
 </context>
 <context>
+    <name>szk::HoterkepReteg</name>
+    <message>
+        <source>%1 hasonlítás (%2 egyezés, %3 eltérés)</source>
+        <extracomment>The hint of a character under the heat map: %1 comparisons read it, %2 of them equal, %3 different.</extracomment>
+        <translation>%1 comparisons (%2 equal, %3 different)</translation>
+    </message>
+    <message>
+        <source>szövegen kívül: %1</source>
+        <translation>outside the text: %1</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Hoterkepezo</name>
+    <message>
+        <source>Hőtérkép</source>
+        <translation>Heat map</translation>
+    </message>
+    <message>
+        <source>A szöveg minden karaktere aszerint színezve, hány számolt hasonlítás olvasta a legutóbbi „Keress!” óta; világos: egy, sötét: a legtöbb</source>
+        <translation>Every character of the text tinted by how many counted comparisons read it since the last “Search!”; light: one, dark: the most</translation>
+    </message>
+    <message>
+        <source>A felső mező hőtérképe</source>
+        <translation>The upper pane&apos;s heat map</translation>
+    </message>
+    <message>
+        <source>Az alsó mező hőtérképe</source>
+        <translation>The lower pane&apos;s heat map</translation>
+    </message>
+</context>
+<context>
     <name>szk::IllesztesModell</name>
     <message>
         <source>…</source>

@@ -19,6 +19,7 @@
 #include "ablak/alap/elemek.h"
 #include "ablak/feladatok/feladatpontok.h"
 #include "ablak/alap/festeskorlat.h"
+#include "ablak/hoterkep/hoterkepezo.h"
 #include "ablak/feladatok/gyakorlasablak.h"
 #include "ablak/terem/eloadas.h"
 #include "ablak/kiserlet/kiserletgomb.h"
@@ -102,6 +103,15 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent) {
   vissza_->Indit(*naplo_);
   epito_ = new TablaEpito(this, *lepteto_, *vissza_, [this](Panel p) -> PanelSor& { return Sor(p); });
   magyarazat_ = new MagyarazatGomb(this, *vissza_, *epito_, mmKMP->font());
+  // Beside each pane's counter, left of it.
+  hoterkep_ = new Hoterkepezo(this, mmKMP, mmBM);
+  for (Panel p : {Panel::KMP, Panel::BM})
+    hoterkep_->Gomb(p)->setGeometry(8, Sor(p).lbHasDb->y() - 2, 86, 24);
+  connect(vissza_.get(), &Visszajatszo::valtozott, this, [this](Panel p) {
+    const auto i = vissza_->Mutatott(p);
+    hoterkep_->Visszajatszik(p, vissza_->Kovet(p) || !i ? std::nullopt
+                                                       : std::optional(naplo_->Eldobott(p) + *i));
+  });
   kerdezo = new Kerdezo(this, *lepteto_, [this](Panel p) { return Sor(p).mm; });
   kerdezo->cimkeje = [this](Panel p) { return Sor(p).tablaCimke; };
   epito_->KerdezoBeallit(kerdezo);
@@ -239,7 +249,9 @@ void TfmTalalo::Kijelol(Panel panel, std::int32_t start, std::int32_t hossz) {
   Sor(panel).mm->Kijelol(start, hossz);
 }
 
-void TfmTalalo::Kesleltet(int n) { lepteto_->Kesleltet(n); }
+void TfmTalalo::Kesleltet(int n) {
+  hoterkep_->Kesleltet([&] { lepteto_->Kesleltet(n); });
+}
 
 void TfmTalalo::Felirat(Panel panel, std::int32_t db) {
   lepteto_->HaZarul();
@@ -249,6 +261,7 @@ void TfmTalalo::Felirat(Panel panel, std::int32_t db) {
 void TfmTalalo::TablaEpult(Panel panel, const std::string& minta) {
   lepteto_->HaZarul();
   Sor(panel).TablaEpult(minta, allapot_);
+  hoterkep_->TablaEpult(panel);
   // The entries asked, when tables are filled; during the build, when it
   // is shown step by step.
   if (!epito_->Be()) kerdezo->TablaEpult(panel, minta);
@@ -264,6 +277,7 @@ void TfmTalalo::Eltolas(Panel panel, int bejegyzes) {
 
 void TfmTalalo::Magyaraz(Panel panel, const Magyarazat& m) {
   lepteto_->HaZarul();
+  hoterkep_->Magyaraz(panel, m);
   if (m.fajta == Esemeny::Eltol || m.fajta == Esemeny::Atlep) kerdezo->Eltolas(panel, m);
   lepteto_->HaZarul();  // the window may have closed during the question
 }
@@ -311,6 +325,7 @@ void TfmTalalo::PanelValtozott(Panel p) {
   vegrehajto->SzovegValtozott(p);
   vissza_->Torol(p);
   epito_->Torol(p);
+  hoterkep_->Torol(p);
 }
 
 void TfmTalalo::tmVarakozasTimer() { Kesleltet(1000); }

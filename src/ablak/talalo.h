@@ -58,6 +58,7 @@ class QTimer;
 namespace szk {
 
 class Eloadas;
+class Hoterkepezo;
 class KiserletGomb;
 class Leckek;
 class MagyarazatGomb;
@@ -115,6 +116,8 @@ class TfmTalalo : public QWidget, public Kijelzo {
   // "Táblaépítés": the start commands' table builds shown step by step
   // (tablaepito.h).
   TablaEpito& Tablaepites() { return *epito_; }
+  // "Hőtérkép" beside each pane's counter (hoterkepezo.h).
+  Hoterkepezo& Hoterkepe() { return *hoterkep_; }
 
   // The explanation panel, made on first use.
   MagyarazoPanel* Magyarazo();
@@ -190,6 +193,7 @@ class TfmTalalo : public QWidget, public Kijelzo {
   Eloadas* eloadas_;
   Nyomtatas* nyomtatas_;
   TablaEpito* epito_;
+  Hoterkepezo* hoterkep_;
   bool kozepre_ = true;
   bool ikonVar_ = true;  // the close button's glyph is still to come
   std::unique_ptr<Visszajatszo> vissza_;
