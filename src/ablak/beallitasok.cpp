@@ -15,7 +15,7 @@
 #include "ablak/terem/nagyitasvezerlo.h"
 #include "ablak/alap/nagyito.h"
 #include "ablak/lepkedes/tablaepito.h"
-#include "ablak/talalo.h"
+#include "ablak/reszek.h"
 
 namespace szk {
 namespace {
@@ -44,7 +44,7 @@ QString BeallitasFajl() {
          QStringLiteral("/szovegkeresesek/szovegkereses.conf");
 }
 
-void BeallitasVisszaallit(TfmTalalo& ablak, const QSettings& s) {
+void BeallitasVisszaallit(Reszek& ablak, const QSettings& s) {
   QSlider* tempo = ablak.Leptetes().tbTempo;
   if (const auto n = Szam(s, kTempo, tempo->minimum(), tempo->maximum())) tempo->setValue(*n);
   if (s.contains(kMappa)) ablak.Leckezes().MappaBeallit(s.value(kMappa).toString());
@@ -57,7 +57,7 @@ void BeallitasVisszaallit(TfmTalalo& ablak, const QSettings& s) {
     ablak.Nagyitas().Beallit(*n);
 }
 
-void BeallitasMent(TfmTalalo& w, QSettings& s) {
+void BeallitasMent(Reszek& w, QSettings& s) {
   s.setValue(kTempo, w.Leptetes().tbTempo->value());
   if (!w.Leckezes().Mappa().isEmpty()) s.setValue(kMappa, w.Leckezes().Mappa());
   if (!w.Betoltes().Mappa().isEmpty()) s.setValue(kBetoltesMappa, w.Betoltes().Mappa());

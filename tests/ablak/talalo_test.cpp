@@ -119,7 +119,6 @@ class AblakTest : public QObject {
     QCOMPARE(w->windowTitle(), QStringLiteral("Szövegkeresések"));
     QCOMPARE(w->size(), QSize(660, 580));
     QCOMPARE(w->objectName(), QStringLiteral("fmTalalo"));
-    QCOMPARE(szk::fmTalalo, w);
     QCOMPARE(w->edMinta->text(), QStringLiteral("abcde"));
     QVERIFY(w->mmKMP->Bajtok().empty());
     QVERIFY(w->mmBM->Bajtok().empty());

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -26,5 +27,15 @@ inline constexpr int kCimkeKoz = 6;
 // Moves `l` left, no further than x = 2, as far as it takes for its text
 // to end kCimkeKoz pixels before `mezo`; a label that fits stays put.
 void MezoElott(QLabel* l, const QWidget* mezo);
+
+// Keeps `mezo` within Windows-1250: a character the code page lacks
+// becomes "?" as it is typed or pasted.
+void KodlapraSzur(QLineEdit* mezo);
+
+// What a screen reader says of `ablak`'s direct children: the caption (or
+// the row it belongs to) as the name, the hint as the description, where
+// a component has none of its own; and the window's title and hint for
+// the window.
+void Akadalymentesit(QWidget* ablak);
 
 }  // namespace szk

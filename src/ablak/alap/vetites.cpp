@@ -5,11 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ablak/terem/nagyitasvezerlo.h"
-
 namespace szk {
+namespace {
 
-bool Vetitve(const QWidget* w) { return NagyitasVezerlo::VetitesAlatt(w); }
+constexpr char kVetites[] = "szkVetites";
+
+}  // namespace
+
+bool Vetitve(const QWidget* w) { return w && w->window()->property(kVetites).toBool(); }
+
+void VetitesBeallit(QWidget* ablak, bool be) { ablak->setProperty(kVetites, be); }
 
 int KeretVastag(const QWidget* w) {
   if (!Vetitve(w)) return 0;

@@ -10,8 +10,10 @@ class QWidget;
 
 namespace szk {
 
-// Whether the window of `w` is in projector contrast.
+// Whether the window of `w` is in projector contrast, and turning it on or
+// off for top-level window `ablak` (the zoom control's "Vetítő" does).
 bool Vetitve(const QWidget* w);
+void VetitesBeallit(QWidget* ablak, bool be);
 
 // The width of the frame drawn round a highlight in `w`: none (0) without
 // the contrast, else a line an eighth of the font's height, at least 2 px.

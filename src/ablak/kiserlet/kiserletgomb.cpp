@@ -9,8 +9,8 @@
 #include "ablak/kiserlet/kiserlet_modul.h"
 #include "ablak/alap/lepteto.h"
 #include "ablak/magyarazat/magyarazopanel.h"
+#include "ablak/magyarazat/magyarazatgomb.h"
 #include "ablak/mezok/memo.h"
-#include "ablak/talalo.h"
 #include "ablak/lepkedes/visszajatszas.h"
 #include "peldak/peldak.h"
 #include "szovegbe/kodlap.h"
@@ -26,8 +26,8 @@ struct Ablak {
 
 }  // namespace
 
-KiserletGomb::KiserletGomb(QWidget* ablak, const Memo& felso, const Lepteto& lepteto)
-    : QObject(ablak), ablak_(ablak), felso_(felso), lepteto_(lepteto) {
+KiserletGomb::KiserletGomb(QWidget* ablak, Forrasok forrasok)
+    : QObject(ablak), ablak_(ablak), f_(forrasok) {
   btKiserlet = Gomb(ablak, "btKiserlet", Ablak::tr("Kísérle&t"), 450, 35, 90, 22);
   btKiserlet->setToolTip(Ablak::tr("Mindkét keresés sok, a felső szövegből kivágott mintával: "
                                    "hasonlításszámok grafikonon és táblázatban"));
@@ -54,27 +54,22 @@ void KiserletGomb::Megnyit() {
   k->activateWindow();
 }
 
-Pillanatkep KiserletGomb::FelsoSzoveg() { return felso_.Szoveg(); }
+Pillanatkep KiserletGomb::FelsoSzoveg() { return f_.felso.Szoveg(); }
 
 void KiserletGomb::KilepeskorBezar(QWidget* ablak) {
-  connect(&lepteto_, &Lepteto::kilepesKert, ablak, &QWidget::close);
+  connect(&f_.lepteto, &Lepteto::kilepesKert, ablak, &QWidget::close);
 }
 
 QLocale KiserletGomb::Szamai() { return NyelvSzamai(); }
 
 QString KiserletGomb::KeresesiUzenet(const char* uzenet) { return KeresesUzenet(uzenet); }
 
-// Read by object name, so that nothing of the window's own runs: its Minta()
+// The field itself, so that nothing of the window's own runs: its Minta()
 // is a command's start.
-std::string KiserletGomb::KiserletMinta() {
-  const auto* ed = ablak_->findChild<QLineEdit*>(QStringLiteral("edMinta"));
-  return ed ? Kodol(ed->text()).toStdString() : std::string();
-}
+std::string KiserletGomb::KiserletMinta() { return Kodol(f_.minta.text()).toStdString(); }
 
 Pillanatkep KiserletGomb::PanelSzovege(Panel panel) {
-  if (panel == Panel::KMP) return felso_.Szoveg();
-  const auto* mm = ablak_->findChild<Memo*>(QStringLiteral("mmBM"));
-  return mm ? mm->Szoveg() : std::make_shared<const std::string>();
+  return (panel == Panel::KMP ? f_.felso : f_.also).Szoveg();
 }
 
 std::vector<KiserletPelda> KiserletGomb::PeldaSzovegek() {
@@ -89,12 +84,11 @@ std::vector<KiserletPelda> KiserletGomb::PeldaSzovegek() {
 
 std::optional<Magyarazat> KiserletGomb::MutatottLepes(Panel panel) {
   // The panel as it is: looking must not make it.
-  auto* t = qobject_cast<TfmTalalo*>(ablak_);
-  auto* m = ablak_->findChild<MagyarazoPanel*>(QStringLiteral("pnMagyarazat"));
-  if (!t || !m || !m->isVisible() || m->Mutatott() != panel) return std::nullopt;
-  const std::optional<std::size_t> i = t->Visszajatszas().Mutatott(panel);
+  const MagyarazoPanel* m = f_.magyarazat.Letezo();
+  if (!m || !m->isVisible() || m->Mutatott() != panel) return std::nullopt;
+  const std::optional<std::size_t> i = f_.visszajatszas.Mutatott(panel);
   if (!i) return std::nullopt;
-  return t->Visszajatszas().Lepes(panel, *i).lepes;
+  return f_.visszajatszas.Lepes(panel, *i).lepes;
 }
 
 }  // namespace szk

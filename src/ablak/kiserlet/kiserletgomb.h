@@ -8,22 +8,34 @@
 
 #include "kiserlet_ablak/forras.h"
 
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
 namespace szk {
 
 class Lepteto;
+class MagyarazatGomb;
 class Memo;
+class Visszajatszo;
 
 class KiserletGomb : public QObject, public KiserletForras {
   Q_OBJECT
 
  public:
+  // What the window's parts hold, read when the experiment window asks.
+  struct Forrasok {
+    const QLineEdit& minta;
+    const Memo& felso;
+    const Memo& also;
+    const Lepteto& lepteto;  // told to end, the experiment window closes
+    const Visszajatszo& visszajatszas;
+    const MagyarazatGomb& magyarazat;
+  };
+
   // The button goes into `ablak`'s pattern row; the experiment window is
-  // `ablak`'s child, cuts its patterns from `felso` and closes once
-  // `lepteto` is told to end.
-  KiserletGomb(QWidget* ablak, const Memo& felso, const Lepteto& lepteto);
+  // `ablak`'s child and cuts its patterns from the upper pane.
+  KiserletGomb(QWidget* ablak, Forrasok forrasok);
   ~KiserletGomb() override;
 
   QPushButton* btKiserlet;
@@ -47,8 +59,7 @@ class KiserletGomb : public QObject, public KiserletForras {
   QWidget* Ablaka() const;
 
   QWidget* ablak_;
-  const Memo& felso_;
-  const Lepteto& lepteto_;
+  Forrasok f_;
 };
 
 }  // namespace szk

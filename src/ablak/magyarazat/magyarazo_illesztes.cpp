@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "ablak/terem/nagyitasvezerlo.h"
 #include "ablak/mezok/tablacimke.h"
 #include "ablak/alap/vetites.h"
 #include "ablak/lepkedes/visszajatszas.h"
@@ -147,7 +146,7 @@ void IllesztesNezet::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), palette().base());
   // For a projector: the darker colours of the same palette, white on them,
   // thicker frames and larger, bold marks.
-  const bool vetites = NagyitasVezerlo::VetitesAlatt(this);
+  const bool vetites = Vetitve(this);
   const QColor egyenlo = vetites ? QColor(0x00, 0x72, 0xB2) : kEgyenlo;
   const QColor kulonbozo = vetites ? QColor(0xD5, 0x5E, 0x00) : kKulonbozo;
   const int vastag = vetites ? std::max(2, fontMetrics().height() / 8) : 1;

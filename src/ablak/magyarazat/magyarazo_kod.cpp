@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ablak/terem/nagyitasvezerlo.h"
+#include "ablak/alap/vetites.h"
 
 namespace szk {
 
@@ -50,7 +50,7 @@ void KodNezet::paintEvent(QPaintEvent*) {
   const QFontMetrics fm(f);
   const int sm = QFontMetrics(font()).lineSpacing();
   const int szam = fm.horizontalAdvance(QStringLiteral("▶16 "));
-  const bool vetites = NagyitasVezerlo::VetitesAlatt(this);  // a stronger line for a projector
+  const bool vetites = Vetitve(this);  // a stronger line for a projector
   for (int s = 1; s <= sorok_.size(); ++s) {
     const QRect r(0, 2 + (s - 1) * sm, width(), sm);
     const bool mellek = std::find(utana_.begin(), utana_.end(), s) != utana_.end();

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "ablak/magyarazat/magyarazopanel.h"
-#include "ablak/terem/nagyitasvezerlo.h"
+#include "ablak/alap/vetites.h"
 #include "ablak/mezok/tablacimke.h"
 #include "ablak/feladatok/tablakerdes.h"
 
@@ -157,7 +157,7 @@ void TablaKep::Mutat(Panel p, const std::string& P, const TablaLepes& l, const E
 void TablaKep::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().base());
-  const bool vetites = NagyitasVezerlo::VetitesAlatt(this);
+  const bool vetites = Vetitve(this);
   const int vastag = vetites ? std::max(2, fontMetrics().height() / 8) : 1;
   const int cw = fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 4;
   const int rh = fontMetrics().height() + 4;

@@ -21,6 +21,7 @@
 #include "ablak/magyarazat/magyarazatgomb.h"
 #include "ablak/magyarazat/magyarazopanel.h"
 #include "ablak/alap/nagyito.h"
+#include "ablak/alap/vetites.h"
 
 namespace szk {
 namespace {
@@ -29,8 +30,6 @@ namespace {
 struct Ablak {
   Q_DECLARE_TR_FUNCTIONS(szk::TfmTalalo)
 };
-
-constexpr char kVetites[] = "szkVetites";
 
 int Kerekit(double x) { return static_cast<int>(std::lround(x)); }
 
@@ -227,13 +226,9 @@ void NagyitasVezerlo::TeljesKepernyo() {
 
 bool NagyitasVezerlo::Vetites() const { return btVetites->isChecked(); }
 
-bool NagyitasVezerlo::VetitesAlatt(const QWidget* w) {
-  return w && w->window()->property(kVetites).toBool();
-}
-
 void NagyitasVezerlo::VetitesBe(bool be) {
   if (btVetites->isChecked() != be) return btVetites->setChecked(be);  // comes back here
-  ablak_->setProperty(kVetites, be);
+  VetitesBeallit(ablak_, be);
   PaneluketFest(ablak_, be);
   for (QWidget* w : ablak_->findChildren<QWidget*>()) w->update();
   if (ujraIr_) ujraIr_();  // the table labels' emphasis

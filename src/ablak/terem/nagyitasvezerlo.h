@@ -63,8 +63,6 @@ class NagyitasVezerlo : public QObject {
   // The projector contrast: heavier highlight and marks.
   bool Vetites() const;
   void VetitesBe(bool be);
-  // Whether the window of `w` is in projector contrast.
-  static bool VetitesAlatt(const QWidget* w);
 
  signals:
   void vetitesValtozott(bool be);
