@@ -15,7 +15,7 @@ namespace szk {
 namespace {
 
 // The tint's opacity over the text: the letters stay readable on the darkest.
-constexpr int kAtlatszo = 150;
+constexpr int kAtlatszo = 120;
 
 QColor Szin(std::uint64_t db, std::uint64_t legtobb, int alfa = 255) {
   const HoSzin h = HoSzine(db, legtobb);
@@ -162,11 +162,9 @@ void HoterkepReteg::paintEvent(QPaintEvent*) {
     p.drawText(QRect(x, y, fm.horizontalAdvance(s), doboz), Qt::AlignCenter, s);
     x += fm.horizontalAdvance(s) + 2;
     const QRect d(x, y + 1, doboz - 2, doboz - 2);
-    if (db == 0) {
-      p.fillRect(d, Qt::white);
-    } else {
-      p.fillRect(d, Szin(db, legtobb));
-    }
+    // As over the text: the tint over the pane's white.
+    p.fillRect(d, Qt::white);
+    if (db > 0) p.fillRect(d, Szin(db, legtobb, kAtlatszo));
     p.setPen(QColor(120, 120, 120));
     p.drawRect(d);
     x += doboz + 2 * koz;

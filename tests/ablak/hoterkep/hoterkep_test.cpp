@@ -5,6 +5,7 @@
 // at the end the trace tool's own output. The hint and the legend say what
 // it shows. With SZK_KEPEK set, pictures in both languages, at 100 % and
 // at 200 %.
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -56,14 +57,14 @@ char* toString(const Allas& a) {
 }
 
 // The same commands outside the window: the trace tool's display, with the
-// map as it stood at each step of the pane since its last start, and a
-// nested command in the pause of step `beagyazva` (counted as the window
-// counts its record's steps).
-struct Minta final : szk::HoterkepGyujto {
+// map as it stood at each step, all of them in the order shown and those
+// since the pane's last start (the record's), and a nested command in the
+// pause of shown step `beagyazva`.
+struct Kivul final : szk::HoterkepGyujto {
   szk::KeresesiAllapot a;
   std::string minta, szoveg;
   Panel panel = Panel::KMP;
-  std::vector<Allas> lepesek;
+  std::vector<Allas> lepesek, mind;
   int beagyazva = -1;
   bool beagyazottKeress = false;
   std::string Minta() override { return minta; }
@@ -76,10 +77,13 @@ struct Minta final : szk::HoterkepGyujto {
   }
   void Magyaraz(Panel p, const szk::Magyarazat& x) override {
     HoterkepGyujto::Magyaraz(p, x);
-    if (szk::LepesE(x.fajta)) lepesek.push_back(AllasA(Terkep(p)));
+    if (szk::LepesE(x.fajta)) {
+      lepesek.push_back(AllasA(Terkep(p)));
+      mind.push_back(lepesek.back());
+    }
   }
   void Szunet(int) override {
-    if (int(lepesek.size()) - 1 != beagyazva) return;
+    if (int(mind.size()) - 1 != beagyazva) return;
     beagyazva = -1;
     Parancs(!beagyazottKeress);
   }
@@ -145,8 +149,9 @@ class HoterkepTest : public QObject {
     QTest::newRow("bm bridge before the text") << bm << QByteArray("ab") << QByteArray("-\r\nb") << -1 << false;
     QTest::newRow("kmp text shorter") << kmp << QByteArray("abcdef") << QByteArray("abc") << -1 << false;
     QTest::newRow("bm text shorter") << bm << QByteArray("abcdef") << QByteArray("abc") << -1 << false;
-    QTest::newRow("kmp nested continue after a match") << kmp << QByteArray("ab") << QByteArray("abxab abab") << 1 << false;
-    QTest::newRow("bm nested continue") << bm << QByteArray("ab") << QByteArray("xxabxab abab") << 2 << false;
+    // In the second command's pauses, once "Tovább!" is on.
+    QTest::newRow("kmp nested continue") << kmp << QByteArray("ab") << QByteArray("abxab abab") << 4 << false;
+    QTest::newRow("bm nested continue") << bm << QByteArray("ab") << QByteArray("xxabxab abab") << 3 << false;
     QTest::newRow("kmp nested start") << kmp << QByteArray("ab") << QByteArray("abxab abab") << 3 << true;
     QTest::newRow("bm nested start") << bm << QByteArray("ab") << QByteArray("xxabxab abab") << 2 << true;
   }
@@ -166,7 +171,7 @@ class HoterkepTest : public QObject {
     Kattint(h.Gomb(p));
     QVERIFY(h.Be(p));
 
-    Minta vart;
+    Kivul vart;
     vart.panel = p;
     vart.minta = minta.toStdString();
     vart.szoveg = szoveg.toStdString();
@@ -180,9 +185,12 @@ class HoterkepTest : public QObject {
     bool beagyazott = false;
     auto kapcsolat = connect(&v, &szk::Visszajatszo::lepesMutatva, this, [&](Panel q) {
       if (q != p) return;
-      const std::size_t i = v.Meret(p) - 1;
-      ++lepesek;
-      if (i >= vart.lepesek.size() || AllasA(h.Mutatott(p)) != vart.lepesek[i]) ++hibak;
+      const std::size_t i = std::size_t(lepesek++);
+      if (i >= vart.mind.size() || AllasA(h.Mutatott(p)) != vart.mind[i]) {
+        if (hibak++ == 0)
+          qWarning("step %zu: %s, outside the window %s", i, toString(AllasA(h.Mutatott(p))),
+                   i < vart.mind.size() ? toString(vart.mind[i]) : "none");
+      }
       if (!beagyazott && int(i) == beagyazva) {
         beagyazott = true;  // clicked as a user does, in the step's pause
         QTimer::singleShot(0, this, [&] { Kattint(keress ? btKeress : btTovabb); });
@@ -196,7 +204,7 @@ class HoterkepTest : public QObject {
     }
     disconnect(kapcsolat);
     QCOMPARE(hibak, 0);
-    QVERIFY(lepesek >= int(vart.lepesek.size()));
+    QCOMPARE(lepesek, int(vart.mind.size()));
     QCOMPARE(AllasA(h.Elo(p)), AllasA(vart.Terkep(p)));
     // The counter's caption is the map's sum.
     QCOMPARE((p == Panel::KMP ? w->lbHasDbKMP : w->lbHasDbBM)->text(),
@@ -214,10 +222,9 @@ class HoterkepTest : public QObject {
       v.Ugrik(p, i);
       QCOMPARE(AllasA(h.Mutatott(p)), vart.lepesek[i]);
     }
-    if (v.Meret(p) > 0) {
-      v.Utolso(p);
-      QCOMPARE(AllasA(h.Mutatott(p)), AllasA(h.Elo(p)));
-    }
+    // Back to what the searches showed last: the live counts.
+    v.Elo(p);
+    QCOMPARE(AllasA(h.Mutatott(p)), AllasA(h.Elo(p)));
   }
 
   // The hint and the legend; an edit clears the map, "Keress!" starts it
@@ -231,23 +238,25 @@ class HoterkepTest : public QObject {
     Kattint(h.Gomb(Panel::BM));
     szk::HoterkepReteg* r = h.Reteg(Panel::BM);
     QVERIFY(r->isVisible());
-    // "ab" over "xbab ab": the lower search reads position 2 (a mismatch)
-    // and then the first match's 4 and 3.
-    QCOMPARE(r->Sugo(2), QStringLiteral("1 hasonlítás (0 egyezés, 1 eltérés)"));
+    // "ab" over "xbab ab": the lower search matches 2 and fails at 1, skips
+    // from 3, then matches 4 and 3.
+    QCOMPARE(r->Sugo(1), QStringLiteral("1 hasonlítás (0 egyezés, 1 eltérés)"));
+    QCOMPARE(r->Sugo(3), QStringLiteral("2 hasonlítás (1 egyezés, 1 eltérés)"));
     QCOMPARE(r->Sugo(4), QStringLiteral("1 hasonlítás (1 egyezés, 0 eltérés)"));
-    QCOMPARE(r->Sugo(1), QStringLiteral("0 hasonlítás (0 egyezés, 0 eltérés)"));
     QCOMPARE(r->Kivul(), QStringLiteral("szövegen kívül: 0"));
     QVERIFY(!r->Keret(2).isEmpty());
     w->mmKMP->SzovegBeallit("aab");
     w->edMinta->setText(QStringLiteral("ab"));
     Kattint(h.Gomb(Panel::KMP));
     Kattint(w->btKeressKMP);
-    // Positions 2 and 1 read once each (a mismatch, then the match's), 3 twice.
-    QCOMPARE(h.Reteg(Panel::KMP)->Sugo(3), QStringLiteral("2 hasonlítás (1 egyezés, 1 eltérés)"));
+    // The upper search fails at 2, then matches 3 and 2, and counts the
+    // match besides; 1 is never read.
+    QCOMPARE(h.Reteg(Panel::KMP)->Sugo(2), QStringLiteral("2 hasonlítás (1 egyezés, 1 eltérés)"));
+    QCOMPARE(h.Reteg(Panel::KMP)->Sugo(1), QStringLiteral("0 hasonlítás (0 egyezés, 0 eltérés)"));
     QCOMPARE(h.Reteg(Panel::KMP)->Kivul(), QStringLiteral("szövegen kívül: 1"));
     // The picture: tinted where read, untinted elsewhere.
     const QImage kep = w->mmKMP->viewport()->grab().toImage();
-    const QRect k3 = h.Reteg(Panel::KMP)->Keret(3);
+    const QRect k3 = h.Reteg(Panel::KMP)->Keret(2);
     QVERIFY(!k3.isEmpty());
     const QColor c = kep.pixelColor(k3.left() + 1, k3.bottom() - 1);
     QVERIFY2(c != QColor(Qt::white), qPrintable(c.name()));
@@ -272,7 +281,7 @@ class HoterkepTest : public QObject {
       Kattint(e.Hoterkepe().Gomb(Panel::KMP));
       Kattint(e.btKeressKMP);
       QCOMPARE(e.Hoterkepe().Gomb(Panel::KMP)->text(), QStringLiteral("Heat map"));
-      QCOMPARE(e.Hoterkepe().Reteg(Panel::KMP)->Sugo(3), QStringLiteral("2 comparisons (1 equal, 1 different)"));
+      QCOMPARE(e.Hoterkepe().Reteg(Panel::KMP)->Sugo(2), QStringLiteral("2 comparisons (1 equal, 1 different)"));
       QCOMPARE(e.Hoterkepe().Reteg(Panel::KMP)->Kivul(), QStringLiteral("outside the text: 1"));
     }
     szk::NyelvBeallit(QStringLiteral("hu"));
