@@ -91,30 +91,51 @@ void HoterkepReteg::Helyek() {
   const QRect v = memo_->viewport()->rect();
   elso_ = std::max<std::int64_t>(1, memo_->KarakterHelyen(v.topLeft()));
   const std::int64_t utolso = std::min(n, memo_->KarakterHelyen(v.bottomRight()) + 1);
-  if (elso_ > utolso) return;
-  QTextCursor c(memo_->document());
-  const int doks = memo_->document()->characterCount() - 1;
-  const int szeles = memo_->fontMetrics().horizontalAdvance(u'M');
-  for (std::int64_t P = elso_; P <= utolso; ++P) {
+  // Each place is worked out when first needed: most characters in view
+  // may never be read.
+  if (elso_ <= utolso) helyek_.assign(std::size_t(utolso - elso_ + 1), QRect());
+}
+
+QRect HoterkepReteg::Hely(std::int64_t P) {
+  if (!helyekJok_) Helyek();
+  if (P < elso_ || P >= elso_ + std::int64_t(helyek_.size())) return {};
+  QRect& r = helyek_[std::size_t(P - elso_)];
+  if (r.isNull()) {
+    QTextCursor c(memo_->document());
+    const int doks = memo_->document()->characterCount() - 1;
+    const int szeles = memo_->fontMetrics().horizontalAdvance(u'M');
     c.setPosition(int(std::min<std::int64_t>(memo_->DokPozicio(P), doks)));
     const QRect eleje = memo_->cursorRect(c);
-    int w = szeles;
+    int w = szeles / 2;  // a line break: a narrow mark after the line's end
     if (!c.atBlockEnd()) {
+      w = szeles;
       QTextCursor d = c;
       d.movePosition(QTextCursor::NextCharacter);
       const QRect vege = memo_->cursorRect(d);
       if (vege.top() == eleje.top() && vege.left() > eleje.left()) w = vege.left() - eleje.left();
-    } else {
-      w = szeles / 2;  // a line break: a narrow mark after the line's end
     }
-    helyek_.push_back(QRect(eleje.left(), eleje.top(), w, eleje.height()));
+    r = QRect(eleje.left(), eleje.top(), w, eleje.height());
   }
+  return r;
 }
 
-QRect HoterkepReteg::Keret(std::int64_t P) const {
-  const_cast<HoterkepReteg*>(this)->Helyek();
-  if (P < elso_ || P >= elso_ + std::int64_t(helyek_.size())) return {};
-  return helyek_[std::size_t(P - elso_)];
+QRect HoterkepReteg::Keret(std::int64_t P) const { return const_cast<HoterkepReteg*>(this)->Hely(P); }
+
+QRect HoterkepReteg::Jelmagyarazat() const {
+  // Wide enough for any legend this pane's font draws: the bottom right
+  // corner's strip.
+  const int magas = std::max(9, memo_->fontMetrics().height() * 3 / 4) * 3 + 16;
+  return QRect(width() / 2, height() - magas, width() - width() / 2, magas);
+}
+
+void HoterkepReteg::Frissit(std::int64_t tol, std::int64_t ig) {
+  if (!isVisible()) return;
+  if (!helyekJok_) return update();  // everything moved
+  QRegion r(Jelmagyarazat());
+  const std::int64_t a = std::max(tol, elso_), b = std::min(ig, elso_ + std::int64_t(helyek_.size()) - 1);
+  for (std::int64_t P = a; P <= b; ++P)
+    if (terkep_->At(P).Db() > 0) r += Hely(P);
+  update(r);
 }
 
 void HoterkepReteg::paintEvent(QPaintEvent*) {
@@ -128,7 +149,7 @@ void HoterkepReteg::paintEvent(QPaintEvent*) {
     if (P > meret) break;
     const std::uint32_t db = terkep_->At(P).Db();
     if (db == 0) continue;
-    p.fillRect(helyek_[i], Szin(db, legtobb, kAtlatszo));
+    p.fillRect(Hely(P), Szin(db, legtobb, kAtlatszo));
   }
 
   // The legend, in the bottom right corner: 1 … the most, each count its

@@ -37,21 +37,27 @@ class HoterkepReteg : public QWidget {
   // Where character P's tint is drawn, in the viewport; empty when P is
   // not in view or outside the text.
   QRect Keret(std::int64_t P) const;
+  // Repaints what changed when the counts of positions tol .. ig did: their
+  // places in view and the legend. The rest of the pane is not painted again.
+  void Frissit(std::int64_t tol, std::int64_t ig);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  // The characters in view and their places, worked out again only after
-  // a scroll, a resize or an edit: a search step changes only the counts.
+  // The characters in view, worked out again only after a scroll, a resize
+  // or an edit (a search step changes only the counts); and a character's
+  // place, worked out when first needed.
   void Helyek();
+  QRect Hely(std::int64_t P);
+  QRect Jelmagyarazat() const;  // where the legend is drawn
 
   Memo* memo_;
   const Hoterkep* terkep_ = nullptr;
   bool helyekJok_ = false;
   std::int64_t elso_ = 0;       // the first character in view
-  std::vector<QRect> helyek_;  // its place and the next ones'
+  std::vector<QRect> helyek_;  // its place and the next ones' (null: not yet known)
 };
 
 }  // namespace szk

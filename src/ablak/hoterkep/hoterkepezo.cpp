@@ -1,6 +1,8 @@
 #include "ablak/hoterkep/hoterkepezo.h"
 
 #include <QPushButton>
+#include <algorithm>
+#include <climits>
 
 #include "ablak/alap/elemek.h"
 #include "ablak/alap/festeskorlat.h"
@@ -72,7 +74,11 @@ void Hoterkepezo::Naploz(Panel p, const Olvasas& o) {
     s.olvasasok.push_back(v);
     ++s.olvasasDb;
   };
-  if (o.P > 0) egy((static_cast<std::uint32_t>(o.P) << 1) | (o.egyezik ? 1u : 0u));
+  if (o.P > 0) {
+    egy((static_cast<std::uint32_t>(o.P) << 1) | (o.egyezik ? 1u : 0u));
+    s.tol = std::min<std::int64_t>(s.tol, o.P);
+    s.ig = std::max<std::int64_t>(s.ig, o.P);
+  }
   for (int k = 0; k < o.kivul; ++k) egy(0);
   while (s.olvasasok.size() > kNaploKorlat) {
     s.olvasasok.pop_front();
@@ -94,7 +100,6 @@ void Hoterkepezo::Magyaraz(Panel p, const Magyarazat& x) {
       ++s.elsoLepes;
     }
   }
-  Sav_(p).piszkos = true;
 }
 
 const Hoterkep& Hoterkepezo::Mutatott(Panel p) const {
@@ -139,13 +144,25 @@ void Hoterkepezo::Visszajatszik(Panel p, std::optional<std::uint64_t> lepes) {
     s.vissza.reset();
   }
   if (Be(p)) s.reteg->Mutat(&Mutatott(p));
+  s.piszkos = true;
 }
 
 void Hoterkepezo::Frissit(Panel p) {
   Sav& s = Sav_(p);
-  if (!s.piszkos) return;
+  const std::uint32_t legtobb = Mutatott(p).Legtobb();
+  if (s.legtobb != legtobb) s.piszkos = true;  // every colour moves on the scale
+  s.legtobb = legtobb;
+  const std::int64_t kivul = Mutatott(p).Kivul();
+  if (Be(p)) {
+    if (s.piszkos)
+      s.reteg->update();
+    else if (s.tol <= s.ig || s.kivul != kivul)
+      s.reteg->Frissit(s.tol, s.ig);
+  }
+  s.kivul = kivul;
   s.piszkos = false;
-  if (Be(p)) s.reteg->update();
+  s.tol = INT64_MAX;
+  s.ig = 0;
 }
 
 }  // namespace szk

@@ -54,7 +54,6 @@ class Hoterkepezo : public QObject {
     talalatUtan_ = false;
     koveto_.Kesleltet(szunet);
     if (talalat) Naploz(Panel::KMP, Olvasas{0, false, 1});
-    ElokeszitKell();
   }
 
   // The pane's text changed: its counts no longer fit it.
@@ -86,7 +85,12 @@ class Hoterkepezo : public QObject {
     Hoterkep visszaTerkep;                         // the counts up to its reads
     std::uint64_t visszaPont = 0;                  // what visszaTerkep holds: reads 0 .. visszaPont
     bool visszaJo = false;
+    // What changed since the layer was last brought up to date: the
+    // positions read, or everything (a new map, another scale).
     bool piszkos = true;
+    std::int64_t tol = INT64_MAX, ig = 0;
+    std::uint32_t legtobb = 0;
+    std::int64_t kivul = 0;
   };
   Sav& Sav_(Panel p) { return p == Panel::KMP ? kmp_ : bm_; }
   const Sav& Sav_(Panel p) const { return p == Panel::KMP ? kmp_ : bm_; }
@@ -95,7 +99,6 @@ class Hoterkepezo : public QObject {
   // Brings visszaTerkep to reads 0 .. pont.
   void Visszaall(Panel p, std::uint64_t pont);
   void Frissit(Panel p);  // the layer, before a paint
-  void ElokeszitKell() { kmp_.piszkos = bm_.piszkos = true; }
 
   HoterkepKoveto koveto_;
   Sav kmp_, bm_;
