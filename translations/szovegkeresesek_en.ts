@@ -1202,8 +1202,8 @@ max</translation>
         <translation> (cancelled)</translation>
     </message>
     <message>
-        <source>&amp;Verseny</source>
-        <translation>&amp;Race</translation>
+        <source>Versen&amp;y</source>
+        <translation>R&amp;ace</translation>
     </message>
 </context>
 <context>
@@ -3024,19 +3024,11 @@ Guesses – KMP: %5 / %6, BM: %7 / %8</translation>
     </message>
     <message>
         <source>T&amp;empó:</source>
-        <translation>T&amp;empo:</translation>
-    </message>
-    <message>
-        <source>Szü&amp;net</source>
-        <translation>Pa&amp;use</translation>
+        <translation>Te&amp;mpo:</translation>
     </message>
     <message>
         <source>&amp;Lépés</source>
-        <translation>&amp;Step</translation>
-    </message>
-    <message>
-        <source>Új&amp;ra</source>
-        <translation>&amp;Restart</translation>
+        <translation>S&amp;tep</translation>
     </message>
     <message>
         <source>Min versenyez a két keresés: a felső szövegen, egy véletlen szövegen (a Mag szerint) vagy egy példa szövegén</source>
@@ -3114,7 +3106,15 @@ Guesses – KMP: %5 / %6, BM: %7 / %8</translation>
     </message>
     <message>
         <source>In&amp;dul</source>
-        <translation>&amp;Go</translation>
+        <translation>&amp;Begin</translation>
+    </message>
+    <message>
+        <source>Szüne&amp;t</source>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>Ú&amp;jra</source>
+        <translation>Re&amp;wind</translation>
     </message>
 </context>
 <context>

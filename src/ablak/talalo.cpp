@@ -172,8 +172,8 @@ void TfmTalalo::Bekot() {
 }
 
 // The designed order, then the additions left to right along the pattern
-// row, then the explanation panel beyond it; the zoom's corner between btBe
-// and the tempo.
+// row, then the heat map's buttons and the explanation panel beyond them;
+// the zoom's corner between btBe and the tempo.
 void TfmTalalo::Sorrend() {
   const Lepteto& l = *lepteto_;
   QWidget* const sorrend[] = {edMinta, mmKMP, mmBM, btKeressKMP, btKeressBM, bbVege, btTovabbKMP,
@@ -188,6 +188,9 @@ void TfmTalalo::Sorrend() {
   setTabOrder(nagyitas_->btVetites, nagyitas_->sbNagyitas);
   setTabOrder(nagyitas_->sbNagyitas, l.tbTempo);
   setTabOrder(kerdezo->btNullaz, vegrehajto->chLepesek);
+  // The heat map's buttons after the pattern row's last.
+  setTabOrder(leckek_->btLecke, hoterkep_->Gomb(Panel::KMP));
+  setTabOrder(hoterkep_->Gomb(Panel::KMP), hoterkep_->Gomb(Panel::BM));
 }
 
 MagyarazoPanel* TfmTalalo::Magyarazo() { return magyarazat_->Panel(); }

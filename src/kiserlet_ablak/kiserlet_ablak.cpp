@@ -179,7 +179,7 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
   tbLapok->setObjectName(QStringLiteral("tbLapok"));
   tbLapok->addTab(grafikonLap, tr("Gra&fikon"));
   tbLapok->addTab(lpFutasKep, tr("A futás &képe"));
-  tbLapok->addTab(lpVerseny, tr("&Verseny"));
+  tbLapok->addTab(lpVerseny, tr("Versen&y"));
   auto* sor3 = new QHBoxLayout;
   sor3->addWidget(btCsv);
   sor3->addWidget(btPng);

@@ -45,12 +45,12 @@ VersenyLap::VersenyLap(KiserletForras* forras, std::function<std::uint64_t()> ma
   lbTempo->setBuddy(sbVersenyTempo);
   btVersenyIndit = new QPushButton(tr("In&dul"), this);
   btVersenyIndit->setObjectName(QStringLiteral("btVersenyIndit"));
-  btVersenySzunet = new QPushButton(tr("Szü&net"), this);
+  btVersenySzunet = new QPushButton(tr("Szüne&t"), this);
   btVersenySzunet->setObjectName(QStringLiteral("btVersenySzunet"));
   btVersenySzunet->setCheckable(true);
   btVersenyLepes = new QPushButton(tr("&Lépés"), this);
   btVersenyLepes->setObjectName(QStringLiteral("btVersenyLepes"));
-  btVersenyUjra = new QPushButton(tr("Új&ra"), this);
+  btVersenyUjra = new QPushButton(tr("Ú&jra"), this);
   btVersenyUjra->setObjectName(QStringLiteral("btVersenyUjra"));
   lbVerseny = new QLabel(this);
   lbVerseny->setObjectName(QStringLiteral("lbVerseny"));

@@ -15,9 +15,9 @@
 #include <QTest>
 #include <sstream>
 
-#include "ablak/alkalmazas.h"
-#include "ablak/kiserletgomb.h"
-#include "ablak/memo.h"
+#include "ablak/alap/alkalmazas.h"
+#include "ablak/kiserlet/kiserletgomb.h"
+#include "ablak/mezok/memo.h"
 #include "ablak/talalo.h"
 #include "kiserlet_ablak/futaskep_lap.h"
 #include "kiserlet_ablak/kiserlet_ablak.h"
@@ -247,7 +247,7 @@ class VersenyLapTest : public QObject {
       KiserletAblak k(&w->Kiserlet());
       k.show();
       QVERIFY(QTest::qWaitForWindowExposed(&k));
-      QCOMPARE(k.tbLapok->tabText(k.tbLapok->indexOf(k.lpVerseny)), QStringLiteral("&Race"));
+      QCOMPARE(k.tbLapok->tabText(k.tbLapok->indexOf(k.lpVerseny)), QStringLiteral("R&ace"));
       k.lpVerseny->sbVersenyTempo->setValue(0);
       QTest::mouseClick(k.lpVerseny->btVersenyIndit, Qt::LeftButton);
       QTRY_VERIFY(k.lpVerseny->nzVerseny->Vege());
