@@ -10,7 +10,7 @@ set -u
 # Each folder's layer, lowest first; folders on one layer know nothing of
 # each other. The files at src/ablak's top are the highest layer.
 declare -A reteg=(
-  [alap]=0 [mezok]=1 [feladatok]=2 [lepkedes]=3 [magyarazat]=4
+  [alap]=0 [mezok]=1 [feladatok]=2 [hoterkep]=2 [lepkedes]=3 [magyarazat]=4
   [terem]=5 [anyag]=5 [kiserlet]=5 [diak]=5 [eredmenyek]=6 [.]=7
 )
 

@@ -1007,6 +1007,37 @@ Press Cancel to stop the program.</translation>
     </message>
 </context>
 <context>
+    <name>szk::HoterkepReteg</name>
+    <message>
+        <source>%1 hasonlítás (%2 egyezés, %3 eltérés)</source>
+        <extracomment>The hint of a character under the heat map: %1 comparisons read it, %2 of them equal, %3 different.</extracomment>
+        <translation>%1 comparisons (%2 equal, %3 different)</translation>
+    </message>
+    <message>
+        <source>szövegen kívül: %1</source>
+        <translation>outside the text: %1</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Hoterkepezo</name>
+    <message>
+        <source>Hőtérkép</source>
+        <translation>Heat map</translation>
+    </message>
+    <message>
+        <source>A szöveg minden karaktere aszerint színezve, hány számolt hasonlítás olvasta a legutóbbi „Keress!” óta; világos: egy, sötét: a legtöbb</source>
+        <translation>Every character of the text tinted by how many counted comparisons read it since the last “Search!”; light: one, dark: the most</translation>
+    </message>
+    <message>
+        <source>A felső mező hőtérképe</source>
+        <translation>The upper pane&apos;s heat map</translation>
+    </message>
+    <message>
+        <source>Az alsó mező hőtérképe</source>
+        <translation>The lower pane&apos;s heat map</translation>
+    </message>
+</context>
+<context>
     <name>szk::IllesztesModell</name>
     <message>
         <source>…</source>
@@ -1677,6 +1708,10 @@ max</translation>
     <message>
         <source> (megszakítva)</source>
         <translation> (cancelled)</translation>
+    </message>
+    <message>
+        <source>Versen&amp;y</source>
+        <translation>R&amp;ace</translation>
     </message>
 </context>
 <context>
@@ -2506,6 +2541,7 @@ max</translation>
     <message>
         <source>Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv NYELV] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]
            szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv NYELV] --lecke LECKE
+           szovegkereses-nyom hoterkep ALGORITMUS [--parancsok N] [--nyelv NYELV] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]
            szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [--valtozatok] [SZÖVEGFÁJL]
            szovegkereses-nyom osszesit [--tevhitek] FÁJL|MAPPA...
            szovegkereses-nyom gift --lecke LECKE
@@ -2578,6 +2614,15 @@ utána jött áthidalás és eltolás után is):
 Példa: printf aaaa | szovegkereses-nyom kmp aa
 Kézikönyvhöz: szovegkereses-nyom bm --mondatok keres szoveg.txt | sed -n &apos;s/^mondat //p&apos;
 
+A hoterkep parancs ugyanazokat a parancsokat futtatja, de lépések helyett azt
+írja ki, hány számolt hasonlítás olvasta a szöveg egyes karaktereit (az
+ablak Hőtérképe):
+  hely P C           a P. karaktert C hasonlítás olvasta (csak C &gt; 0,
+                     növekvő P szerint)
+  kivul C            C számolt hasonlítás nem olvasott szövegkaraktert (a
+                     felső keresés találatonkénti plusz hasonlítása, a szöveg
+                     előtti hasonlítás); a C-k összege a számláló
+
 A kiserlet parancs az ablak Kísérlet ablakának mérését végzi el: minden
 mintahosszra hosszanként N mintát vág ki a szöveg véletlen helyeiről, és
 mindegyikkel lefuttatja mindkét keresést (&quot;Keress!&quot;, majd &quot;Tovább!&quot;, amíg
@@ -2615,6 +2660,7 @@ a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.
 </source>
         <translation>Usage: szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv LANGUAGE] (PATTERN | --minta-fajl FILE) [TEXTFILE]
        szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv LANGUAGE] --lecke LESSON
+       szovegkereses-nyom hoterkep ALGORITHM [--parancsok N] [--nyelv LANGUAGE] (PATTERN | --minta-fajl FILE) [TEXTFILE]
        szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [--valtozatok] [TEXTFILE]
        szovegkereses-nyom osszesit [--tevhitek] FILE|FOLDER...
        szovegkereses-nyom gift --lecke LESSON
@@ -2689,6 +2735,15 @@ The --mondatok line comes after all other lines of its step (after the
 
 Example: printf aaaa | szovegkereses-nyom kmp aa
 For a handout: szovegkereses-nyom bm --mondatok keres text.txt | sed -n &apos;s/^mondat //p&apos;
+
+The hoterkep command runs the same commands, but instead of the steps it
+prints how many counted comparisons read each character of the text (the
+window&apos;s Heat map):
+  hely P C           character P was read by C comparisons (only C &gt; 0,
+                     in increasing P)
+  kivul C            C counted comparisons read no text character (the upper
+                     search&apos;s extra comparison per match, a comparison before
+                     the text); the Cs add up to the counter
 
 The kiserlet command runs the measurement of the window&apos;s Experiment window:
 for every pattern length it cuts N patterns of that length from random places
@@ -4005,6 +4060,143 @@ Guesses – KMP: %5 / %6, BM: %7 / %8</translation>
     <message>
         <source>Mégse</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>szk::VersenyLap</name>
+    <message>
+        <source>A felső szöveg</source>
+        <translation>The upper text</translation>
+    </message>
+    <message>
+        <source>Véletlen, %1 betű</source>
+        <translation>Random, %1 letters</translation>
+    </message>
+    <message>
+        <source>Változat nélkül</source>
+        <translation>No variant</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>T&amp;empó:</source>
+        <translation>Te&amp;mpo:</translation>
+    </message>
+    <message>
+        <source>&amp;Lépés</source>
+        <translation>S&amp;tep</translation>
+    </message>
+    <message>
+        <source>Min versenyez a két keresés: a felső szövegen, egy véletlen szövegen (a Mag szerint) vagy egy példa szövegén</source>
+        <translation>What the two searches race on: the upper text, a random text (by the Seed) or an example&apos;s text</translation>
+    </message>
+    <message>
+        <source>Egy hasonlítás ideje; 0: várakozás nélkül</source>
+        <translation>The time of one comparison; 0: no waiting</translation>
+    </message>
+    <message>
+        <source>A mintamező mintájával új versenyt indít</source>
+        <translation>Starts a new race with the pattern field&apos;s pattern</translation>
+    </message>
+    <message>
+        <source>Lenyomva a verseny áll; a Lépés egy hasonlítást enged tovább</source>
+        <translation>While down the race stands still; Step lets one comparison through</translation>
+    </message>
+    <message>
+        <source>Mindenki egy hasonlítással továbblép</source>
+        <translation>Every runner moves on by one comparison</translation>
+    </message>
+    <message>
+        <source>Ugyanaz a verseny elölről</source>
+        <translation>The same race from the start</translation>
+    </message>
+    <message>
+        <source>Soronként egy keresés: a szöveg sávja a mostani illesztéssel, alatta a hőtérkép: minél sötétebb, annál több hasonlítás olvasta</source>
+        <translation>One search a row: the text&apos;s strip with the current alignment, below it the heat map: the darker, the more comparisons read it</translation>
+    </message>
+    <message>
+        <source>Egy tankönyvi változat is versenyez a két kereséssel</source>
+        <translation>A textbook variant races the two searches too</translation>
+    </message>
+    <message>
+        <source>A verseny szövege</source>
+        <translation>The race&apos;s text</translation>
+    </message>
+    <message>
+        <source>Változat</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Tempó</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Verseny</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>Hiba: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>%1 hosszú minta, %2, %3 karakter.</source>
+        <extracomment>%1 the pattern&apos;s length, %2 the text&apos;s name, %3 its length.</extracomment>
+        <translation>Pattern of %1 characters, %2, %3 characters.</translation>
+    </message>
+    <message>
+        <source>Vége: %1.</source>
+        <translation>End: %1.</translation>
+    </message>
+    <message>
+        <source>Most: %1.</source>
+        <translation>Now: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2 karakter · mintahossz: %3 · egy minta</source>
+        <extracomment>%1 the text&apos;s name, %2 its length, %3 the pattern&apos;s length.</extracomment>
+        <translation>%1, %2 characters · pattern length: %3 · one pattern</translation>
+    </message>
+    <message>
+        <source> · %1 hasonlítás után</source>
+        <translation> · after %1 comparisons</translation>
+    </message>
+    <message>
+        <source>In&amp;dul</source>
+        <translation>&amp;Begin</translation>
+    </message>
+    <message>
+        <source>Szüne&amp;t</source>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>Ú&amp;jra</source>
+        <translation>Re&amp;wind</translation>
+    </message>
+</context>
+<context>
+    <name>szk::VersenyNezet</name>
+    <message>
+        <source>fej fej mellett</source>
+        <translation>neck and neck</translation>
+    </message>
+    <message>
+        <source>a %1 %2 hasonlítással előrébb</source>
+        <extracomment>%1 the leader&apos;s name (KMP, BM, a variant), %2 how many comparisons.</extracomment>
+        <translation>%1 is %2 comparisons ahead</translation>
+    </message>
+    <message>
+        <source>%1: kész, %2 hasonlítás · %3. hely</source>
+        <translation>%1: finished, %2 comparisons · place %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 hasonlítás</source>
+        <translation>%1: %2 comparisons</translation>
+    </message>
+    <message>
+        <source>hasonlítás karakterenként:</source>
+        <translation>comparisons a character:</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include "ablak/diak/diavetito.h"
 #include "ablak/feladatok/vegrehajtas.h"
+#include "ablak/hoterkep/hoterkepezo.h"
 #include "ablak/lepkedes/tablaepito.h"
 #include "ablak/mezok/memo.h"
 #include "ablak/mezok/tablacimke.h"
@@ -28,7 +29,9 @@ void Kijelzes::Kijelol(Panel panel, std::int32_t start, std::int32_t hossz) {
   r_.Sor(panel).mm->Kijelol(start, hossz);
 }
 
-void Kijelzes::Kesleltet(int n) { r_.Leptetes().Kesleltet(n); }
+void Kijelzes::Kesleltet(int n) {
+  r_.Hoterkepe().Kesleltet([&] { r_.Leptetes().Kesleltet(n); });
+}
 
 void Kijelzes::Felirat(Panel panel, std::int32_t db) {
   r_.Leptetes().HaZarul();
@@ -39,6 +42,7 @@ void Kijelzes::TablaEpult(Panel panel, const std::string& minta) {
   Lepteto& l = r_.Leptetes();
   l.HaZarul();
   r_.Sor(panel).TablaEpult(minta, r_.Allapot());
+  r_.Hoterkepe().TablaEpult(panel);
   // The entries asked, when tables are filled; during the build, when it
   // is shown step by step.
   if (!r_.Tablaepites().Be() && !(r_.diak && r_.diak->Ugras())) r_.kerdezo->TablaEpult(panel, minta);
@@ -54,6 +58,7 @@ void Kijelzes::Eltolas(Panel panel, int bejegyzes) {
 
 void Kijelzes::Magyaraz(Panel panel, const Magyarazat& m) {
   r_.Leptetes().HaZarul();
+  r_.Hoterkepe().Magyaraz(panel, m);
   // A slide on its way to its stop asks nothing.
   if ((m.fajta == Esemeny::Eltol || m.fajta == Esemeny::Atlep) && !(r_.diak && r_.diak->Ugras()))
     r_.kerdezo->Eltolas(panel, m);
@@ -79,6 +84,7 @@ void Kijelzes::PanelValtozott(Panel p) {
   r_.vegrehajto->SzovegValtozott(p);
   r_.Visszajatszas().Torol(p);
   r_.Tablaepites().Torol(p);
+  r_.Hoterkepe().Torol(p);
 }
 
 void Kijelzes::Panelekbe(std::string bajtok, std::optional<std::string> bm) {

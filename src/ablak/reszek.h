@@ -20,6 +20,7 @@ class AlsoSavok;
 class Diavetito;
 class Eloadas;
 class EredmenyNaplo;
+class Hoterkepezo;
 class KiserletGomb;
 class Leckek;
 class MagyarazatGomb;
@@ -58,6 +59,8 @@ class Reszek {
   TablaEpito& Tablaepites() { return *epito_; }
   // The strips under the window and the window's height.
   AlsoSavok& Savok() { return *savok_; }
+  // "Hőtérkép" beside each pane's counter (hoterkepezo.h).
+  Hoterkepezo& Hoterkepe() { return *hoterkep_; }
   Visszajatszo& Visszajatszas() { return *vissza_; }
   const Lepesnaplo& Naplo() const { return *naplo_; }
   Lepesnaplo& Naplo() { return *naplo_; }
@@ -80,6 +83,7 @@ class Reszek {
   Nyomtatas* nyomtatas_ = nullptr;
   TablaEpito* epito_ = nullptr;
   AlsoSavok* savok_ = nullptr;
+  Hoterkepezo* hoterkep_ = nullptr;
   std::unique_ptr<Visszajatszo> vissza_;
   std::unique_ptr<Lepesnaplo> naplo_;
 };

@@ -18,6 +18,7 @@
 #include "ablak/alap/elsokep.h"
 #include "ablak/alap/festeskorlat.h"
 #include "ablak/alap/meretek.h"
+#include "ablak/hoterkep/hoterkepezo.h"
 #include "ablak/alap/nagyito.h"
 #include "ablak/alap/savok.h"
 #include "ablak/anyag/leckegomb.h"
@@ -93,6 +94,15 @@ void TfmTalalo::Reszeket() {
   vissza_->Indit(*naplo_);
   epito_ = new TablaEpito(this, *lepteto_, *vissza_, [this](Panel p) -> PanelSor& { return Sor(p); });
   magyarazat_ = new MagyarazatGomb(this, *vissza_, *epito_, mmKMP->font());
+  // Beside each pane's counter, left of it.
+  hoterkep_ = new Hoterkepezo(this, mmKMP, mmBM);
+  for (Panel p : {Panel::KMP, Panel::BM})
+    hoterkep_->Gomb(p)->setGeometry(8, Sor(p).lbHasDb->y() - 2, 86, 24);
+  connect(vissza_.get(), &Visszajatszo::valtozott, this, [this](Panel p) {
+    const auto i = vissza_->Mutatott(p);
+    hoterkep_->Visszajatszik(p, vissza_->Kovet(p) || !i ? std::nullopt
+                                                       : std::optional(naplo_->Eldobott(p) + *i));
+  });
   kerdezo = new Kerdezo(this, *lepteto_, [this](Panel p) { return Sor(p).mm; });
   kerdezo->cimkeje = [this](Panel p) { return Sor(p).tablaCimke; };
   epito_->KerdezoBeallit(kerdezo);
@@ -189,8 +199,8 @@ void TfmTalalo::Bekot() {
 }
 
 // The designed order, then the additions left to right along the pattern
-// row, then the explanation panel beyond it; the zoom's corner between btBe
-// and the tempo.
+// row, then the heat map's buttons and the explanation panel beyond them;
+// the zoom's corner between btBe and the tempo.
 void TfmTalalo::Sorrend() {
   const auto lanc = [this](std::initializer_list<QWidget*> l) {
     for (auto i = l.begin(); i + 1 != l.end(); ++i) setTabOrder(i[0], i[1]);
@@ -202,6 +212,7 @@ void TfmTalalo::Sorrend() {
   lanc({kerdezo->btNullaz, kiserlet_->btKiserlet, betolto_->btBajtra, leckek_->btPeldak, leckek_->btLecke});
   lanc({btBe, nagyitas_->btVetites, nagyitas_->sbNagyitas, l.tbTempo});
   lanc({kerdezo->btNullaz, vegrehajto->chLepesek});
+  lanc({leckek_->btLecke, hoterkep_->Gomb(Panel::KMP), hoterkep_->Gomb(Panel::BM)});  // the heat maps' buttons
 }
 
 MagyarazoPanel* TfmTalalo::Magyarazo() { return magyarazat_->Panel(); }

@@ -2,6 +2,7 @@
 
 #include "kereses/allapot.h"
 #include "kereses/bm.h"
+#include "kereses/hoterkep.h"
 #include "kereses/kmp.h"
 
 namespace szk {
@@ -21,9 +22,16 @@ class Gyujto final : public Kijelzo {
     utolso_ = start;
     utolsoHossz_ = hossz;
   }
-  void Kesleltet(int) override {}
+  void Kesleltet(int) override {
+    if (talalat_) ++kep_.ho.kivul;  // the upper match's count, after its pause
+    talalat_ = false;
+  }
   void Felirat(Panel, std::int32_t) override {}
   void Magyaraz(Panel panel, const Magyarazat& x) override {
+    const Olvasas o = Olvas(panel, x);
+    if (o.P > 0) kep_.ho.Hozzaad(o.P);
+    kep_.ho.kivul += o.kivul;
+    talalat_ = o.talalat;
     switch (x.fajta) {
       case Esemeny::Egyezik: return Pont(x.P, x.J, KepFajta::Egyezik);
       case Esemeny::Elter: return Pont(x.P, x.J, KepFajta::Elter);
@@ -51,6 +59,7 @@ class Gyujto final : public Kijelzo {
   FutasKep& kep_;
   std::size_t korlat_;
   std::int32_t utolso_ = 0, utolsoHossz_ = 0;
+  bool talalat_ = false;
 };
 
 }  // namespace
@@ -60,6 +69,7 @@ FutasKep KeresesKepe(Panel panel, const std::string& minta, const Pillanatkep& s
   FutasKep kep;
   kep.m = static_cast<std::int32_t>(minta.size());
   kep.n = szoveg ? static_cast<std::int64_t>(szoveg->size()) : 0;
+  kep.ho = HoSav(kep.n);
   const Pillanatkep s = szoveg ? szoveg : std::make_shared<const std::string>();
   Gyujto g(minta, s, kep, korlat);
   KeresesiAllapot a;
@@ -78,6 +88,7 @@ FutasKep ValtozatKepe(Valtozat v, const std::string& minta, const std::string& s
   FutasKep kep;
   kep.m = static_cast<std::int32_t>(minta.size());
   kep.n = static_cast<std::int64_t>(szoveg.size());
+  kep.ho = HoSav(kep.n);
   std::vector<ValtozatPont> pontok;
   std::vector<std::int64_t> helyek;
   const ValtozatEredmeny e = ValtozatPontok(v, minta, szoveg, pontok, &helyek, nullptr, korlat);
@@ -85,6 +96,7 @@ FutasKep ValtozatKepe(Valtozat v, const std::string& minta, const std::string& s
   kep.csonka = std::uint64_t(e.hasonlitas) > pontok.size();
   // Each test is a match or not by the bytes it compared.
   for (const ValtozatPont& q : pontok) {
+    kep.ho.Hozzaad(static_cast<std::int32_t>(q.i + 1));
     if (kep.pontok.size() >= korlat) {
       kep.csonka = true;
       break;

@@ -17,6 +17,7 @@
 
 #include "kereses/kijelzo.h"
 #include "kereses/szoveg.h"
+#include "kiserlet/verseny.h"
 #include "valtozatok/valtozatok.h"
 
 namespace szk {
@@ -43,6 +44,9 @@ struct FutasKep {
   // count of tests.
   std::int64_t hasonlitas = 0;
   bool csonka = false;  // stopped after `korlat` points
+  // Every count's text position, by the heat map's rule (kereses/hoterkep.h)
+  // for a search, over all its commands; a variant's points.
+  HoSav ho;
 };
 
 // The most points a picture holds by default.

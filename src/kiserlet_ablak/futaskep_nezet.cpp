@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kereses/hoterkep.h"
+
 namespace szk {
 
 namespace {
@@ -68,11 +70,16 @@ void FutasKepNezet::Rajzol(QPainter& p, const QSize& meret) const {
   // Text position q's column centre: positions 1..n across the width.
   const auto X = [&](double q) { return bal + (q - 0.5) * szeles / double(n); };
   const double oszlop = szeles / double(n);
+  // The heat strips share one scale: the most counts any position got.
+  double legtobb = 1;
+  for (const Sav& s : savok_) legtobb = std::max(legtobb, s.kep.ho.Legtobb());
+  const int hoMagas = std::max(6, fm.height() / 2);
 
   for (std::size_t i = 0; i < savok_.size(); ++i) {
     const Sav& s = savok_[i];
     const int teto = int(i) * savMagas;
-    const int fent = teto + fm.height() + 6, lent = teto + savMagas - fm.height() - 8;
+    const int fent = teto + fm.height() + 6,
+              lent = teto + savMagas - fm.height() - 8 - hoMagas - 4;
     const int m = std::max(1, s.kep.m);
     const double sor = double(std::max(1, lent - fent)) / m;
     const auto Y = [&](double j) { return fent + (j - 0.5) * sor; };
@@ -97,8 +104,23 @@ void FutasKepNezet::Rajzol(QPainter& p, const QSize& meret) const {
                  Qt::AlignRight | Qt::AlignVCenter, QString::number(j));
     const std::int64_t lepes = Lepes(n);
     for (std::int64_t q = 1; q <= n; q = (q == 1 && lepes > 1) ? lepes : q + lepes)
-      p.drawText(QRectF(X(double(q)) - 40, lent + 2, 80, fm.height()),
+      p.drawText(QRectF(X(double(q)) - 40, lent + hoMagas + 6, 80, fm.height()),
                  Qt::AlignHCenter | Qt::AlignTop, QString::number(q));
+
+    // Under the points, the heat strip: how many counts read each position
+    // (each stretch's mean, for a text wider than the strip's stretches).
+    const HoSav& ho = s.kep.ho;
+    const QRectF hoSav(bal, lent + 3, szeles, hoMagas);
+    p.fillRect(hoSav, QColor(250, 250, 250));
+    const double egy = szeles / double(std::max<std::size_t>(1, ho.db.size()));
+    for (std::size_t k = 0; k < ho.db.size(); ++k) {
+      if (ho.db[k] == 0) continue;
+      const HoSzin c = HoSzine(legtobb <= 1 ? 0.0 : (ho.Atlag(k) - 1) / (legtobb - 1));
+      p.fillRect(QRectF(bal + double(k) * egy, hoSav.top(), std::max(1.0, egy), hoSav.height()),
+                 QColor(c.r, c.g, c.b));
+    }
+    p.setPen(QPen(QColor(170, 170, 170), 1));
+    p.drawRect(hoSav);
 
     // The path in the order made: its jumps are the shifts.
     const auto& pontok = s.kep.pontok;

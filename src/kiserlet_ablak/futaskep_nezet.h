@@ -6,7 +6,8 @@
 // step; a faint line joins them in the order made, so that every shift is a
 // jump to the right; each occurrence found is a yellow column. The step the
 // explanation panel shows, when one is given, is circled in its search's
-// strip.
+// strip. Under each strip's points a heat strip shows how many counts read
+// each text position (the heat map's colours, kereses/hoterkep.h).
 #pragma once
 
 #include <QString>

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "kiserlet_ablak/futaskep_lap.h"
+#include "kiserlet_ablak/verseny_lap.h"
 
 namespace szk {
 
@@ -110,6 +111,7 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
   cbValasztott->setObjectName(QStringLiteral("cbValasztott"));
   cbValasztott->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   lpFutasKep = new FutasKepLap(forras_, this);
+  lpVerseny = new VersenyLap(forras_, [this] { return edMag->text().toULongLong(); }, this);
 
   btCsv = Gomb(this, "btCsv", tr("&CSV mentése…"));
   btPng = Gomb(this, "btPng", tr("&PNG mentése…"));
@@ -177,6 +179,7 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
   tbLapok->setObjectName(QStringLiteral("tbLapok"));
   tbLapok->addTab(grafikonLap, tr("Gra&fikon"));
   tbLapok->addTab(lpFutasKep, tr("A futás &képe"));
+  tbLapok->addTab(lpVerseny, tr("Versen&y"));
   auto* sor3 = new QHBoxLayout;
   sor3->addWidget(btCsv);
   sor3->addWidget(btPng);
@@ -254,16 +257,23 @@ KiserletAblak::KiserletAblak(KiserletForras* forras)
   connect(cbValasztott, &QComboBox::activated, this, &KiserletAblak::Valaszt);
   connect(tbLapok, &QTabWidget::currentChanged, this, &KiserletAblak::GombokAllapota);
   connect(lpFutasKep, &FutasKepLap::rajzolva, this, &KiserletAblak::GombokAllapota);
+  connect(lpVerseny, &VersenyLap::allapot, this, &KiserletAblak::GombokAllapota);
   connect(btCsv, &QPushButton::clicked, this,
           [this] { Ment(tr("CSV-fájl (*.csv)"), QStringLiteral(".csv"), &KiserletAblak::CsvMent); });
   // PNG and SVG: the page shown.
   connect(btPng, &QPushButton::clicked, this, [this] {
-    const bool kep = tbLapok->currentWidget() == lpFutasKep;
-    Ment(tr("PNG-kép (*.png)"), QStringLiteral(".png"), kep ? &KiserletAblak::KepPngMent : &KiserletAblak::PngMent);
+    const QWidget* lap = tbLapok->currentWidget();
+    Ment(tr("PNG-kép (*.png)"), QStringLiteral(".png"),
+         lap == lpFutasKep  ? &KiserletAblak::KepPngMent
+         : lap == lpVerseny ? &KiserletAblak::VersenyPngMent
+                            : &KiserletAblak::PngMent);
   });
   connect(btSvg, &QPushButton::clicked, this, [this] {
-    const bool kep = tbLapok->currentWidget() == lpFutasKep;
-    Ment(tr("SVG-rajz (*.svg)"), QStringLiteral(".svg"), kep ? &KiserletAblak::KepSvgMent : &KiserletAblak::SvgMent);
+    const QWidget* lap = tbLapok->currentWidget();
+    Ment(tr("SVG-rajz (*.svg)"), QStringLiteral(".svg"),
+         lap == lpFutasKep  ? &KiserletAblak::KepSvgMent
+         : lap == lpVerseny ? &KiserletAblak::VersenySvgMent
+                            : &KiserletAblak::SvgMent);
   });
   // Closing the program closes this window first, which stops the workers.
   if (forras_) forras_->KilepeskorBezar(this);

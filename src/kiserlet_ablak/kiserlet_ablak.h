@@ -48,6 +48,7 @@ class QTableWidget;
 namespace szk {
 
 class FutasKepLap;
+class VersenyLap;
 struct KepAdat;
 
 class KiserletAblak : public QWidget {
@@ -76,6 +77,7 @@ class KiserletAblak : public QWidget {
   QComboBox* cbValasztott;  // the text, or the pattern length, the chart shows
   QTabWidget* tbLapok;      // the chart's page and the picture's
   FutasKepLap* lpFutasKep;
+  VersenyLap* lpVerseny;    // the race
 
   // What cbSzovegek offers, in its order.
   enum Keszlet { Felso, Veletlen, Magyar };
@@ -112,6 +114,9 @@ class KiserletAblak : public QWidget {
   // The picture of a run, likewise.
   bool KepPngMent(const QString& ut) const;
   bool KepSvgMent(const QString& ut) const;
+  // The race, likewise.
+  bool VersenyPngMent(const QString& ut) const;
+  bool VersenySvgMent(const QString& ut) const;
   const QString& MentesHiba() const { return mentesHiba_; }
 
   // When set, the export buttons ask this instead of a save dialog: the

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "kiserlet_ablak/futaskep_lap.h"
+#include "kiserlet_ablak/verseny_lap.h"
 #include "kiserlet_ablak/kiserlet_ablak.h"
 
 namespace szk {
@@ -150,8 +151,9 @@ void KiserletAblak::GombokAllapota() {
   const bool van = !fut && kesz_ && !eredmeny_.sorok.empty();
   btCsv->setEnabled(van);
   // PNG and SVG export the page shown: the chart, or the picture of a run.
-  const bool kep = tbLapok->currentWidget() == lpFutasKep;
-  for (QPushButton* b : {btPng, btSvg}) b->setEnabled(kep ? lpFutasKep->Van() : van);
+  const QWidget* lap = tbLapok->currentWidget();
+  for (QPushButton* b : {btPng, btSvg})
+    b->setEnabled(lap == lpFutasKep ? lpFutasKep->Van() : lap == lpVerseny ? lpVerseny->Van() : van);
 }
 
 void KiserletAblak::closeEvent(QCloseEvent* e) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "kiserlet_ablak/futaskep_lap.h"
+#include "kiserlet_ablak/verseny_lap.h"
 #include "kiserlet_ablak/kepadat.h"
 #include "kiserlet_ablak/kiserlet_ablak.h"
 #include "szovegbe/mentes.h"
@@ -101,6 +102,10 @@ bool KiserletAblak::SvgMent(const QString& ut) const {
 bool KiserletAblak::KepPngMent(const QString& ut) const { return lpFutasKep->PngMent(ut, &mentesHiba_); }
 
 bool KiserletAblak::KepSvgMent(const QString& ut) const { return lpFutasKep->SvgMent(ut, &mentesHiba_); }
+
+bool KiserletAblak::VersenyPngMent(const QString& ut) const { return lpVerseny->PngMent(ut); }
+
+bool KiserletAblak::VersenySvgMent(const QString& ut) const { return lpVerseny->SvgMent(ut); }
 
 void KiserletAblak::Ment(const QString& szuro, const QString& kiterjesztes,
                          bool (KiserletAblak::*ment)(const QString&) const) {

@@ -561,5 +561,46 @@ done
 printf 'aaaa' >"$tmp/t$(printf '\374')k$(printf '\366')r.txt"
 expect "a Latin-2 file name" 0 "$("$nyom" kmp aa "$tmp/aaaa.txt")" -- kmp aa "$tmp/t$(printf '\374')k$(printf '\366')r.txt"
 
+# --- hoterkep: the comparisons that read each text position -----------------
+printf -- '-\r\nb' >"$tmp/hid.txt"
+printf 'xxxxab' >"$tmp/ugras.txt"
+expect "hoterkep kmp matches" 0 "$(printf 'hely 1 1\nhely 2 2\nhely 3 2\nhely 4 1\nkivul 3')" -- hoterkep kmp aa "$tmp/aaaa.txt"
+expect "hoterkep bm matches" 0 "$(printf 'hely 1 1\nhely 2 2\nhely 3 2\nhely 4 1\nkivul 0')" -- hoterkep bm aa "$tmp/aaaa.txt"
+expect "hoterkep one command" 0 "$(printf 'hely 1 1\nhely 2 1\nkivul 1')" -- hoterkep kmp --parancsok 1 aa "$tmp/aaaa.txt"
+expect "hoterkep no command" 0 "kivul 0" -- hoterkep bm --parancsok 0 aa "$tmp/aaaa.txt"
+expect "hoterkep kmp bridge" 0 "$(printf 'hely 2 1\nhely 3 1\nhely 4 1\nkivul 1')" -- hoterkep kmp ab "$tmp/hid.txt"
+expect "hoterkep bm bridge" 0 "$(printf 'hely 2 1\nhely 3 1\nhely 4 1\nkivul 1')" -- hoterkep bm ab "$tmp/hid.txt"
+expect "hoterkep bm skips" 0 "$(printf 'hely 2 1\nhely 4 1\nhely 5 1\nhely 6 1\nkivul 0')" -- hoterkep bm ab "$tmp/ugras.txt"
+expect "hoterkep text shorter than the pattern" 0 "kivul 0" -- hoterkep kmp aaaaa "$tmp/aaaa.txt"
+printf 'xxxxab' >"$tmp/be"
+expect "hoterkep from standard input" 0 "$(printf 'hely 2 1\nhely 4 1\nhely 5 1\nhely 6 1\nkivul 0')" -- hoterkep bm ab -
+rm "$tmp/be"
+# Over the same commands, the counts add up to the trace's last caption.
+rossz=0
+for fajl in "$tmp/mondat.txt" "$tmp/hosszabb.txt" "$tmp/lecke_kmp.txt" "$tmp/hid.txt"; do
+  for alg in kmp bm; do
+    for minta in e es "s z" ab "-" "ke"; do
+      for parancsok in "" "--parancsok 2"; do
+        osszeg=$("$nyom" hoterkep $alg $parancsok -- "$minta" "$fajl" | awk '{ s += $NF } END { print s }')
+        utolso=$("$nyom" $alg $parancsok -- "$minta" "$fajl" | awk '$1 == "felirat" { c = $2 } END { print c + 0 }')
+        [ "$osszeg" = "$utolso" ] || { echo "  $alg $parancsok '$minta' $fajl: $osszeg, counter $utolso"; rossz=$((rossz + 1)); }
+      done
+    done
+  done
+done
+if [ "$rossz" -eq 0 ]; then echo "ok   hoterkep adds up to the counter"; else
+  echo "FAIL hoterkep counts differ from the counter: $rossz"; hibak=$((hibak + 1)); fi
+expect_error "hoterkep --miert" hoterkep kmp --miert aa "$tmp/aaaa.txt"
+grep -q "Ismeretlen kapcsoló: --miert" "$tmp/hiba" || { echo "FAIL: hoterkep --miert: message"; hibak=$((hibak + 1)); }
+expect_error "hoterkep --lecke" hoterkep kmp --lecke "$tmp/ora.szklecke"
+expect_error "hoterkep without algorithm" hoterkep
+expect_error "hoterkep unknown algorithm" hoterkep kmq aa "$tmp/aaaa.txt"
+expect_error "hoterkep without pattern" hoterkep bm
+expect_error "hoterkep bad --parancsok" hoterkep bm --parancsok -1 aa "$tmp/aaaa.txt"
+expect_error "hoterkep missing file" hoterkep bm aa "$tmp/nincs.txt"
+expect_error "hoterkep extra argument" hoterkep bm aa "$tmp/aaaa.txt" "$tmp/aaaa.txt"
+"$nyom" hoterkep --help | grep -q "^  kivul C" || { echo "FAIL: hoterkep --help"; hibak=$((hibak + 1)); }
+"$nyom" hoterkep --nyelv en --help | grep -q "^  kivul C" || { echo "FAIL: hoterkep --help in English"; hibak=$((hibak + 1)); }
+
 echo "$hibak failed"
 [ "$hibak" -eq 0 ]

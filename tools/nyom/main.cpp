@@ -19,6 +19,7 @@
 #include "argumentumok.h"
 #include "gift_parancs.h"
 #include "diak_parancs.h"
+#include "hoterkep_parancs.h"
 #include "kiserlet_parancs.h"
 #include "osszesit_parancs.h"
 #include "lecke/lecke.h"
@@ -41,6 +42,7 @@ constexpr const char* kSugo = QT_TRANSLATE_NOOP(
     "szk::Nyom",
     "Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv NYELV] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]\n"
     "           szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv NYELV] --lecke LECKE\n"
+    "           szovegkereses-nyom hoterkep ALGORITMUS [--parancsok N] [--nyelv NYELV] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]\n"
     "           szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [--valtozatok] [SZÖVEGFÁJL]\n"
     "           szovegkereses-nyom osszesit [--tevhitek] FÁJL|MAPPA...\n"
     "           szovegkereses-nyom gift --lecke LECKE\n"
@@ -112,6 +114,15 @@ constexpr const char* kSugo = QT_TRANSLATE_NOOP(
     "\n"
     "Példa: printf aaaa | szovegkereses-nyom kmp aa\n"
     "Kézikönyvhöz: szovegkereses-nyom bm --mondatok keres szoveg.txt | sed -n 's/^mondat //p'\n"
+    "\n"
+    "A hoterkep parancs ugyanazokat a parancsokat futtatja, de lépések helyett azt\n"
+    "írja ki, hány számolt hasonlítás olvasta a szöveg egyes karaktereit (az\n"
+    "ablak Hőtérképe):\n"
+    "  hely P C           a P. karaktert C hasonlítás olvasta (csak C > 0,\n"
+    "                     növekvő P szerint)\n"
+    "  kivul C            C számolt hasonlítás nem olvasott szövegkaraktert (a\n"
+    "                     felső keresés találatonkénti plusz hasonlítása, a szöveg\n"
+    "                     előtti hasonlítás); a C-k összege a számláló\n"
     "\n"
     "A kiserlet parancs az ablak Kísérlet ablakának mérését végzi el: minden\n"
     "mintahosszra hosszanként N mintát vág ki a szöveg véletlen helyeiről, és\n"
@@ -320,9 +331,10 @@ int main(int argc, char** argv) {
       }
       args.assign(1, "--help");
     }
+    const bool hoterkep = !args.empty() && args.front() == "hoterkep";
     std::optional<szk::NyomArgumentumok> b;
     try {
-      b = szk::NyomErtelmez(args);
+      b = hoterkep ? szk::HoterkepErtelmez({args.begin() + 1, args.end()}) : szk::NyomErtelmez(args);
     } catch (const szk::ArgumentumHiba& h) {
       throw Hiba{h.what(), true};
     }
@@ -352,7 +364,9 @@ int main(int argc, char** argv) {
       throw Hiba{NyomUzenet(NyomSzoveg::tr("A szöveg túl hosszú."))};
 
     std::ios::sync_with_stdio(false);
-    {
+    if (hoterkep) {
+      szk::HoterkepKiir(b->panel, minta, std::move(szoveg), b->parancsok, std::cout);
+    } else {
       szk::NyomBeallitas beallitas;
       beallitas.miert = b->miert;
       beallitas.tabla = b->tabla;
