@@ -57,6 +57,181 @@ Press Cancel to stop the program.</translation>
     </message>
 </context>
 <context>
+    <name>szk::Billentyuk</name>
+    <message>
+        <source>Szóköz, B, .</source>
+        <translation>Space, B, .</translation>
+    </message>
+    <message>
+        <source>Szünet: megállítja vagy továbbengedi a keresést</source>
+        <translation>Pause: holds or releases the search</translation>
+    </message>
+    <message>
+        <source>Jobbra, Page Down</source>
+        <translation>Right, Page Down</translation>
+    </message>
+    <message>
+        <source>Lépés (visszanézés közben a következő rögzített lépés)</source>
+        <translation>Step (while replaying, the next recorded step)</translation>
+    </message>
+    <message>
+        <source>Balra, Page Up</source>
+        <translation>Left, Page Up</translation>
+    </message>
+    <message>
+        <source>Egy rögzített lépéssel vissza</source>
+        <translation>One recorded step back</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>Az első, az utolsó rögzített lépés</source>
+        <translation>The first, the last recorded step</translation>
+    </message>
+    <message>
+        <source>F5 (Shift+F5)</source>
+        <translation>F5 (Shift+F5)</translation>
+    </message>
+    <message>
+        <source>Keress! annál a keresésnél, amelyik utoljára keresett</source>
+        <translation>Search! on the search that searched last</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Tovább! ugyanott</source>
+        <translation>Next! on the same</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Szövegmezőből kilép (a Szóköz újra a Szünet); teljes képernyőn vissza az ablakba</source>
+        <translation>Leaves a text field (Space is the pause again); in full screen, back to the window</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Teljes képernyő a legnagyobb elférő nagyítással, és vissza</source>
+        <translation>Full screen at the largest zoom that fits, and back</translation>
+    </message>
+    <message>
+        <source>Ctrl+plusz, Ctrl+mínusz, Ctrl+0, Ctrl+görgő</source>
+        <translation>Ctrl+plus, Ctrl+minus, Ctrl+0, Ctrl+wheel</translation>
+    </message>
+    <message>
+        <source>Nagyítás, kicsinyítés, 100 %</source>
+        <translation>Zoom in, zoom out, 100 %</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V</source>
+        <translation>Ctrl+Shift+V</translation>
+    </message>
+    <message>
+        <source>Vetítő: erősebb kiemelés, vastagabb jelek</source>
+        <translation>Projector: heavier highlight, thicker marks</translation>
+    </message>
+    <message>
+        <source>Alt+M</source>
+        <translation>Alt+E</translation>
+    </message>
+    <message>
+        <source>Magyarázat panel</source>
+        <translation>Explanation panel</translation>
+    </message>
+    <message>
+        <source>Alt+K, Alt+A</source>
+        <translation>Alt+Q, Alt+A</translation>
+    </message>
+    <message>
+        <source>Kérdez, Válasz gomb</source>
+        <translation>Quiz, Answer button</translation>
+    </message>
+    <message>
+        <source>Alt+H, Alt+P</source>
+        <translation>Alt+F, Alt+G</translation>
+    </message>
+    <message>
+        <source>Végrehajtás, és a Tipp mezője</source>
+        <translation>Perform, and its Guess field</translation>
+    </message>
+    <message>
+        <source>Alt+G</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>Gyakorlás ablak (Esc bezárja)</source>
+        <translation>Practice window (Esc closes it)</translation>
+    </message>
+    <message>
+        <source>Alt+S, Alt+L</source>
+        <translation>Alt+P, Alt+S</translation>
+    </message>
+    <message>
+        <source>Szünet, Lépés gomb</source>
+        <translation>Pause, Step button</translation>
+    </message>
+    <message>
+        <source>Alt+F, Alt+T</source>
+        <translation>Alt+L, Alt+X</translation>
+    </message>
+    <message>
+        <source>Fájlbetöltés, Kísérlet</source>
+        <translation>File load, Experiment</translation>
+    </message>
+    <message>
+        <source>Ctrl+O, Ctrl+S, Ctrl+P</source>
+        <translation>Ctrl+O, Ctrl+S, Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Lecke megnyitása, mentése, nyomtatás</source>
+        <translation>Open, save a lesson, print</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>A következő, az előző vezérlő</source>
+        <translation>The next, the previous control</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Ez az ablak</source>
+        <translation>This window</translation>
+    </message>
+    <message>
+        <source>Alt+V</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>Vége: kilépés (más billentyű nem lép ki)</source>
+        <translation>Quit: ends the program (no other key quits)</translation>
+    </message>
+    <message>
+        <source>Billentyűk</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Billentyű</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Hatása</source>
+        <translation>What it does</translation>
+    </message>
+</context>
+<context>
     <name>szk::FutasKepLap</name>
     <message>
         <source>A felső szöveg</source>

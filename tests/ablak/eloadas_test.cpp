@@ -4,10 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 #include "ablak/alkalmazas.h"
+#include "ablak/billentyusugo.h"
+#include "ablak/eloadas.h"
+#include "ablak/gepelesjel.h"
 #include "ablak/lepteto.h"
 #include "ablak/memo.h"
 #include "ablak/tablacimke.h"
@@ -148,7 +153,8 @@ class EloadasTest : public QObject {
     QTRY_VERIFY(w->Kilepes());  // the access key clicks after a short press
   }
 
-  // In a text field the keys are the field's own.
+  // In a text field the keys that type are the field's own; F5, which
+  // types nothing, starts the search there too.
   void textFieldsKeepTheirKeys() {
     w->edMinta->setFocus();
     w->edMinta->setCursorPosition(0);
@@ -156,8 +162,113 @@ class EloadasTest : public QObject {
     QTest::keyClick(w->edMinta, Qt::Key_Space);
     QCOMPARE(w->edMinta->text(), QStringLiteral("a bc"));
     QTest::keyClick(w->edMinta, Qt::Key_F5);
-    QCOMPARE(w->Allapot().HasDbKMP, 0);
+    QVERIFY(w->Allapot().HasDbKMP > 0);
+    QCOMPARE(w->edMinta->text(), QStringLiteral("a bc"));
     QVERIFY(!w->Leptetes().btSzunet->isChecked());
+  }
+
+  // After typing into a pane, the presenter's keys still step and start:
+  // Page Down and Up step over the recorded steps instead of scrolling,
+  // F5 starts; Escape leaves the pane (its mark goes), and Space is the
+  // hold again. No key changed the text.
+  void keysAfterTypingIntoAPane() {
+    std::string sok;
+    for (int i = 0; i < 200; ++i) sok += "sor abc\r\n";
+    w->mmKMP->SzovegBeallit(sok);
+    const szk::GepelesJel& jel = w->Eloadasa().Jel();
+    QTest::mouseClick(w->mmKMP->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(QApplication::focusWidget(), w->mmKMP);
+    QTest::keyClicks(w->mmKMP, "x");
+    sok = std::string("x") + sok;
+    QCOMPARE(w->mmKMP->Bajtok(), sok);
+    QCOMPARE(jel.Jelolt(), w->mmKMP);
+    QTest::keyClick(w->mmKMP, Qt::Key_F5);  // the upper pane: the only one that had a command
+    auto& v = w->Visszajatszas();
+    const std::size_t n = v.Meret(Panel::KMP);
+    QVERIFY(n > 3);
+    const int gorgetes = w->mmKMP->verticalScrollBar()->value();
+    const std::pair<Qt::Key, std::size_t> lepesek[] = {
+        {Qt::Key_PageUp, n - 2}, {Qt::Key_PageUp, n - 3}, {Qt::Key_PageDown, n - 2}};
+    for (const auto& [k, vart] : lepesek) {
+      QTest::keyClick(w->mmKMP, k);
+      QCOMPARE(v.Mutatott(Panel::KMP), std::optional<std::size_t>(vart));
+    }
+    QCOMPARE(w->mmKMP->verticalScrollBar()->value(), gorgetes);
+    QCOMPARE(w->mmKMP->Bajtok(), sok);
+    QCOMPARE(QApplication::focusWidget(), w->mmKMP);
+
+    QTest::keyClick(w->mmKMP, Qt::Key_Escape);
+    QVERIFY(QApplication::focusWidget() != w->mmKMP);
+    QCOMPARE(jel.Jelolt(), nullptr);
+    QVERIFY(!w->Kilepes());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(w->Leptetes().btSzunet->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
+    QVERIFY(!w->Leptetes().btSzunet->isChecked());
+    QCOMPARE(w->mmKMP->Bajtok(), sok);
+    QVERIFY(!w->Kilepes());
+  }
+
+  // The mark follows the focus over every text field, none on a button.
+  void theMarkFollowsTheFocus() {
+    const szk::GepelesJel& jel = w->Eloadasa().Jel();
+    for (QWidget* m : std::initializer_list<QWidget*>{w->edMinta, w->mmBM, w->mmKMP}) {
+      m->setFocus();
+      QCOMPARE(jel.Jelolt(), m);
+      auto* keret = m->findChild<QWidget*>(QStringLiteral("gepelesJel"));
+      QVERIFY(keret && keret->isVisible());
+      QCOMPARE(keret->geometry(), m->rect());
+    }
+    w->btKeressKMP->setFocus();
+    QCOMPARE(jel.Jelolt(), nullptr);
+    QVERIFY(!w->findChild<QWidget*>(QStringLiteral("gepelesJel")));
+  }
+
+  // Page Down and Up go to a mode that takes them while it says it used
+  // them, and step otherwise.
+  void pagingHasOneDispatch() {
+    w->btKeressKMP->setFocus();
+    QTest::mouseClick(w->btKeressKMP, Qt::LeftButton);
+    auto& v = w->Visszajatszas();
+    const std::size_t n = v.Meret(Panel::KMP);
+    const auto elotte = v.Mutatott(Panel::KMP);
+    QStringList lapok;
+    bool vesz = true;
+    w->Eloadasa().lapozo = [&](bool elore) {
+      lapok << (elore ? QStringLiteral("elore") : QStringLiteral("hatra"));
+      return vesz;
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QCOMPARE(lapok, (QStringList{QStringLiteral("hatra"), QStringLiteral("elore")}));
+    QCOMPARE(v.Mutatott(Panel::KMP), elotte);
+    vesz = false;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    QCOMPARE(v.Mutatott(Panel::KMP), std::optional<std::size_t>(n - 2));
+    w->Eloadasa().lapozo = nullptr;
+  }
+
+  // F1 shows "Billentyűk": every key in one table, from anywhere, a text
+  // field too; F1 or Escape there closes it.
+  void helpWindow() {
+    w->edMinta->setFocus();
+    QTest::keyClick(w->edMinta, Qt::Key_F1);
+    szk::BillentyuSugo* s = w->Eloadasa().Sugo();
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    QCOMPARE(s->windowTitle(), QStringLiteral("Billentyűk"));
+    auto* t = s->findChild<QTableWidget*>();
+    QCOMPARE(t->rowCount(), int(szk::Billentyuk().size()));
+    QStringList kulcsok;
+    for (int i = 0; i < t->rowCount(); ++i) kulcsok << t->item(i, 0)->text();
+    const QString mind = kulcsok.join(u'|');
+    for (const char* k : {"Page Down", "Page Up", "F5", "F6", "Esc", "F11", "Ctrl+0", "Ctrl+Shift+V", "Alt+H", "Alt+K", "F1"})
+      QVERIFY2(mind.contains(QLatin1String(k)), k);
+    QCOMPARE(w->edMinta->text(), QStringLiteral("abc"));
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    QTest::keyClick(s, Qt::Key_Escape);
+    QVERIFY(!s->isVisible());
+    QVERIFY(!w->Kilepes());
   }
 
  private:
