@@ -561,6 +561,14 @@ Press Cancel to stop the program.</translation>
         <source>Bemenet építése: %1</source>
         <translation>Building inputs: %1</translation>
     </message>
+    <message>
+        <source>✘ Nem teljesült: a mért érték %1 = %2 − %3 (a felső keresés %2, az alsó %3 hasonlítása %4).</source>
+        <translation>✘ Not met: the value measured is %1 = %2 − %3 (the upper search&apos;s %2 and the lower&apos;s %3 comparisons %4).</translation>
+    </message>
+    <message>
+        <source>✘ Nem teljesült: a mért érték %1 = %2 − %3 (az alsó keresés %2, a felső %3 hasonlítása %4).</source>
+        <translation>✘ Not met: the value measured is %1 = %2 − %3 (the lower search&apos;s %2 and the upper&apos;s %3 comparisons %4).</translation>
+    </message>
 </context>
 <context>
     <name>szk::GyakorlasAblak</name>
@@ -1920,6 +1928,14 @@ max</translation>
     <message>
         <source>Miért nem marad ki találat</source>
         <translation>Why no match is passed over</translation>
+    </message>
+    <message>
+        <source>Az eltolás oka</source>
+        <translation>The reason of the shift</translation>
+    </message>
+    <message>
+        <source>Az előző lépés: %1</source>
+        <translation>The step before: %1</translation>
     </message>
 </context>
 <context>

@@ -276,7 +276,7 @@ void TfmTalalo::btKeressBMClick() { Parancs(Panel::BM, true); }
 void TfmTalalo::btTovabbBMClick() { Parancs(Panel::BM, false); }
 
 void TfmTalalo::Parancs(Panel p, bool indit) {
-  Vegrehajto::Figyelo figyelo(*vegrehajto, *naplo_, allapot_);
+  Vegrehajto::Figyelo figyelo(*vegrehajto, *naplo_, allapot_, p, indit);
   indit ? Sor(p).Keress(allapot_, figyelo) : Sor(p).Tovabb(allapot_, figyelo);
 }
 

@@ -11,6 +11,8 @@
 #include "ablak/vegrehajtas.h"
 #include "szovegbe/nevelo.h"
 
+#include <utility>
+
 namespace szk {
 
 // --- Figyelo ------------------------------------------------------------------
@@ -37,7 +39,15 @@ void Vegrehajto::Figyelo::Felirat(Panel panel, std::int32_t db) {
 void Vegrehajto::Figyelo::Magyaraz(Panel panel, const Magyarazat& m) {
   tovabb_.Magyaraz(panel, m);
   if (!LepesE(m.fajta) || !feladat_) return;
-  v_.Lepes(std::static_pointer_cast<Feladat>(feladat_), m);
+  kerdes_ = v_.Lepes(std::static_pointer_cast<Feladat>(feladat_), m);
+}
+
+// The step's pause shows it in the pane and the panel alike; only then is
+// the next one asked, so that neither is a step behind the other.
+void Vegrehajto::Figyelo::Kesleltet(int n) {
+  tovabb_.Kesleltet(n);
+  if (!std::exchange(kerdes_, false) || !feladat_) return;
+  v_.Kovetkezo(std::static_pointer_cast<Feladat>(feladat_));
   v_.lepteto_.HaZarul();
 }
 
@@ -95,6 +105,8 @@ void Vegrehajto::Zar(const std::shared_ptr<Feladat>& f, std::int32_t db) {
     SzamlalasEredmeny e = Szamlalas(f->reszek, 0, *f->tipp);
     e.valodi = std::int64_t{db} - f->kezdet;
     e.helyes = *f->tipp == e.valodi;
+    // The parts come from this command run alone: they are named after it.
+    for (Illesztes& i : e.reszek) i.parancs = f->parancs;
     constexpr std::size_t kSorok = 8;
     if (e.reszek.size() > kSorok) {
       e.reszek.resize(kSorok);
