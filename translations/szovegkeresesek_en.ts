@@ -2266,11 +2266,11 @@ long) the message goes to standard error and the exit code is 2.
     </message>
     <message>
         <source>Szövegkeresések – a felső keresés (KMP)</source>
-        <translation>Szövegkeresések – the upper search (KMP)</translation>
+        <translation>Text Searches – the upper search (KMP)</translation>
     </message>
     <message>
         <source>Szövegkeresések – az alsó keresés (Boyer–Moore)</source>
-        <translation>Szövegkeresések – the lower search (Boyer–Moore)</translation>
+        <translation>Text Searches – the lower search (Boyer–Moore)</translation>
     </message>
     <message>
         <source>Minta: %1 (m = %2)</source>
@@ -2311,6 +2311,40 @@ long) the message goes to standard error and the exit code is 2.
     <message>
         <source>A nyomtatás sikertelen.</source>
         <translation>Printing failed.</translation>
+    </message>
+    <message>
+        <source>Keress!</source>
+        <translation>Search!</translation>
+    </message>
+    <message>
+        <source>%1. Tovább!</source>
+        <translation>Next! %1</translation>
+    </message>
+    <message>
+        <source>előfordulás a %1. helytől</source>
+        <translation>an occurrence from position %1</translation>
+    </message>
+    <message>
+        <source>nem talált előfordulást</source>
+        <translation>found no occurrence</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n illesztés</source>
+        <translation>
+            <numerusform>%n alignment</numerusform>
+            <numerusform>%n alignments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kiemelve: a keresés %n előfordulása, ahogy megtalálta.</source>
+        <translation>
+            <numerusform>Marked: the search&apos;s %n occurrence, as it found it.</numerusform>
+            <numerusform>Marked: the search&apos;s %n occurrences, as it found them.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2×)</source>
+        <translation>%1 (%2×)</translation>
     </message>
 </context>
 <context>
@@ -2950,6 +2984,14 @@ Two text search algorithms step by step: a right-to-left search labelled
     <message>
         <source>&amp;Véletlen szöveg…</source>
         <translation>&amp;Random text…</translation>
+    </message>
+    <message>
+        <source>&amp;Cím:</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>Megje&amp;gyzés:</source>
+        <translation>Not&amp;e:</translation>
     </message>
 </context>
 <context>
