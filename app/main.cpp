@@ -2,10 +2,10 @@
 #include <QSettings>
 #include <QTimer>
 
-#include "ablak/alkalmazas.h"
+#include "ablak/alap/alkalmazas.h"
 #include "ablak/beallitasok.h"
-#include "ablak/leckegomb.h"
-#include "ablak/nagyitasvezerlo.h"
+#include "ablak/anyag/leckegomb.h"
+#include "ablak/terem/nagyitasvezerlo.h"
 #include "ablak/parancssor.h"
 #include "ablak/talalo.h"
 

@@ -33,10 +33,10 @@
 #include <tuple>
 #include <vector>
 
-#include "ablak/alkalmazas.h"
+#include "ablak/alap/alkalmazas.h"
 #include "kereses/kmp.h"
 #include "meres.h"
-#include "ablak/memo.h"
+#include "ablak/mezok/memo.h"
 #include "ablak/talalo.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "szovegbe/betoltes.h"
 #include "meres.h"
 #include "szovegbe/kodlap.h"
-#include "ablak/memo.h"
+#include "ablak/mezok/memo.h"
 #include "ablak/talalo.h"
 
 namespace {

@@ -18,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ablak/alkalmazas.h"
-#include "ablak/magyarazatgomb.h"
-#include "ablak/memo.h"
-#include "ablak/nagyitasvezerlo.h"
+#include "ablak/alap/alkalmazas.h"
+#include "ablak/magyarazat/magyarazatgomb.h"
+#include "ablak/mezok/memo.h"
+#include "ablak/terem/nagyitasvezerlo.h"
 #include "ablak/talalo.h"
 #include "meres.h"
 

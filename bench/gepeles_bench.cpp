@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "szovegbe/kodlap.h"
-#include "ablak/memo.h"
+#include "ablak/mezok/memo.h"
 #include "meres.h"
 
 namespace {

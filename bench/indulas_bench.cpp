@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "ablak/alkalmazas.h"
+#include "ablak/alap/alkalmazas.h"
 #include "elso_festes.h"
 #include "ablak/talalo.h"
 

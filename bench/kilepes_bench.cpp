@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ablak/alkalmazas.h"
-#include "ablak/memo.h"
+#include "ablak/alap/alkalmazas.h"
+#include "ablak/mezok/memo.h"
 #include "ablak/talalo.h"
 #include "meres.h"
 

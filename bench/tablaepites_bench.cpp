@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "ablak/alkalmazas.h"
-#include "ablak/magyarazatgomb.h"
-#include "ablak/memo.h"
-#include "ablak/tablaepito.h"
+#include "ablak/alap/alkalmazas.h"
+#include "ablak/magyarazat/magyarazatgomb.h"
+#include "ablak/mezok/memo.h"
+#include "ablak/lepkedes/tablaepito.h"
 #include "ablak/talalo.h"
-#include "ablak/visszajatszas.h"
+#include "ablak/lepkedes/visszajatszas.h"
 #include "meres.h"
 
 namespace {

@@ -7,15 +7,15 @@
 #include <QStandardPaths>
 #include <optional>
 
-#include "ablak/betolto.h"
-#include "ablak/kerdezo.h"
-#include "ablak/leckegomb.h"
-#include "ablak/lepteto.h"
-#include "ablak/magyarazatgomb.h"
-#include "ablak/nagyitasvezerlo.h"
-#include "ablak/nagyito.h"
-#include "ablak/tablaepito.h"
-#include "ablak/talalo.h"
+#include "ablak/anyag/betolto.h"
+#include "ablak/feladatok/kerdezo.h"
+#include "ablak/anyag/leckegomb.h"
+#include "ablak/alap/lepteto.h"
+#include "ablak/magyarazat/magyarazatgomb.h"
+#include "ablak/terem/nagyitasvezerlo.h"
+#include "ablak/alap/nagyito.h"
+#include "ablak/lepkedes/tablaepito.h"
+#include "ablak/reszek.h"
 
 namespace szk {
 namespace {
@@ -44,7 +44,7 @@ QString BeallitasFajl() {
          QStringLiteral("/szovegkeresesek/szovegkereses.conf");
 }
 
-void BeallitasVisszaallit(TfmTalalo& ablak, const QSettings& s) {
+void BeallitasVisszaallit(Reszek& ablak, const QSettings& s) {
   QSlider* tempo = ablak.Leptetes().tbTempo;
   if (const auto n = Szam(s, kTempo, tempo->minimum(), tempo->maximum())) tempo->setValue(*n);
   if (s.contains(kMappa)) ablak.Leckezes().MappaBeallit(s.value(kMappa).toString());
@@ -57,7 +57,7 @@ void BeallitasVisszaallit(TfmTalalo& ablak, const QSettings& s) {
     ablak.Nagyitas().Beallit(*n);
 }
 
-void BeallitasMent(TfmTalalo& w, QSettings& s) {
+void BeallitasMent(Reszek& w, QSettings& s) {
   s.setValue(kTempo, w.Leptetes().tbTempo->value());
   if (!w.Leckezes().Mappa().isEmpty()) s.setValue(kMappa, w.Leckezes().Mappa());
   if (!w.Betoltes().Mappa().isEmpty()) s.setValue(kBetoltesMappa, w.Betoltes().Mappa());

@@ -11,17 +11,17 @@ class QSettings;
 
 namespace szk {
 
-class TfmTalalo;
+class Reszek;
 
 // The user's settings file: szovegkeresesek/szovegkereses.conf in the
 // user's configuration folder (XDG_CONFIG_HOME, else ~/.config).
 QString BeallitasFajl();
 
-// Sets `ablak` as `s` remembers it; a setting `s` lacks, or holds out of
-// its range, keeps the window's default.
-void BeallitasVisszaallit(TfmTalalo& ablak, const QSettings& s);
+// Sets the window's parts as `s` remembers them; a setting `s` lacks, or
+// holds out of its range, keeps the part's default.
+void BeallitasVisszaallit(Reszek& ablak, const QSettings& s);
 
-// Remembers what `ablak` shows in `s`, and writes it out.
-void BeallitasMent(TfmTalalo& ablak, QSettings& s);
+// Remembers what the window's parts show in `s`, and writes it out.
+void BeallitasMent(Reszek& ablak, QSettings& s);
 
 }  // namespace szk

@@ -5,8 +5,8 @@
 #include <QLocale>
 #include <cstdio>
 
-#include "ablak/alkalmazas.h"
-#include "ablak/nagyito.h"
+#include "ablak/alap/alkalmazas.h"
+#include "ablak/alap/nagyito.h"
 #include "szovegbe/nyelv.h"
 
 namespace szk {

@@ -1,53 +1,45 @@
-// The main window "Szövegkeresések" and how it shows the searches.
+// The main window "Szövegkeresések": it creates its parts, places them,
+// connects them and sets the tab order, and does nothing else.
 //
 // Architecture: the searches live in the Qt-free `kereses` library and reach
-// the window only through the Kijelzo interface, which this window
-// implements: the pattern field's bytes, a pane's text (a shared snapshot of
-// its byte model, see memo.h), a highlight in a pane, a pause and a counter
+// the window only through the Kijelzo interface. The window's Kijelzo is
+// Kijelzes (kijelzes.h), which fans every call out to the parts: the
+// pattern field's bytes, a pane's text (a shared snapshot of its byte
+// model, see mezok/memo.h), a highlight in a pane, a pause and a counter
 // caption. Every command goes through the step record (naplo/naplo.h),
-// which tells the replay (visszajatszas.h), which tells this window.
+// which tells the replay (lepkedes/visszajatszas.h), which tells Kijelzes.
 //
-// The window keeps the layout and the wiring; its parts each do one job:
-// - PanelSor (panelsor.h), made twice: a pane row with its pane (Memo,
-//   memo.h), its "Keress!" and "Tovább!", its counter and its shift table's
-//   label. The handlers named after the rows' components are thin slots
-//   that call their row. A row ends its running commands at their next step
-//   when its pane's text changes, so that no highlight of the old text
-//   lands on the new one; once the user has placed the caret in the pane,
-//   the pane draws the steps beside it instead of moving it.
-// - Lepteto (lepteto.h): the pause itself, the tempo, "Szünet" and "Lépés"
-//   and the quit flag. A pause runs a local event loop, so clicks, typing,
-//   loading and closing are handled inside it, nested in the search that is
-//   running; the search keeps its own pattern and text and goes on with the
-//   shared tables and counters as the nested handler left them, unless the
-//   handler changed the text of the search's own pane. The replay
-//   and the question mode (kerdezo.h) wait and hold through it too.
-// - Betolto (betolto.h): "Fájlbetöltés", its dialog odBe, the progress and
-//   the UTF-8 note.
-// - MagyarazatGomb (magyarazatgomb.h) and KiserletGomb (kiserletgomb.h):
-//   the explanation panel and the experiment window, each behind its
-//   button.
-// - Leckek (leckegomb.h): the examples and the lesson files, with the
-//   lesson's strip under the window.
+// The parts live in src/ablak's folders, each a library that includes only
+// the folders below it (see src/ablak/CMakeLists.txt); none of them knows
+// this window. Reszek (reszek.h) holds them for whatever works with several
+// at once (settings, tests):
+// - PanelSor (mezok/panelsor.h), made twice: a pane row with its pane
+//   (Memo), its "Keress!" and "Tovább!", its counter and its shift table's
+//   label. A row ends its running commands at their next step when its
+//   pane's text changes, so that no highlight of the old text lands on the
+//   new one; once the user has placed the caret in the pane, the pane draws
+//   the steps beside it instead of moving it.
+// - Lepteto (alap/lepteto.h): the pause itself, the tempo, "Szünet" and
+//   "Lépés" and the quit flag. A pause runs a local event loop, so clicks,
+//   typing, loading and closing are handled inside it, nested in the search
+//   that is running; the search keeps its own pattern and text and goes on
+//   with the shared tables and counters as the nested handler left them,
+//   unless the handler changed the text of the search's own pane. The
+//   replay and the exercises (feladatok/) wait and hold through it too.
+// - AlsoSavok (alap/savok.h): the strips under the window and its height.
+// - Betolto (anyag/betolto.h) and Leckek (anyag/leckegomb.h): loading a
+//   text file, the examples and the lesson files.
+// - MagyarazatGomb (magyarazat/) and KiserletGomb (kiserlet/): the
+//   explanation panel and the experiment window, each behind its button.
+// - NagyitasVezerlo and Eloadas (terem/): the zoom and the presenter's keys.
 // Everything runs on the one GUI thread. The components and their positions
 // are fixed (no layout manager); only the title follows the window's width.
 #pragma once
 
 #include <QWidget>
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
 
-#include "ablak/betolto.h"
-#include "ablak/kerdezo.h"
-#include "ablak/lepteto.h"
-#include "ablak/panelsor.h"
-#include "ablak/visszajatszas.h"
-#include "kereses/allapot.h"
-#include "kereses/kijelzo.h"
-#include "naplo/naplo.h"
+#include "ablak/kijelzes.h"
+#include "ablak/reszek.h"
 
 class QFileDialog;
 class QLabel;
@@ -57,18 +49,10 @@ class QTimer;
 
 namespace szk {
 
-class Eloadas;
-class KiserletGomb;
-class Leckek;
-class MagyarazatGomb;
-class NagyitasVezerlo;
-class Nyomtatas;
-class MagyarazoPanel;
-class TablaEpito;
-class Vegrehajto;
 class Memo;
+class MagyarazoPanel;
 
-class TfmTalalo : public QWidget, public Kijelzo {
+class TfmTalalo : public QWidget, public Reszek, public Kijelzes {
   Q_OBJECT
 
  public:
@@ -95,31 +79,8 @@ class TfmTalalo : public QWidget, public Kijelzo {
   QFileDialog* odBe = nullptr;  // made by the loader (Dialogus()) when first needed
   QTimer* tmVarakozas;
 
-  // The question mode: a question before every shift.
-  Kerdezo* kerdezo;
-  // Performing the search step by step, and guessing a command's count.
-  Vegrehajto* vegrehajto;
-
-  // The window's parts.
-  PanelSor& Sor(Panel p) { return *sorok_[p == Panel::KMP ? 0 : 1]; }
-  Lepteto& Leptetes() { return *lepteto_; }
-  Betolto& Betoltes() { return *betolto_; }
-  MagyarazatGomb& Magyarazas() { return *magyarazat_; }
-  KiserletGomb& Kiserlet() { return *kiserlet_; }
-  Leckek& Leckezes() { return *leckek_; }
-  // The zoom (its Beallit() sets the start zoom) and the presenter's keys.
-  NagyitasVezerlo& Nagyitas() { return *nagyitas_; }
-  Eloadas& Eloadasa() { return *eloadas_; }
-  // The handout, "Nyomtatás" (nyomtatas.h).
-  Nyomtatas& Nyomtatasa() { return *nyomtatas_; }
-  // "Táblaépítés": the start commands' table builds shown step by step
-  // (tablaepito.h).
-  TablaEpito& Tablaepites() { return *epito_; }
-
   // The explanation panel, made on first use.
   MagyarazoPanel* Magyarazo();
-  Visszajatszo& Visszajatszas() { return *vissza_; }
-  const Lepesnaplo& Naplo() const { return *naplo_; }
 
   // Milliseconds a pause unit lasts (a search step pauses 100 units). The
   // tempo slider sets it; tests may set finer values.
@@ -128,37 +89,13 @@ class TfmTalalo : public QWidget, public Kijelzo {
   // throws Befejezes, so that running commands end at their next step.
   bool Kilepes() const { return lepteto_->Kilepes(); }
 
-  // The program's search state, shared by every command the window runs,
-  // nested ones included.
-  KeresesiAllapot& Allapot() { return allapot_; }
-
-  // Loading (betolto.h): the file at `ut` into both panes, the dialog, and
-  // the test hooks that stand in for the dialog and watch a load.
+  // Loading (anyag/betolto.h): the file at `ut` into both panes, the
+  // dialog, and the test hooks that stand in for the dialog and watch a
+  // load.
   void Betolt(const QString& ut, bool atalakit = true) { betolto_->Betolt(ut, atalakit); }
   QFileDialog* Dialogus() { return betolto_->Dialogus(); }
   Betolto::DialogusHelyett dialogusHelyett;
   Betolto::BetoltesKozben betoltesKozben;
-
-  // Kijelzo.
-  std::string Minta() override;
-  Pillanatkep Szoveg(Panel panel) override;
-  void Kijelol(Panel panel, std::int32_t start, std::int32_t hossz) override;
-  void Kesleltet(int n) override;
-  void Felirat(Panel panel, std::int32_t db) override;
-  void TablaEpult(Panel panel, const std::string& minta) override;
-  void Eltolas(Panel panel, int bejegyzes) override;
-  void Magyaraz(Panel panel, const Magyarazat& m) override;
-
- public slots:
-  void btBeClick();
-  void btKeressBMClick();
-  void btKeressKMPClick();
-  void btTovabbBMClick();
-  void btTovabbKMPClick();
-  void edMintaChange();
-  void mmBMChange();
-  void mmKMPChange();
-  void tmVarakozasTimer();
 
  signals:
   // Emitted once, when the window closes: a waiting pause ends.
@@ -170,33 +107,28 @@ class TfmTalalo : public QWidget, public Kijelzo {
   void showEvent(QShowEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
- private:
-  void PanelValtozott(Panel p);
-  // One command of `p`'s row ("Keress!" when `indit`), watched by the
-  // perform exercise on its way to the step record.
-  void Parancs(Panel p, bool indit);
-  void KerdezoIgazit();
-  // Both panes at once, as a load: `bm` when the lower one differs.
-  void Panelekbe(std::string bajtok, std::optional<std::string> bm = std::nullopt);
+ private slots:
+  void btBeClick();
+  void btKeressBMClick();
+  void btKeressKMPClick();
+  void btTovabbBMClick();
+  void btTovabbKMPClick();
+  void edMintaChange();
+  void mmBMChange();
+  void mmKMPChange();
+  void tmVarakozasTimer();
 
-  KeresesiAllapot allapot_;
-  Lepteto* lepteto_;
-  Betolto* betolto_;
-  PanelSor* sorok_[2];
-  MagyarazatGomb* magyarazat_;
-  KiserletGomb* kiserlet_;
-  Leckek* leckek_ = nullptr;
-  NagyitasVezerlo* nagyitas_;
-  Eloadas* eloadas_;
-  Nyomtatas* nyomtatas_;
-  TablaEpito* epito_;
+ private:
+  // The set-up steps, in this order.
+  void Komponensek();
+  void Reszeket();
+  void Kinezet();
+  void Bekot();
+  void Sorrend();
+  void KerdezoIgazit();
+
   bool kozepre_ = true;
   bool ikonVar_ = true;  // the close button's glyph is still to come
-  std::unique_ptr<Visszajatszo> vissza_;
-  std::unique_ptr<Lepesnaplo> naplo_;
 };
-
-// The program's one window, set when start-up creates it.
-extern TfmTalalo* fmTalalo;
 
 }  // namespace szk

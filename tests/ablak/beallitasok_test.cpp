@@ -14,14 +14,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ablak/betolto.h"
-#include "ablak/kerdezo.h"
-#include "ablak/tablaepito.h"
-#include "ablak/memo.h"
-#include "ablak/leckegomb.h"
-#include "ablak/lepteto.h"
-#include "ablak/magyarazatgomb.h"
-#include "ablak/nagyitasvezerlo.h"
+#include "ablak/anyag/betolto.h"
+#include "ablak/feladatok/kerdezo.h"
+#include "ablak/lepkedes/tablaepito.h"
+#include "ablak/mezok/memo.h"
+#include "ablak/anyag/leckegomb.h"
+#include "ablak/alap/lepteto.h"
+#include "ablak/magyarazat/magyarazatgomb.h"
+#include "ablak/terem/nagyitasvezerlo.h"
 #include "ablak/talalo.h"
 #include "szeles_kepernyo.h"
 

@@ -30,20 +30,20 @@
 #include <QToolButton>
 #include <optional>
 
-#include "ablak/alkalmazas.h"
-#include "ablak/kerdezo.h"
+#include "ablak/alap/alkalmazas.h"
+#include "ablak/feladatok/kerdezo.h"
 #include "kiserlet_ablak/kiserlet_ablak.h"
-#include "ablak/kiserlet_modul.h"
+#include "ablak/kiserlet/kiserlet_modul.h"
 #include "kereses/kmp.h"
 #include "szovegbe/kodlap.h"
-#include "ablak/magyarazatszoveg.h"
-#include "ablak/magyarazopanel.h"
-#include "ablak/memo.h"
+#include "ablak/alap/magyarazatszoveg.h"
+#include "ablak/magyarazat/magyarazopanel.h"
+#include "ablak/mezok/memo.h"
 #include "szovegbe/nyelv.h"
 #include "szeles_kepernyo.h"
 #include "ablak/talalo.h"
-#include "ablak/magyarazatgomb.h"
-#include "ablak/kiserletgomb.h"
+#include "ablak/magyarazat/magyarazatgomb.h"
+#include "ablak/kiserlet/kiserletgomb.h"
 
 using szk::TfmTalalo;
 

@@ -24,12 +24,12 @@
 #include <functional>
 #include <memory>
 
-#include "ablak/alkalmazas.h"
-#include "ablak/kiserlet_modul.h"
+#include "ablak/alap/alkalmazas.h"
+#include "ablak/kiserlet/kiserlet_modul.h"
 #include "kereses/kmp.h"
-#include "ablak/memo.h"
+#include "ablak/mezok/memo.h"
 #include "ablak/talalo.h"
-#include "ablak/kiserletgomb.h"
+#include "ablak/kiserlet/kiserletgomb.h"
 
 using szk::Memo;
 using szk::TfmTalalo;
@@ -119,7 +119,6 @@ class AblakTest : public QObject {
     QCOMPARE(w->windowTitle(), QStringLiteral("Szövegkeresések"));
     QCOMPARE(w->size(), QSize(660, 580));
     QCOMPARE(w->objectName(), QStringLiteral("fmTalalo"));
-    QCOMPARE(szk::fmTalalo, w);
     QCOMPARE(w->edMinta->text(), QStringLiteral("abcde"));
     QVERIFY(w->mmKMP->Bajtok().empty());
     QVERIFY(w->mmBM->Bajtok().empty());

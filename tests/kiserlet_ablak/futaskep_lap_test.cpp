@@ -13,13 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ablak/alkalmazas.h"
-#include "ablak/kiserletgomb.h"
-#include "ablak/magyarazatgomb.h"
-#include "ablak/magyarazopanel.h"
-#include "ablak/memo.h"
+#include "ablak/alap/alkalmazas.h"
+#include "ablak/kiserlet/kiserletgomb.h"
+#include "ablak/magyarazat/magyarazatgomb.h"
+#include "ablak/magyarazat/magyarazopanel.h"
+#include "ablak/mezok/memo.h"
 #include "ablak/talalo.h"
-#include "ablak/visszajatszas.h"
+#include "ablak/lepkedes/visszajatszas.h"
 #include "kiserlet/futaskep.h"
 #include "kiserlet_ablak/futaskep_lap.h"
 #include "kiserlet_ablak/kiserlet_ablak.h"

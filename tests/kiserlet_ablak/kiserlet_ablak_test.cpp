@@ -27,12 +27,12 @@
 #include <QValueAxis>
 #include <cstring>
 
-#include "ablak/alkalmazas.h"
+#include "ablak/alap/alkalmazas.h"
 #include "kiserlet/kiserlet.h"
 #include "kiserlet_ablak/kiserlet_ablak.h"
-#include "ablak/memo.h"
+#include "ablak/mezok/memo.h"
 #include "ablak/talalo.h"
-#include "ablak/kiserletgomb.h"
+#include "ablak/kiserlet/kiserletgomb.h"
 #include "szovegbe/nyelv.h"
 #include "kepadat_olvas.h"
 

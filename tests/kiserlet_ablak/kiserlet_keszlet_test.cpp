@@ -18,9 +18,9 @@
 #include <QTest>
 #include <QValueAxis>
 
-#include "ablak/alkalmazas.h"
-#include "ablak/kiserletgomb.h"
-#include "ablak/memo.h"
+#include "ablak/alap/alkalmazas.h"
+#include "ablak/kiserlet/kiserletgomb.h"
+#include "ablak/mezok/memo.h"
 #include "ablak/talalo.h"
 #include "kiserlet/szovegkeszlet.h"
 #include "kiserlet_ablak/kiserlet_ablak.h"
