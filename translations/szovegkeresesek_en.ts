@@ -26,6 +26,17 @@ Press Cancel to stop the program.</translation>
     </message>
 </context>
 <context>
+    <name>szk::Beallitasok</name>
+    <message>
+        <source>A beállítások fájlja nem olvasható be, ezért a program az alapbeállításokkal indul. %1.</source>
+        <translation>The settings file cannot be read, so the program starts with the default settings. %1.</translation>
+    </message>
+    <message>
+        <source>A program ezt a fájlt nem is írja felül.</source>
+        <translation>The program will not overwrite this file either.</translation>
+    </message>
+</context>
+<context>
     <name>szk::Betoltes</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
@@ -34,10 +45,6 @@ Press Cancel to stop the program.</translation>
     <message>
         <source>Nem tölthető be: &quot;%1&quot; nem közönséges fájl, hanem cső, eszköz vagy foglalat</source>
         <translation>Cannot load &quot;%1&quot;: it is not a regular file but a pipe, a device or a socket</translation>
-    </message>
-    <message>
-        <source>A fájl túl nagy: &quot;%1&quot;. Legfeljebb 64 MiB tölthető be</source>
-        <translation>The file is too large: &quot;%1&quot;. At most 64 MiB can be loaded</translation>
     </message>
     <message>
         <source>A fájl olvasása sikertelen: &quot;%1&quot;</source>
@@ -54,6 +61,10 @@ Press Cancel to stop the program.</translation>
     <message>
         <source>A fájl nem tölthető be: &quot;%1&quot; mérete a rendszer szerint %2 bájt, de %3 bájt olvasható ki belőle. Az ilyen fájl (például a /proc alatt) olvasáskor állítja elő a tartalmát, ezért újra megpróbálva sem töltődik be</source>
         <translation>The file cannot be loaded: &quot;%1&quot; reports a size of %2 bytes, but %3 bytes can be read from it. A file like this (one under /proc, for example) makes its contents as it is read, so loading it again will not help</translation>
+    </message>
+    <message>
+        <source>A fájl túl nagy: &quot;%1&quot;. Legfeljebb %2 MiB tölthető be</source>
+        <translation>The file is too large: &quot;%1&quot;. At most %2 MiB can be loaded</translation>
     </message>
 </context>
 <context>
@@ -1471,6 +1482,10 @@ max</translation>
         <source>a „celok” között két cél azonosítója is „%1”</source>
         <translation>two goals of “celok” have the id “%1”</translation>
     </message>
+    <message>
+        <source>a fájl olvasás közben megváltozott, vagy nem annyi bájt olvasható ki belőle, amekkora</source>
+        <translation>the file changed while it was read, or holds another number of bytes than its size says</translation>
+    </message>
 </context>
 <context>
     <name>szk::Magyarazat</name>
@@ -1936,6 +1951,69 @@ max</translation>
     <message>
         <source>Az előző lépés: %1</source>
         <translation>The step before: %1</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Mentes</name>
+    <message>
+        <source>Nincs elég hely a lemezen.</source>
+        <translation>There is not enough space on the disk.</translation>
+    </message>
+    <message>
+        <source>Elfogyott a lemezkvóta.</source>
+        <translation>The disk quota is exhausted.</translation>
+    </message>
+    <message>
+        <source>A fájl nagyobb lenne, mint amekkorát itt írni lehet.</source>
+        <translation>The file would be larger than can be written here.</translation>
+    </message>
+    <message>
+        <source>Nincs jog írni ebbe a mappába vagy ezt a fájlt.</source>
+        <translation>There is no permission to write in this folder or to this file.</translation>
+    </message>
+    <message>
+        <source>A fájlrendszer csak olvasható.</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>A mappa nem létezik.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Ez egy mappa, nem fájl.</source>
+        <translation>This is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>A név túl hosszú.</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>Írási hiba a lemezen.</source>
+        <translation>A write error on the disk.</translation>
+    </message>
+    <message>
+        <source>A rendszer hibát jelzett: %1.</source>
+        <translation>The system reported an error: %1.</translation>
+    </message>
+    <message>
+        <source>A korábbi fájl változatlan.</source>
+        <translation>The earlier file is unchanged.</translation>
+    </message>
+    <message>
+        <source>A mentés sikertelen: &quot;%1&quot;. %2</source>
+        <translation>Saving failed: &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Ez nem közönséges fájl, hanem eszköz, cső vagy foglalat: ebbe a program nem ír.</source>
+        <translation>This is not a regular file but a device, a pipe or a socket: the program does not write into it.</translation>
+    </message>
+    <message>
+        <source>Ez egy szimbolikus link, amely nem létező fájlra mutat.</source>
+        <translation>This is a symbolic link to a file that does not exist.</translation>
+    </message>
+    <message>
+        <source>A tartalmát nem sikerült elkészíteni.</source>
+        <translation>Its contents could not be made.</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSlider>
 #include <QStandardPaths>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "ablak/alap/nagyito.h"
 #include "ablak/lepkedes/tablaepito.h"
 #include "ablak/reszek.h"
+#include "szovegbe/beallitastar.h"
 
 namespace szk {
 namespace {
@@ -29,12 +29,13 @@ const QString kKerdez = QStringLiteral("kerdez");
 const QString kGyakorisag = QStringLiteral("gyakorisag");
 const QString kTablaepites = QStringLiteral("tablaepites");
 
-// The whole number `kulcs` holds within [tol, ig], if it does.
-std::optional<int> Szam(const QSettings& s, const QString& kulcs, int tol, int ig) {
+// The whole number `kulcs` holds within [tol, ig], if it does: read as
+// 64 bits, so that a value out of int's range is out of range, not wrapped.
+std::optional<int> Szam(const BeallitasTar& s, const QString& kulcs, int tol, int ig) {
   bool jo = false;
-  const int n = s.value(kulcs).toInt(&jo);
+  const qlonglong n = s.value(kulcs).toString().trimmed().toLongLong(&jo);
   if (!jo || n < tol || n > ig) return std::nullopt;
-  return n;
+  return int(n);
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ QString BeallitasFajl() {
          QStringLiteral("/szovegkeresesek/szovegkereses.conf");
 }
 
-void BeallitasVisszaallit(Reszek& ablak, const QSettings& s) {
+void BeallitasVisszaallit(Reszek& ablak, const BeallitasTar& s) {
   QSlider* tempo = ablak.Leptetes().tbTempo;
   if (const auto n = Szam(s, kTempo, tempo->minimum(), tempo->maximum())) tempo->setValue(*n);
   if (s.contains(kMappa)) ablak.Leckezes().MappaBeallit(s.value(kMappa).toString());
@@ -57,7 +58,7 @@ void BeallitasVisszaallit(Reszek& ablak, const QSettings& s) {
     ablak.Nagyitas().Beallit(*n);
 }
 
-void BeallitasMent(Reszek& w, QSettings& s) {
+bool BeallitasMent(Reszek& w, BeallitasTar& s) {
   s.setValue(kTempo, w.Leptetes().tbTempo->value());
   if (!w.Leckezes().Mappa().isEmpty()) s.setValue(kMappa, w.Leckezes().Mappa());
   if (!w.Betoltes().Mappa().isEmpty()) s.setValue(kBetoltesMappa, w.Betoltes().Mappa());
@@ -66,7 +67,7 @@ void BeallitasMent(Reszek& w, QSettings& s) {
   s.setValue(kNagyitas, w.Nagyitas().Szazalek());
   s.setValue(kKerdez, w.kerdezo->Be());
   s.setValue(kGyakorisag, w.kerdezo->cbGyakorisag->currentIndex() + 1);
-  s.sync();
+  return s.sync();
 }
 
 }  // namespace szk

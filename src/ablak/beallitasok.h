@@ -2,15 +2,16 @@
 // with next time. The tempo, the folders of the lesson dialogs and of the
 // text-load dialog, whether the explanation panel is open, the zoom, the
 // question mode with its frequency and whether the table builds are shown,
-// in one QSettings file of the user's.
+// in one settings file of the user's (szovegbe/beallitastar.h: QSettings'
+// INI format, read without blocking and bounded).
 #pragma once
 
 #include <QString>
 
-class QSettings;
 
 namespace szk {
 
+class BeallitasTar;
 class Reszek;
 
 // The user's settings file: szovegkeresesek/szovegkereses.conf in the
@@ -19,9 +20,10 @@ QString BeallitasFajl();
 
 // Sets the window's parts as `s` remembers them; a setting `s` lacks, or
 // holds out of its range, keeps the part's default.
-void BeallitasVisszaallit(Reszek& ablak, const QSettings& s);
+void BeallitasVisszaallit(Reszek& ablak, const BeallitasTar& s);
 
-// Remembers what the window's parts show in `s`, and writes it out.
-void BeallitasMent(Reszek& ablak, QSettings& s);
+// Remembers what the window's parts show in `s`, and writes it out; false
+// when it could not be written (s.Hiba() says why).
+bool BeallitasMent(Reszek& ablak, BeallitasTar& s);
 
 }  // namespace szk

@@ -7,6 +7,7 @@
 
 #include "ablak/alap/alkalmazas.h"
 #include "ablak/alap/nagyito.h"
+#include "szovegbe/fajlnev.h"
 #include "szovegbe/nyelv.h"
 
 namespace szk {
@@ -142,7 +143,8 @@ ParancssoriValasz ParancssorElemez(const QStringList& args) {
 
 Inditas Parancssor(int argc, char** argv) {
   QStringList args;
-  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  // Every byte kept: a lesson's name need not be UTF-8 (fajlnev.h).
+  for (int i = 0; i < argc; ++i) args << FajlnevBol(QByteArray(argv[i]));
   ParancssoriValasz v = ParancssorElemez(args);
   if (v.mit == ParancssoriValasz::Mit::Indul) return v.inditas;
 

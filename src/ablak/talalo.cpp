@@ -110,7 +110,8 @@ void TfmTalalo::Reszeket() {
     Panelekbe(std::move(b));
   });
   leckek_ = new Leckek(this, {edMinta, mmKMP, mmBM, lepteto_->tbTempo, kerdezo,
-                              [this](std::string k, std::string b) { Panelekbe(std::move(k), std::move(b)); }});
+                              [this](std::string k, std::string b) { Panelekbe(std::move(k), std::move(b)); },
+                              betolto_});
   nagyitas_ = new NagyitasVezerlo(this, *magyarazat_, *kerdezo, [this] {
     for (Panel p : {Panel::KMP, Panel::BM}) Sor(p).TablaUjra();
   });

@@ -143,16 +143,16 @@ KepAdat FutasKepLap::Adat() const {
   return a;
 }
 
-bool FutasKepLap::PngMent(const QString& ut) const {
-  return KepPngKiir(ut, nzFutasKep->size(), 1.0, Adat(), [this](QPainter& p, const QRectF& hely) {
-    nzFutasKep->Rajzol(p, hely.size().toSize());
-  });
+bool FutasKepLap::PngMent(const QString& ut, QString* hiba) const {
+  return KepPngKiir(
+      ut, nzFutasKep->size(), 1.0, Adat(),
+      [this](QPainter& p, const QRectF& hely) { nzFutasKep->Rajzol(p, hely.size().toSize()); }, hiba);
 }
 
-bool FutasKepLap::SvgMent(const QString& ut) const {
-  return KepSvgKiir(ut, nzFutasKep->size(), Adat(), [this](QPainter& p, const QRectF& hely) {
-    nzFutasKep->Rajzol(p, hely.size().toSize());
-  });
+bool FutasKepLap::SvgMent(const QString& ut, QString* hiba) const {
+  return KepSvgKiir(
+      ut, nzFutasKep->size(), Adat(),
+      [this](QPainter& p, const QRectF& hely) { nzFutasKep->Rajzol(p, hely.size().toSize()); }, hiba);
 }
 
 void FutasKepLap::showEvent(QShowEvent* e) {

@@ -40,8 +40,9 @@ class FutasKepLap : public QWidget {
   // Whether a picture is drawn, and its exports; false when none is or the
   // file cannot be written.
   bool Van() const { return !nzFutasKep->Savok().empty(); }
-  bool PngMent(const QString& ut) const;
-  bool SvgMent(const QString& ut) const;
+  // `hiba`, when given, gets the reason of a failure.
+  bool PngMent(const QString& ut, QString* hiba = nullptr) const;
+  bool SvgMent(const QString& ut, QString* hiba = nullptr) const;
   // Looks at the explanation panel's step once (the timer calls it).
   void Jelol();
 

@@ -1,10 +1,12 @@
 #include "kiserlet_ablak/kepadat.h"
 
-#include <QFile>
 #include <QFontMetrics>
+#include <QIODevice>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
+
+#include "szovegbe/mentes.h"
 
 namespace szk {
 
@@ -30,6 +32,17 @@ void Rajzol(QPainter& p, QSize meret, const KepAdat& adat, const KepRajzolo& raj
              QFontMetrics(p.font()).elidedText(adat.felirat, Qt::ElideRight, hely.width()));
 }
 
+// Writes what `iro` makes to `ut`; false with the message in `hiba`.
+bool Kiir(const QString& ut, QString* hiba, const std::function<bool(QIODevice&)>& iro) {
+  try {
+    FajltIr(ut, iro);
+    return true;
+  } catch (const MentesiHiba& h) {
+    if (hiba) *hiba = h.uzenet();
+    return false;
+  }
+}
+
 }  // namespace
 
 QString KepAdat::Leiras() const {
@@ -40,7 +53,7 @@ QString KepAdat::Leiras() const {
 }
 
 bool KepPngKiir(const QString& ut, QSize meret, qreal arany, const KepAdat& adat,
-                const KepRajzolo& rajzol) {
+                const KepRajzolo& rajzol, QString* hiba) {
   QImage kep(meret * arany, QImage::Format_RGB32);
   kep.setDevicePixelRatio(arany);
   QPainter p(&kep);
@@ -50,20 +63,23 @@ bool KepPngKiir(const QString& ut, QSize meret, qreal arany, const KepAdat& adat
   if (!adat.felirat.isEmpty()) kep.setText(QStringLiteral("Description"), adat.felirat);
   kep.setText(QStringLiteral("Software"), QStringLiteral("Szövegkeresések"));
   for (const auto& [kulcs, ertek] : adat.mezok) kep.setText(kulcs, ertek);
-  return kep.save(ut, "PNG");
+  return Kiir(ut, hiba, [&](QIODevice& d) { return kep.save(&d, "PNG"); });
 }
 
-bool KepSvgKiir(const QString& ut, QSize meret, const KepAdat& adat, const KepRajzolo& rajzol) {
-  QSvgGenerator svg;
-  svg.setFileName(ut);
-  svg.setSize(meret);
-  svg.setViewBox(QRect(QPoint(0, 0), meret));
-  svg.setTitle(adat.cim);
-  svg.setDescription(adat.Leiras());
-  QPainter p;
-  if (!p.begin(&svg)) return false;
-  Rajzol(p, meret, adat, rajzol);
-  return p.end() && QFile::exists(ut);
+bool KepSvgKiir(const QString& ut, QSize meret, const KepAdat& adat, const KepRajzolo& rajzol,
+                QString* hiba) {
+  return Kiir(ut, hiba, [&](QIODevice& d) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&d);
+    svg.setSize(meret);
+    svg.setViewBox(QRect(QPoint(0, 0), meret));
+    svg.setTitle(adat.cim);
+    svg.setDescription(adat.Leiras());
+    QPainter p;
+    if (!p.begin(&svg)) return false;
+    Rajzol(p, meret, adat, rajzol);
+    return p.end();
+  });
 }
 
 }  // namespace szk

@@ -29,11 +29,13 @@ struct KepAdat {
 using KepRajzolo = std::function<void(QPainter& p, const QRectF& hely)>;
 
 // Writes a PNG of `meret` logical pixels at `arany` device pixels each: the
-// picture above the caption line, the caption, and the text chunks. False
-// when the file cannot be written.
+// picture above the caption line, the caption, and the text chunks, through
+// szovegbe/mentes.h. False when the file cannot be written (an earlier file
+// stays as it was), `hiba` then getting the message.
 bool KepPngKiir(const QString& ut, QSize meret, qreal arany, const KepAdat& adat,
-                const KepRajzolo& rajzol);
+                const KepRajzolo& rajzol, QString* hiba = nullptr);
 // Likewise an SVG of `meret`.
-bool KepSvgKiir(const QString& ut, QSize meret, const KepAdat& adat, const KepRajzolo& rajzol);
+bool KepSvgKiir(const QString& ut, QSize meret, const KepAdat& adat, const KepRajzolo& rajzol,
+                QString* hiba = nullptr);
 
 }  // namespace szk

@@ -104,13 +104,15 @@ class KiserletAblak : public QWidget {
   // Worker threads for the next run; 0 is one per core. For tests.
   void Szalak(unsigned n) { szalak_ = n; }
 
-  // The exports; false (and nothing written) when the file cannot be.
+  // The exports; false (and nothing written, an earlier file unchanged) when
+  // the file cannot be, MentesHiba() then saying why.
   bool CsvMent(const QString& ut) const;
   bool PngMent(const QString& ut) const;
   bool SvgMent(const QString& ut) const;
   // The picture of a run, likewise.
   bool KepPngMent(const QString& ut) const;
   bool KepSvgMent(const QString& ut) const;
+  const QString& MentesHiba() const { return mentesHiba_; }
 
   // When set, the export buttons ask this instead of a save dialog: the
   // file name, or an empty string for a cancel. For tests.
@@ -124,6 +126,7 @@ class KiserletAblak : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  mutable QString mentesHiba_;  // why the last export failed
   void Halad(std::uint64_t futas, qint64 kesz, qint64 osszes);
   void Befejez(std::uint64_t futas, KeszletEredmeny e, std::string hiba);
   void Mutat();  // the run shown, in the chart and the table (kiserlet_mutat.cpp)

@@ -3,7 +3,6 @@
 // caption and its metadata (kepadat.h).
 #include <QChartView>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -17,6 +16,7 @@
 #include "kiserlet_ablak/futaskep_lap.h"
 #include "kiserlet_ablak/kepadat.h"
 #include "kiserlet_ablak/kiserlet_ablak.h"
+#include "szovegbe/mentes.h"
 
 namespace szk {
 
@@ -72,9 +72,13 @@ KepAdat KiserletAblak::GrafikonAdat() const {
 bool KiserletAblak::CsvMent(const QString& ut) const {
   if (!kesz_) return false;
   const std::string csv = KiserletCsv(*kesz_, eredmeny_.sorok, mutatott_);
-  QFile f(ut);
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-         f.write(csv.data(), qint64(csv.size())) == qint64(csv.size()) && f.flush();
+  try {
+    FajltIr(ut, QByteArrayView(csv.data(), qsizetype(csv.size())));
+    return true;
+  } catch (const MentesiHiba& h) {
+    mentesHiba_ = h.uzenet();
+    return false;
+  }
 }
 
 // The scene's items drawn straight into the picture, above its caption: a
@@ -82,28 +86,42 @@ bool KiserletAblak::CsvMent(const QString& ut) const {
 // the SVG generator can lose once the chart has been laid out.
 bool KiserletAblak::PngMent(const QString& ut) const {
   const QRectF forras = cvGrafikon->mapToScene(cvGrafikon->viewport()->rect()).boundingRect();
-  return KepPngKiir(ut, cvGrafikon->size(), cvGrafikon->devicePixelRatio(), GrafikonAdat(),
-                    [&](QPainter& p, const QRectF& hely) { cvGrafikon->scene()->render(&p, hely, forras); });
+  return KepPngKiir(
+      ut, cvGrafikon->size(), cvGrafikon->devicePixelRatio(), GrafikonAdat(),
+      [&](QPainter& p, const QRectF& hely) { cvGrafikon->scene()->render(&p, hely, forras); }, &mentesHiba_);
 }
 
 bool KiserletAblak::SvgMent(const QString& ut) const {
   const QRectF forras = cvGrafikon->mapToScene(cvGrafikon->viewport()->rect()).boundingRect();
-  return KepSvgKiir(ut, cvGrafikon->size(), GrafikonAdat(),
-                    [&](QPainter& p, const QRectF& hely) { cvGrafikon->scene()->render(&p, hely, forras); });
+  return KepSvgKiir(
+      ut, cvGrafikon->size(), GrafikonAdat(),
+      [&](QPainter& p, const QRectF& hely) { cvGrafikon->scene()->render(&p, hely, forras); }, &mentesHiba_);
 }
 
-bool KiserletAblak::KepPngMent(const QString& ut) const { return lpFutasKep->PngMent(ut); }
+bool KiserletAblak::KepPngMent(const QString& ut) const { return lpFutasKep->PngMent(ut, &mentesHiba_); }
 
-bool KiserletAblak::KepSvgMent(const QString& ut) const { return lpFutasKep->SvgMent(ut); }
+bool KiserletAblak::KepSvgMent(const QString& ut) const { return lpFutasKep->SvgMent(ut, &mentesHiba_); }
 
 void KiserletAblak::Ment(const QString& szuro, const QString& kiterjesztes,
                          bool (KiserletAblak::*ment)(const QString&) const) {
-  QString ut = mentesHelyett ? mentesHelyett(szuro)
-                             : QFileDialog::getSaveFileName(this, tr("Mentés"), QString(), szuro);
+  QString ut;
+  if (mentesHelyett) {
+    ut = mentesHelyett(szuro);
+    if (!ut.isEmpty() && QFileInfo(ut).suffix().isEmpty()) ut += kiterjesztes;
+  } else {
+    // The extension is the dialog's, so that its overwrite question names
+    // the file that will be written.
+    QFileDialog d(this, tr("Mentés"), QString(), szuro);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(kiterjesztes.mid(1));
+    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) ut = d.selectedFiles().constFirst();
+  }
   if (ut.isEmpty()) return;
-  if (QFileInfo(ut).suffix().isEmpty()) ut += kiterjesztes;
+  mentesHiba_.clear();
   if (!(this->*ment)(ut))
-    QMessageBox::warning(this, windowTitle(), tr("A mentés sikertelen: %1").arg(ut));
+    QMessageBox::warning(this, windowTitle(),
+                         mentesHiba_.isEmpty() ? tr("A mentés sikertelen: %1").arg(ut) : mentesHiba_);
 }
 
 }  // namespace szk

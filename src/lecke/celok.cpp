@@ -4,9 +4,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QVariant>
 #include <cmath>
 
 #include "lecke/lecke.h"
+#include "szovegbe/fajlnev.h"
 #include "szovegbe/kodlap.h"
 
 namespace szk::lecke {
@@ -17,7 +19,7 @@ struct T {
 };
 
 [[noreturn]] void Hibas(const QString& ut, const QString& hiba) {
-  throw LeckeHiba(T::tr("A lecke nem nyitható meg (%1): %2").arg(ut, hiba));
+  throw LeckeHiba(T::tr("A lecke nem nyitható meg (%1): %2").arg(FajlnevMutat(ut), hiba));
 }
 
 // Keys whose values are whole numbers in the file.
@@ -44,6 +46,9 @@ std::vector<CelLeiras> CelokBol(const QJsonObject& o, const QString& ut) {
       const std::string k = it.key().toStdString();
       const QJsonValue e = it.value();
       const double d = e.toDouble();
+      // A whole number in the file is read as the 64-bit integer it says,
+      // never through a double, which would round one over 2^53.
+      const QVariant egesz = e.toVariant();
       if (e.isString() && k == "minta") {
         const QByteArray b = Kodol(e.toString());
         if (Dekodol(b) != e.toString())
@@ -53,6 +58,8 @@ std::vector<CelLeiras> CelokBol(const QJsonObject& o, const QString& ut) {
         mezok.emplace_back(k, b.toStdString());
       } else if (e.isString()) {
         mezok.emplace_back(k, e.toString().toStdString());
+      } else if (e.isDouble() && egesz.typeId() == QMetaType::LongLong) {
+        mezok.emplace_back(k, std::to_string(egesz.toLongLong()));
       } else if (e.isDouble() && d == std::floor(d) && std::abs(d) < 9e15) {
         mezok.emplace_back(k, std::to_string(static_cast<long long>(d)));
       } else {
@@ -96,7 +103,7 @@ QByteArray CelokJson(const std::vector<CelLeiras>& celok) {
     for (const auto& [k, e] : CelMezokbe(celok[i])) {
       const QString kulcs = QString::fromStdString(k);
       if (Szamos(k))
-        o.insert(kulcs, double(std::stoll(e)));
+        o.insert(kulcs, qint64(std::stoll(e)));
       else if (k == "minta")
         o.insert(kulcs, Dekodol(QByteArrayView(e)));
       else

@@ -1,16 +1,16 @@
 #include "lecke/lecke.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QSaveFile>
 #include <cmath>
 
 #include "kereses/szoveg.h"
 #include "lecke/belso/celok.h"
 #include "szovegbe/betoltes.h"
+#include "szovegbe/fajlnev.h"
+#include "szovegbe/mentes.h"
 #include "szovegbe/kodlap.h"
 
 namespace szk {
@@ -27,7 +27,7 @@ const QString kVerzioKulcs = QStringLiteral("szovegkeresesek-lecke");
 constexpr qint64 kMaxLeckeFajl = 4 * kMaxFajl;
 
 [[noreturn]] void Hibas(const QString& ut, const QString& hiba) {
-  throw LeckeHiba(T::tr("A lecke nem nyitható meg (%1): %2").arg(ut, hiba));
+  throw LeckeHiba(T::tr("A lecke nem nyitható meg (%1): %2").arg(FajlnevMutat(ut), hiba));
 }
 
 // A value as the file writes it, for a message.
@@ -163,20 +163,26 @@ Lecke LeckeBol(const QByteArray& json, const QString& ut) {
   return l;
 }
 
-Lecke LeckeOlvas(const QString& ut) {
-  QFile f;
+Lecke LeckeOlvas(const QString& ut, Betoltesi* b) {
+  std::string json;
   try {
-    FajltNyit(f, ut);
+    json = FajlBeolvas(ut, kMaxLeckeFajl, b);
   } catch (const BetoltesiHiba& h) {
-    Hibas(ut, h.fajta() == BetoltesiHiba::Fajta::NemFajl
-                  ? T::tr("nem közönséges fájl, hanem cső, eszköz vagy foglalat")
-                  : T::tr("a fájl nem olvasható"));
+    switch (h.fajta()) {
+      case BetoltesiHiba::Fajta::Megszakitva:
+        throw;
+      case BetoltesiHiba::Fajta::NemFajl:
+        Hibas(ut, T::tr("nem közönséges fájl, hanem cső, eszköz vagy foglalat"));
+      case BetoltesiHiba::Fajta::TulNagy:
+        Hibas(ut, T::tr("a fájl túl nagy, legfeljebb %1 MiB lehet").arg(kMaxLeckeFajl >> 20));
+      case BetoltesiHiba::Fajta::Valtozott:
+        Hibas(ut, T::tr("a fájl olvasás közben megváltozott, vagy nem annyi bájt olvasható ki "
+                        "belőle, amekkora"));
+      default:
+        Hibas(ut, T::tr("a fájl nem olvasható"));
+    }
   }
-  if (f.size() > kMaxLeckeFajl)
-    Hibas(ut, T::tr("a fájl túl nagy, legfeljebb %1 MiB lehet").arg(kMaxLeckeFajl >> 20));
-  const QByteArray json = f.readAll();
-  if (f.error() != QFileDevice::NoError) Hibas(ut, T::tr("a fájl nem olvasható"));
-  return LeckeBol(json, ut);
+  return LeckeBol(QByteArray::fromStdString(json), ut);
 }
 
 QByteArray LeckeJson(const Lecke& l) {
@@ -222,13 +228,15 @@ void LeckeIr(const Lecke& l, const QString& ut) {
   // Never a file that opening would refuse: the lesson stays in the window.
   if (qint64(l.kmp.size()) > kMaxFajl || qint64(l.bm.size()) > kMaxFajl || json.size() > kMaxLeckeFajl)
     throw LeckeHiba(T::tr("A lecke nem menthető (%1): %2")
-                        .arg(ut, T::tr("túl nagy: egy szöveg legfeljebb %1 MiB, a leckefájl legfeljebb "
+                        .arg(FajlnevMutat(ut), T::tr("túl nagy: egy szöveg legfeljebb %1 MiB, a leckefájl legfeljebb "
                                        "%2 MiB lehet")
                                      .arg(kMaxFajl >> 20)
                                      .arg(kMaxLeckeFajl >> 20)));
-  QSaveFile f(ut);
-  if (!f.open(QIODevice::WriteOnly) || f.write(json) != json.size() || !f.commit())
-    throw LeckeHiba(T::tr("A lecke nem menthető (%1): %2").arg(ut, f.errorString()));
+  try {
+    FajltIr(ut, json);
+  } catch (const MentesiHiba& h) {
+    throw LeckeHiba(T::tr("A lecke nem menthető (%1): %2").arg(FajlnevMutat(ut), h.miert()));
+  }
 }
 
 }  // namespace szk

@@ -36,6 +36,10 @@
 #include "gyakorlas/cel.h"
 
 namespace szk {
+struct Betoltesi;
+}
+
+namespace szk {
 
 inline constexpr int kLeckeVerzio = 1;
 // The lesson file's extension.
@@ -75,17 +79,21 @@ class LeckeHiba : public std::runtime_error {
 // Windows-1250 in a text, a text too long.
 Lecke LeckeBol(const QByteArray& json, const QString& ut);
 
-// The lesson in the file at `ut`; throws LeckeHiba as LeckeBol does, and
-// when the file cannot be read or is no regular file.
-Lecke LeckeOlvas(const QString& ut);
+// The lesson in the file at `ut`, read as "Fájlbetöltés" reads a text
+// (szovegbe/betoltes.h: a regular file only, never waiting, bounded); `b`
+// may follow and stop the read. Throws LeckeHiba as LeckeBol does, and when
+// the file cannot be read or is no regular file; a read that `b` stopped
+// throws its BetoltesiHiba (Megszakitva).
+Lecke LeckeOlvas(const QString& ut, Betoltesi* b = nullptr);
 
 // The lesson as its file holds it: the keys in a fixed order, "szoveg"
 // when both panes hold the same text, "kmp" and "bm" otherwise; the title,
 // the note and the settings only when set.
 QByteArray LeckeJson(const Lecke& l);
 
-// Writes the lesson to `ut` as a whole or not at all (a file there before
-// stays as it was when writing fails). Throws LeckeHiba.
+// Writes the lesson to `ut` as a whole or not at all, through
+// szovegbe/mentes.h (a file there before stays byte for byte as it was when
+// writing fails). Throws LeckeHiba with the write's message.
 void LeckeIr(const Lecke& l, const QString& ut);
 
 }  // namespace szk

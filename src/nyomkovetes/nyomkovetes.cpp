@@ -131,10 +131,12 @@ bool Nyomkovetes::Keres(K& k, bool elso) {
 }
 
 void Nyomkovetes::Futtat(std::optional<std::int64_t> parancsok) {
+  // A failed output (a reader that has gone) ends the run at the next
+  // command: nothing more could be written.
   if (parancsok) {
-    for (std::int64_t i = 0; i < *parancsok; ++i) Parancs(i == 0);
+    for (std::int64_t i = 0; i < *parancsok && ki_; ++i) Parancs(i == 0);
   } else {
-    for (bool elso = true; Parancs(elso); elso = false) {
+    for (bool elso = true; ki_ && Parancs(elso); elso = false) {
     }
   }
   Kiir();

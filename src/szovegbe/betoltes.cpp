@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 
+#include "szovegbe/fajlnev.h"
 #include "szovegbe/kodlap.h"
 #include "sorterkep/sorterkep.h"
 
@@ -22,7 +23,7 @@ namespace {
 [[noreturn]] void NyitasiHiba(const QString& ut) {
   throw BetoltesiHiba(BetoltesiHiba::Fajta::Megnyitas, ut,
                       QCoreApplication::translate("szk::Betoltes", "Unable to open file \"%1\"")
-                          .arg(ut));
+                          .arg(FajlnevMutat(ut)));
 }
 
 [[noreturn]] void NemFajlHiba(const QString& ut) {
@@ -31,22 +32,23 @@ namespace {
                           "szk::Betoltes",
                           "Nem tölthető be: \"%1\" nem közönséges fájl, hanem cső, "
                           "eszköz vagy foglalat")
-                          .arg(ut));
+                          .arg(FajlnevMutat(ut)));
 }
 
-[[noreturn]] void TulNagyHiba(const QString& nev) {
+[[noreturn]] void TulNagyHiba(const QString& nev, qint64 max) {
   throw BetoltesiHiba(
       BetoltesiHiba::Fajta::TulNagy, nev,
       QCoreApplication::translate("szk::Betoltes",
-                                  "A fájl túl nagy: \"%1\". Legfeljebb 64 MiB tölthető be")
-          .arg(nev));
+                                  "A fájl túl nagy: \"%1\". Legfeljebb %2 MiB tölthető be")
+          .arg(FajlnevMutat(nev))
+          .arg(max >> 20));
 }
 
 // Reads `be` to its end, one byte past the limit at most, so that a larger
 // input is told apart; reports progress after every piece. With the size
 // known the buffer is made once, one byte larger than expected so that
 // growth shows; otherwise it grows a piece at a time.
-std::string Nyers(QIODevice& be, const QString& nev, qint64 osszes, Betoltesi* b) {
+std::string Nyers(QIODevice& be, const QString& nev, qint64 osszes, qint64 max, Betoltesi* b) {
   std::string ki;
   constexpr qint64 kDarab = 1 << 20;
   const auto halad = [&](qint64 olvasott) {
@@ -56,9 +58,9 @@ std::string Nyers(QIODevice& be, const QString& nev, qint64 osszes, Betoltesi* b
   std::int64_t lf = 0, cr = 0;
   halad(0);
   std::size_t eddig = 0;
-  if (osszes > 0) ki.resize(std::size_t(std::min<qint64>(osszes, kMaxFajl) + 1));
+  if (osszes > 0) ki.resize(std::size_t(std::min<qint64>(osszes, max) + 1));
   while (true) {
-    const qint64 hely = std::min<qint64>(kDarab, kMaxFajl + 1 - qint64(eddig));
+    const qint64 hely = std::min<qint64>(kDarab, max + 1 - qint64(eddig));
     if (hely <= 0) break;
     if (eddig == ki.size()) ki.resize(eddig + std::size_t(hely));  // full: grow by a piece
     const qint64 olvasott = be.read(ki.data() + eddig, std::min<qint64>(hely, qint64(ki.size() - eddig)));
@@ -66,7 +68,7 @@ std::string Nyers(QIODevice& be, const QString& nev, qint64 osszes, Betoltesi* b
       throw BetoltesiHiba(BetoltesiHiba::Fajta::Olvasas, nev,
                           QCoreApplication::translate("szk::Betoltes",
                                                       "A fájl olvasása sikertelen: \"%1\"")
-                              .arg(nev));
+                              .arg(FajlnevMutat(nev)));
     }
     if (b) {
       const char* const p = ki.data() + eddig;
@@ -85,7 +87,7 @@ std::string Nyers(QIODevice& be, const QString& nev, qint64 osszes, Betoltesi* b
 // The text of what was read: refused when too large, cut at its first NUL,
 // converted when asked.
 std::string Kesz(std::string ki, const QString& nev, Betoltesi* b) {
-  if (qint64(ki.size()) > kMaxFajl) TulNagyHiba(nev);
+  if (qint64(ki.size()) > kMaxFajl) TulNagyHiba(nev, kMaxFajl);
   if (const auto nul = ki.find('\0'); nul != std::string::npos) ki.resize(nul);
   if (b && !b->utf8Atalakitas) {
     b->atalakitva = false;
@@ -156,7 +158,7 @@ BetoltesiHiba::BetoltesiHiba(Fajta fajta, const QString& ut, const QString& uzen
     : std::runtime_error(uzenet.toStdString()), fajta_(fajta), ut_(ut) {}
 
 void FajltNyit(QFile& f, const QString& ut) {
-  const QByteArray nev = QFile::encodeName(ut);
+  const QByteArray nev = FajlnevBajtok(ut);
   struct stat st {};
   if (::stat(nev.constData(), &st) != 0 || S_ISDIR(st.st_mode)) NyitasiHiba(ut);
   if (!S_ISREG(st.st_mode)) NemFajlHiba(ut);
@@ -170,7 +172,8 @@ void FajltNyit(QFile& f, const QString& ut) {
     if (S_ISDIR(st.st_mode)) NyitasiHiba(ut);
     NemFajlHiba(ut);
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // O_NONBLOCK stays: a regular file ignores it, but a file whose read
+  // would wait (/proc/kmsg) fails the read at once instead.
   if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
     NyitasiHiba(ut);
@@ -178,7 +181,7 @@ void FajltNyit(QFile& f, const QString& ut) {
 }
 
 std::string SzovegBeolvas(QIODevice& be, const QString& nev, Betoltesi* b) {
-  return Kesz(Nyers(be, nev, 0, b), nev, b);
+  return Kesz(Nyers(be, nev, 0, kMaxFajl, b), nev, b);
 }
 
 std::string Utf8Bol(std::string bajtok, bool* atalakitva) {
@@ -237,16 +240,16 @@ std::int64_t SorKeret(std::string_view bajtok, const QString& ut, std::int64_t m
                           "szk::Betoltes",
                           "A fájl túl sok sorból áll: \"%1\" (%2 sor). Ennyi sor nem fér el "
                           "a gép memóriájában; legfeljebb %3 sor tölthető be")
-                          .arg(ut, QString::number(sorok), QString::number(szabad)));
+                          .arg(FajlnevMutat(ut), QString::number(sorok), QString::number(szabad)));
 }
 
-std::string SzovegBetolt(const QString& ut, Betoltesi* b) {
+std::string FajlBeolvas(const QString& ut, qint64 max, Betoltesi* b) {
   QFile f;
   FajltNyit(f, ut);
   struct stat elotte {}, utana {};
   if (::fstat(f.handle(), &elotte) != 0) NyitasiHiba(ut);
-  if (elotte.st_size > kMaxFajl) TulNagyHiba(ut);
-  std::string ki = Nyers(f, ut, elotte.st_size, b);
+  if (elotte.st_size > max) TulNagyHiba(ut, max);
+  std::string ki = Nyers(f, ut, elotte.st_size, max, b);
   // A file written meanwhile would load as a mix of old and new, or cut
   // short: what was read must be the whole file as it stood throughout.
   if (::fstat(f.handle(), &utana) != 0 || !Ugyanaz(elotte, utana)) {
@@ -255,7 +258,7 @@ std::string SzovegBetolt(const QString& ut, Betoltesi* b) {
         QCoreApplication::translate("szk::Betoltes",
                                     "A fájl betöltés közben megváltozott, ezért nem töltődött "
                                     "be: \"%1\". Ha már nem íródik, töltse be újra")
-            .arg(ut));
+            .arg(FajlnevMutat(ut)));
   }
   // Unchanged, yet not as long as it says: its contents are made as it is
   // read (a /proc file says 0 bytes), so loading it again cannot help.
@@ -267,9 +270,13 @@ std::string SzovegBetolt(const QString& ut, Betoltesi* b) {
             "A fájl nem tölthető be: \"%1\" mérete a rendszer szerint %2 bájt, de %3 bájt "
             "olvasható ki belőle. Az ilyen fájl (például a /proc alatt) olvasáskor állítja elő "
             "a tartalmát, ezért újra megpróbálva sem töltődik be")
-            .arg(ut, QString::number(qint64(elotte.st_size)), QString::number(qint64(ki.size()))));
+            .arg(FajlnevMutat(ut), QString::number(qint64(elotte.st_size)), QString::number(qint64(ki.size()))));
   }
-  return Kesz(std::move(ki), ut, b);
+  return ki;
+}
+
+std::string SzovegBetolt(const QString& ut, Betoltesi* b) {
+  return Kesz(FajlBeolvas(ut, kMaxFajl, b), ut, b);
 }
 
 }  // namespace szk

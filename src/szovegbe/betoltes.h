@@ -62,10 +62,20 @@ struct Betoltesi {
   bool atalakitva = false;
 };
 
-// Opens `ut` for reading in `f` when it is a regular file. Throws
-// BetoltesiHiba (Megnyitas or NemFajl, nothing read) otherwise. Never
-// blocks on a pipe or a device.
+// Opens `ut` for reading in `f` when it is a regular file (a symbolic link
+// to one too). Throws BetoltesiHiba (Megnyitas or NemFajl, nothing read)
+// otherwise. Never blocks on a pipe or a device, and the file stays in
+// non-blocking mode, so that no read of it waits. The name goes through
+// fajlnev.h: one that is not UTF-8 opens too.
 void FajltNyit(QFile& f, const QString& ut);
+
+// The bytes of the regular file at `ut`, at most `max` of them, as they are
+// (no NUL cut, no conversion), with the same checks as SzovegBetolt: the
+// one bounded read of lessons and settings too. Throws BetoltesiHiba. A
+// read that would wait (/proc/kmsg) fails at once (Olvasas), and a file
+// larger than `max` is refused (TulNagy) without reading more than `max` + 1
+// bytes of it.
+std::string FajlBeolvas(const QString& ut, qint64 max, Betoltesi* b = nullptr);
 
 // The text of the file at `ut`. Throws BetoltesiHiba when it cannot be opened
 // (missing, a folder, not readable: message "Unable to open file" and the

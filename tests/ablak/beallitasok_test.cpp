@@ -24,6 +24,7 @@
 #include "ablak/terem/nagyitasvezerlo.h"
 #include "ablak/talalo.h"
 #include "szeles_kepernyo.h"
+#include "szovegbe/beallitastar.h"
 
 using szk::TfmTalalo;
 
@@ -64,7 +65,7 @@ class BeallitasokTest : public QObject {
       w.Magyarazas().btMagyarazat->setChecked(true);
       w.Leckezes().MappaBeallit(mappa.path());
       w.Tablaepites().Bekapcsol(true);
-      QSettings s(Fajl(), QSettings::IniFormat);
+      szk::BeallitasTar s(Fajl());
       szk::BeallitasMent(w, s);
     }
     QVERIFY(QFile::exists(Fajl()));
@@ -72,7 +73,7 @@ class BeallitasokTest : public QObject {
     QVERIFY(!(alap == vart));
     {
       TfmTalalo w;
-      const QSettings s(Fajl(), QSettings::IniFormat);
+      const szk::BeallitasTar s(Fajl());
       szk::BeallitasVisszaallit(w, s);
       w.show();
       QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -97,7 +98,7 @@ class BeallitasokTest : public QObject {
       s.remove(QStringLiteral("mappa"));
     }
     TfmTalalo w;
-    const QSettings s(Fajl(), QSettings::IniFormat);
+    const szk::BeallitasTar s(Fajl());
     szk::BeallitasVisszaallit(w, s);
     QVERIFY(Olvas(w) == alap);
   }
@@ -123,12 +124,12 @@ class BeallitasokTest : public QObject {
       w.Betoltes().Fajlbetoltes();
       QCOMPARE(w.mmKMP->Bajtok(), std::string("egy ketto"));
       QCOMPARE(w.Betoltes().Mappa(), szovegek);
-      QSettings s(szk::BeallitasFajl(), QSettings::IniFormat);
+      szk::BeallitasTar s(szk::BeallitasFajl());
       szk::BeallitasMent(w, s);
     }
     {
       TfmTalalo w;
-      const QSettings s(szk::BeallitasFajl(), QSettings::IniFormat);
+      const szk::BeallitasTar s(szk::BeallitasFajl());
       szk::BeallitasVisszaallit(w, s);
       QCOMPARE(w.Betoltes().Mappa(), szovegek);
       QCOMPARE(w.Betoltes().Dialogus()->directory().absolutePath(), szovegek);

@@ -2,6 +2,9 @@
 // unchanged, and every bad goal refused with the file, the goal and the key.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <cstdint>
+
 #include "lecke/lecke.h"
 
 namespace szk {
@@ -32,6 +35,49 @@ TEST(LeckeCelok, OlvasasEsVisszairas) {
   Lecke ures = l;
   ures.celok.clear();
   EXPECT_FALSE(LeckeJson(ures).contains("celok"));
+}
+
+// Numbers keep their value: read as 64-bit integers, written as the same
+// digits, never through a double (which turns 10000000000000001 into 1e+16),
+// whether the file gave them as numbers or as strings; a saved lesson opens
+// again to the same goals.
+TEST(LeckeCelok, ASzamokEgeszSzamkentMaradnak) {
+  QTemporaryDir d;
+  struct Eset {
+    const char* szam;        // as the file writes "szam"
+    const char* szovegMax;   // and "szoveg_max"
+    std::int64_t vartSzam, vartMax;
+  };
+  const Eset esetek[] = {
+      {"0", "0", 0, 0},
+      {"6", "5", 6, 5},
+      {"9007199254740993", "9007199254740992", 9007199254740993, 9007199254740992},  // 2^53 + 1, 2^53
+      {"\"10000000000000001\"", "\"9223372036854775807\"", 10000000000000001, INT64_MAX},
+      {"10000000000000001", "9223372036854775807", 10000000000000001, INT64_MAX},
+      {"-9223372036854775808", "9223372036854775806", INT64_MIN, INT64_MAX - 1},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.szam);
+    const QByteArray json = QByteArray(R"({"szovegkeresesek-lecke": 1, "celok": [
+      {"azonosito": "nagy", "fajta": "hasonlitas", "kereses": "kmp", "viszony": ">=", "szam": )") +
+                            e.szam + R"(, "szoveg_max": )" + e.szovegMax + "}]}";
+    Lecke l;
+    try {
+      l = LeckeBol(json, QStringLiteral("x.szklecke"));
+    } catch (const LeckeHiba& h) {
+      ADD_FAILURE() << h.uzenet().toStdString();
+      continue;
+    }
+    ASSERT_EQ(l.celok.size(), 1u);
+    EXPECT_EQ(l.celok[0].szam, e.vartSzam);
+    EXPECT_EQ(l.celok[0].szovegMax, e.vartMax);
+    const QByteArray irva = LeckeJson(l);
+    EXPECT_TRUE(irva.contains("\"szam\":" + QByteArray::number(qint64(e.vartSzam)))) << irva.toStdString();
+    EXPECT_FALSE(irva.contains("e+")) << irva.toStdString();
+    const QString ut = d.filePath(QStringLiteral("nagy.szklecke"));
+    LeckeIr(l, ut);
+    EXPECT_EQ(LeckeOlvas(ut), l);
+  }
 }
 
 TEST(LeckeCelok, RosszCelok) {

@@ -468,5 +468,41 @@ printf '{"szovegkeresesek-lecke": 2}' >"$tmp/ujabb.szklecke"
 expect_error "--lecke newer" bm --lecke "$tmp/ujabb.szklecke"
 grep -q "2. változata újabb" "$tmp/hiba" || { echo "FAIL: --lecke newer: message"; hibak=$((hibak + 1)); }
 
+# A bad lesson or an unreadable file is told without the help's hint, which
+# cannot help there; a wrong argument keeps it.
+for args in "kmp --lecke $tmp/ujabb.szklecke" "kmp a $tmp/nincs.txt" "kmp --minta-fajl $tmp/nincs.txt $tmp/aaaa.txt"; do
+  "$nyom" $args >/dev/null 2>"$tmp/hiba"
+  grep -q -- "--help" "$tmp/hiba" && { echo "FAIL: help hint after: $args"; cat "$tmp/hiba"; hibak=$((hibak + 1)); }
+done
+"$nyom" kmp --gyorsan a "$tmp/aaaa.txt" >/dev/null 2>"$tmp/hiba"
+grep -q -- "--help" "$tmp/hiba" || { echo "FAIL: no help hint after a wrong argument"; hibak=$((hibak + 1)); }
+
+# A reader that closes early (| head -1) ends the trace quietly with 0, for
+# the trace, kiserlet and the help alike; no SIGPIPE death (141).
+head -c 3000000 /dev/zero | tr '\0' a >"$tmp/hosszu.txt"
+head -c 20000 /dev/zero | tr '\0' a | sed 's/aaa/abc/g' >"$tmp/kozepes.txt"
+for args in "kmp a $tmp/hosszu.txt" "kiserlet --hosszak 1-3 --mintak 2000 $tmp/kozepes.txt" "--help"; do
+  "$nyom" $args 2>"$tmp/hiba" | head -1 >/dev/null
+  kod=${PIPESTATUS[0]}
+  [ "$kod" -eq 0 ] && [ ! -s "$tmp/hiba" ] \
+    || { echo "FAIL: closed output: $args: status $kod"; cat "$tmp/hiba"; hibak=$((hibak + 1)); }
+done
+
+# Files that block or are no files are refused at once, never waited on:
+# a pipe with no writer, a device, a link to a device, and a name that is
+# not UTF-8 opens.
+mkfifo "$tmp/cso.txt"
+ln -s /dev/zero "$tmp/nulla.txt"
+for f in "$tmp/cso.txt" /dev/zero "$tmp/nulla.txt"; do
+  for args in "kmp a $f" "kmp --minta-fajl $f $tmp/aaaa.txt" "kmp --lecke $f" "kiserlet $f"; do
+    timeout 10 "$nyom" $args >/dev/null 2>"$tmp/hiba"
+    kod=$?
+    [ "$kod" -eq 2 ] && grep -q "nem közönséges fájl" "$tmp/hiba" \
+      || { echo "FAIL: special file: $args: status $kod"; cat "$tmp/hiba"; hibak=$((hibak + 1)); }
+  done
+done
+printf 'aaaa' >"$tmp/t$(printf '\374')k$(printf '\366')r.txt"
+expect "a Latin-2 file name" 0 "$("$nyom" kmp aa "$tmp/aaaa.txt")" -- kmp aa "$tmp/t$(printf '\374')k$(printf '\366')r.txt"
+
 echo "$hibak failed"
 [ "$hibak" -eq 0 ]

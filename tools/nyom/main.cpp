@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QLocale>
 #include <QStringDecoder>
+#include <poll.h>
+
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -17,6 +20,7 @@
 #include "lecke/lecke.h"
 #include "mondatok/lepesmondat.h"
 #include "szovegbe/betoltes.h"
+#include "szovegbe/fajlnev.h"
 #include "szovegbe/kodlap.h"
 #include "szovegbe/nyelv.h"
 #include "nyomkovetes/nyomkovetes.h"
@@ -127,13 +131,27 @@ constexpr const char* kSugo = QT_TRANSLATE_NOOP(
 
 struct Hiba {
   std::string uzenet;
+  bool sugo = false;  // whether the help's hint can help: a wrong argument
 };
+
+// The reader of the output has gone (`| head -1`): the trace ends quietly
+// with status 0, as a filter does, not as a write error.
+struct KimenetZarva {};
+
+// Throws for a failed write: KimenetZarva when the output is a pipe or a
+// socket whose reader has closed it, else the write error.
+void IrasiHiba(const std::string& uzenet) {
+  pollfd p{1, POLLOUT, 0};
+  if (::poll(&p, 1, 0) == 1 && (p.revents & POLLERR)) throw KimenetZarva{};
+  throw Hiba{uzenet};
+}
 
 // The pattern argument as the pattern field takes the same characters.
 std::string MintaUtf8Bol(const std::string& utf8) {
   QStringDecoder dec(QStringDecoder::Utf8);
   const QString s = dec.decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
-  if (dec.hasError()) throw Hiba{NyomUzenet(NyomSzoveg::tr("A minta nem érvényes UTF-8 szöveg."))};
+  if (dec.hasError())
+    throw Hiba{NyomUzenet(NyomSzoveg::tr("A minta nem érvényes UTF-8 szöveg.")), true};
   return szk::MintaBajtok(s).toStdString();
 }
 
@@ -150,7 +168,7 @@ std::string NemFajl(const QString& mi, const std::string& ut) {
 std::string MintaFajl(const std::string& ut) {
   QFile f;
   try {
-    szk::FajltNyit(f, QString::fromLocal8Bit(ut));
+    szk::FajltNyit(f, szk::FajlnevBol(QByteArray::fromStdString(ut)));
   } catch (const szk::BetoltesiHiba& h) {
     if (h.fajta() == szk::BetoltesiHiba::Fajta::NemFajl)
       throw Hiba{NemFajl(NyomSzoveg::tr("mintafájl"), ut)};
@@ -163,7 +181,7 @@ std::string MintaFajl(const std::string& ut) {
 }
 
 std::string FajlBetolt(const std::string& ut) {
-  const QString qut = QString::fromLocal8Bit(ut);
+  const QString qut = szk::FajlnevBol(QByteArray::fromStdString(ut));
   try {
     if (ut == "-") {
       QFile be;
@@ -201,6 +219,8 @@ std::string IrasHiba() { return NyomUzenet(NyomSzoveg::tr("A kimenet írása sik
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // A closed output shows as a failed write (EPIPE), not as a signal.
+  std::signal(SIGPIPE, SIG_IGN);
   // The system's language, as the window's; the trace's lines stay as they are.
   szk::NyelvBeallit(szk::RendszerNyelve(QLocale::system().uiLanguages()));
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -211,13 +231,13 @@ int main(int argc, char** argv) {
       try {
         k = szk::KiserletErtelmez({args.begin() + 1, args.end()});
       } catch (const szk::KiserletParancsHiba& h) {
-        throw Hiba{h.what()};
+        throw Hiba{h.what(), true};
       }
       if (k) {
         std::ios::sync_with_stdio(false);
         szk::KiserletKiir(FajlBetolt(k->szovegFajl.value_or("-")), *k, std::cout);
         std::cout.flush();
-        if (!std::cout) throw Hiba{IrasHiba()};
+        if (!std::cout) IrasiHiba(IrasHiba());
         return 0;
       }
       args.assign(1, "--help");
@@ -226,17 +246,17 @@ int main(int argc, char** argv) {
     try {
       b = szk::NyomErtelmez(args);
     } catch (const szk::ArgumentumHiba& h) {
-      throw Hiba{h.what()};
+      throw Hiba{h.what(), true};
     }
     if (!b) {
       std::fputs(NyomUzenet(NyomSzoveg::tr(kSugo)).c_str(), stdout);
-      if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw Hiba{IrasHiba()};
+      if (std::fflush(stdout) != 0 || std::ferror(stdout)) IrasiHiba(IrasHiba());
       return 0;
     }
     std::string minta, szoveg;
     if (b->lecke) {
       try {
-        szk::Lecke l = szk::LeckeOlvas(QFile::decodeName(b->lecke->c_str()));
+        szk::Lecke l = szk::LeckeOlvas(szk::FajlnevBol(QByteArray::fromStdString(*b->lecke)));
         minta = std::move(l.minta);
         szoveg = std::move(b->panel == szk::Panel::KMP ? l.kmp : l.bm);
       } catch (const szk::LeckeHiba& h) {
@@ -247,7 +267,7 @@ int main(int argc, char** argv) {
     }
     if (minta.size() > std::size_t(szk::kMaxMinta))
       throw Hiba{
-          NyomUzenet(NyomSzoveg::tr("A minta túl hosszú: legfeljebb 32767 karakter lehet."))};
+          NyomUzenet(NyomSzoveg::tr("A minta túl hosszú: legfeljebb 32767 karakter lehet.")), true};
     if (!b->lecke) szoveg = FajlBetolt(b->szovegFajl.value_or("-"));
     if (std::int64_t(szoveg.size()) > szk::kMaxSzoveg)
       throw Hiba{NyomUzenet(NyomSzoveg::tr("A szöveg túl hosszú."))};
@@ -267,11 +287,13 @@ int main(int argc, char** argv) {
       nyom.Futtat(b->parancsok);
     }
     std::cout.flush();
-    if (!std::cout) throw Hiba{IrasHiba()};
+    if (!std::cout) IrasiHiba(IrasHiba());
+    return 0;
+  } catch (const KimenetZarva&) {
     return 0;
   } catch (const Hiba& h) {
     std::cerr << "szovegkereses-nyom: " << h.uzenet << "\n";
-    if (h.uzenet != IrasHiba())
+    if (h.sugo)
       std::cerr << NyomUzenet(NyomSzoveg::tr("Segítség: szovegkereses-nyom --help")) << "\n";
     return 2;
   } catch (const std::exception& e) {

@@ -1,5 +1,7 @@
 #include "ablak/anyag/betolto.h"
 
+#include <sys/stat.h>
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -20,6 +22,7 @@
 #include "ablak/alap/elemek.h"
 #include "ablak/alap/lepteto.h"
 #include "szovegbe/betoltes.h"
+#include "szovegbe/fajlnev.h"
 
 namespace szk {
 namespace {
@@ -99,7 +102,9 @@ void Betolto::Fajlbetoltes() {
   }
   QString ut = QFileInfo(*valasz).absoluteFilePath();
   // ".txt" only for a name with no extension under which nothing exists.
-  if (QFileInfo(ut).suffix().isEmpty() && !QFileInfo::exists(ut)) ut += QStringLiteral(".txt");
+  struct stat st {};
+  if (QFileInfo(ut).suffix().isEmpty() && ::stat(FajlnevBajtok(ut).constData(), &st) != 0)
+    ut += QStringLiteral(".txt");
   Dialogus()->selectFile(ut);  // opens next time in its folder, with its name
   mappa_ = QFileInfo(ut).absolutePath();
   Betolt(ut);
@@ -125,12 +130,34 @@ constexpr std::size_t kNagyKep = std::size_t{2} << 20;
 }  // namespace
 
 void Betolto::Betolt(const QString& ut, bool atalakit) {
+  std::string bajtok;
+  bool atalakitva = false;
+  const bool kesz = Folyamatban(
+      ut,
+      [&](Betoltesi& b) {
+        b.utf8Atalakitas = atalakit;
+        // Read whole before anything changes: either both panes get the new
+        // text or neither does.
+        bajtok = SzovegBetolt(ut, &b);
+        atalakitva = b.atalakitva;
+        // Lines beyond the memory: refused while nothing changed.
+        return Olvasott{std::int64_t(bajtok.size()), SorKeret(bajtok, ut)};
+      },
+      [&] { panelekbe_(std::move(bajtok)); });
+  if (!kesz) return;  // cancelled: nothing changed
+  betoltott_ = ut;
+  lbAtalakitva->setVisible(atalakitva);
+  btBajtra->setVisible(atalakitva);
+}
+
+bool Betolto::Folyamatban(const QString& ut, const std::function<Olvasott(Betoltesi&)>& olvas,
+                          const std::function<void()>& mutat) {
   // Qt's progress dialog shows itself once reading has taken half a second;
   // a text that will be slow to show puts it up as soon as the first piece
   // read tells so. From then on every piece read lets the window repaint.
   constexpr int kOlvasasVege = 900;  // of 1000: the rest is showing the text
-  QProgressDialog halad(Ablak::tr("Betöltés: %1").arg(QFileInfo(ut).fileName()),
-                        Ablak::tr("Mégse"), 0, 1000, ablak_);
+  const QString nev = QFileInfo(FajlnevMutat(ut)).fileName();
+  QProgressDialog halad(Ablak::tr("Betöltés: %1").arg(nev), Ablak::tr("Mégse"), 0, 1000, ablak_);
   halad.setObjectName(QStringLiteral("pdBetoltes"));
   halad.setWindowTitle(QCoreApplication::applicationName());
   halad.setWindowModality(Qt::WindowModal);
@@ -150,7 +177,6 @@ void Betolto::Betolt(const QString& ut, bool atalakit) {
     halad.repaint();
   };
   Betoltesi b;
-  b.utf8Atalakitas = atalakit;
   bool becsulve = false;
   b.haladas = [&](qint64 olvasott, qint64 osszes) {
     if (betoltesKozben) betoltesKozben(olvasott, osszes);
@@ -167,29 +193,24 @@ void Betolto::Betolt(const QString& ut, bool atalakit) {
     }
     return !halad.wasCanceled() && !lepteto_.Kilepes();
   };
-  std::string bajtok;
+  Olvasott o{};
   try {
-    // Read whole before anything changes: either both panes get the new
-    // text or neither does.
-    bajtok = SzovegBetolt(ut, &b);
+    o = olvas(b);
   } catch (const BetoltesiHiba& h) {
-    if (h.fajta() == BetoltesiHiba::Fajta::Megszakitva) return;  // cancelled: nothing changed
+    if (h.fajta() == BetoltesiHiba::Fajta::Megszakitva) return false;
     throw;
   }
-  // Lines beyond the memory: refused while nothing changed.
-  const std::int64_t sorok = SorKeret(bajtok, ut);
   // From here on the load cannot be cancelled: it completes.
-  halad.setLabelText(Ablak::tr("A szöveg megjelenítése: %1").arg(QFileInfo(ut).fileName()));
+  halad.setLabelText(Ablak::tr("A szöveg megjelenítése: %1").arg(nev));
   if (QPushButton* megse = halad.findChild<QPushButton*>()) megse->setEnabled(false);
   // Showing a large text, or one of many lines, keeps the window busy for
   // seconds with no chance to repaint: the dialog is up first, so that the
   // wait has a sign.
-  if (bajtok.size() > kNagyKep || Lassu(double(bajtok.size()), double(sorok)) || halad.isVisible())
+  if (std::size_t(o.bajtok) > kNagyKep || Lassu(double(o.bajtok), double(o.sorok)) ||
+      halad.isVisible())
     felrak(kOlvasasVege + 50);
-  panelekbe_(std::move(bajtok));
-  betoltott_ = ut;
-  lbAtalakitva->setVisible(b.atalakitva);
-  btBajtra->setVisible(b.atalakitva);
+  mutat();
+  return true;
 }
 
 bool Betolto::eventFilter(QObject* o, QEvent* e) {

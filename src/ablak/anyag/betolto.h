@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,7 @@ class QWidget;
 namespace szk {
 
 class Lepteto;
+struct Betoltesi;
 
 class Betolto : public QObject {
   Q_OBJECT
@@ -56,6 +58,20 @@ class Betolto : public QObject {
   // lines, shows it from its first piece read, naming the phase it is in.
   // With `atalakit` off the file loads byte for byte even when it is UTF-8.
   void Betolt(const QString& ut, bool atalakit = true);
+
+  // What a read gives to show: its bytes and pane lines, which tell how long
+  // showing will take.
+  struct Olvasott {
+    std::int64_t bajtok, sorok;
+  };
+  // The load's progress and its "Mégse", for any read of the file at `ut`:
+  // runs `olvas`, which reads through the Betoltesi it is given, with the
+  // progress dialog, then `mutat` (no longer cancellable) with the dialog up
+  // when showing will be slow. Returns false without calling `mutat` when
+  // the user cancelled or the program is ending; any other error of
+  // `olvas` goes through. Betolt and the lessons' opening read this way.
+  bool Folyamatban(const QString& ut, const std::function<Olvasott(Betoltesi&)>& olvas,
+                   const std::function<void()>& mutat);
 
   // The open-file dialog, made on first use.
   QFileDialog* Dialogus();

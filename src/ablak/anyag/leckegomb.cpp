@@ -1,5 +1,6 @@
 #include "ablak/anyag/leckegomb.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QToolButton>
 
 #include "ablak/alap/alkalmazas.h"
+#include "ablak/anyag/betolto.h"
 #include "ablak/feladatok/gyakorlasablak.h"
 #include "ablak/feladatok/kerdezo.h"
 #include "ablak/anyag/leckesav.h"
@@ -24,6 +26,8 @@
 #include "ablak/alap/nagyito.h"
 #include "ablak/anyag/veletlen_dialogus.h"
 #include "peldak/peldak.h"
+#include "szovegbe/betoltes.h"
+#include "szovegbe/fajlnev.h"
 #include "szovegbe/kodlap.h"
 
 namespace szk {
@@ -136,11 +140,11 @@ std::optional<QString> Leckek::Kerdez(bool mentes) {
   if (mentes) {
     QString javasolt = mappa_;
     if (nyitva_ && !ut_.isEmpty()) javasolt = ut_;
+    // The extension is the dialog's, so that its overwrite question names
+    // the file that will be written.
     const std::optional<QString> v = MentesKerdez(javasolt, szuro);
     if (!v) return std::nullopt;
     ut = *v;
-    if (!ut.isEmpty() && QFileInfo(ut).suffix().isEmpty())
-      ut += QStringLiteral(".") + QLatin1String(kLeckeKiterjesztes);
   } else {
     ut = QFileDialog::getOpenFileName(ablak_, Ablak::tr("Lecke megnyitása"), mappa_, szuro, nullptr,
                                       QFileDialog::DontUseNativeDialog);
@@ -154,6 +158,7 @@ std::optional<QString> Leckek::MentesKerdez(const QString& javasolt, const QStri
   d.setObjectName(QStringLiteral("dlLeckeMentes"));
   d.setOption(QFileDialog::DontUseNativeDialog);
   d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setDefaultSuffix(QLatin1String(kLeckeKiterjesztes));
   auto* edCim = new QLineEdit(nyitott_.cim, &d);
   edCim->setObjectName(QStringLiteral("edLeckeCim"));
   auto* edMegjegyzes = new QPlainTextEdit(nyitott_.megjegyzes, &d);
@@ -175,7 +180,7 @@ std::optional<QString> Leckek::MentesKerdez(const QString& javasolt, const QStri
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
   nyitott_.cim = edCim->text().trimmed();
   nyitott_.megjegyzes = edMegjegyzes->toPlainText().trimmed();
-  return d.selectedFiles().front();
+  return d.selectedFiles().constFirst();
 }
 
 void Leckek::SzovegCserelt(int i) {
@@ -188,10 +193,29 @@ void Leckek::SzovegCserelt(int i) {
   if (pnLecke_) pnLecke_->Mutat({}, {});
 }
 
-void Leckek::Megnyit(const QString& ut) {
-  const Lecke l = LeckeOlvas(ut);  // the whole file first: a bad one changes nothing
-  mappa_ = QFileInfo(ut).absolutePath();
-  Betolt(l, ut);
+void Leckek::Megnyit(const QString& nev) {
+  // The name's bytes as the file has them, also for a name that Qt's dialog
+  // could not show (fajlnev.h): saved again, it is the same file.
+  const QString ut = FajlnevBol(FajlnevBajtok(nev));
+  // The whole file first: a bad one changes nothing.
+  if (!resz_.betolto) {
+    const Lecke l = LeckeOlvas(ut);
+    mappa_ = QFileInfo(ut).absolutePath();
+    Betolt(l, ut);
+    return;
+  }
+  Lecke l;
+  resz_.betolto->Folyamatban(
+      ut,
+      [&](Betoltesi& b) {
+        l = LeckeOlvas(ut, &b);
+        return Betolto::Olvasott{std::int64_t(l.kmp.size() + l.bm.size()),
+                                 std::max(PanelSorok(l.kmp), PanelSorok(l.bm))};
+      },
+      [&] {
+        mappa_ = QFileInfo(ut).absolutePath();
+        Betolt(l, ut);
+      });
 }
 
 void Leckek::Ment(const QString& ut) {
@@ -258,7 +282,7 @@ Lecke Leckek::Jelenlegi() const {
 
 void Leckek::CimBeallit() {
   QString cim = nyitott_.cim;
-  if (cim.isEmpty()) cim = QFileInfo(ut_).completeBaseName();
+  if (cim.isEmpty()) cim = QFileInfo(FajlnevMutat(ut_)).completeBaseName();
   ablak_->setWindowTitle(nyitva_ && !cim.isEmpty() ? Ablak::tr("%1 – %2").arg(cim, alapCim_)
                                                    : alapCim_);
 }

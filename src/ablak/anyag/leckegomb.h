@@ -31,6 +31,7 @@ namespace szk {
 
 class Kerdezo;
 class LeckeSav;
+class Betolto;
 class Memo;
 
 class Leckek : public QObject {
@@ -46,6 +47,7 @@ class Leckek : public QObject {
     QSlider* tempo;  // a step of the slider is 100 ms
     Kerdezo* kerdezo;
     std::function<void(std::string kmp, std::string bm)> panelekbe;
+    Betolto* betolto = nullptr;  // its progress dialog shows a long opening
   };
 
   Leckek(QWidget* ablak, Ablakresz resz);
@@ -68,7 +70,8 @@ class Leckek : public QObject {
       cimHelyett;
 
   // Opens the lesson file at `ut`; throws LeckeHiba, changing nothing, when
-  // it cannot be read.
+  // it cannot be read. A long opening shows the progress of a text's load,
+  // and its "Mégse" stops it, changing nothing too.
   void Megnyit(const QString& ut);
   // Saves what the window shows as a lesson at `ut`; throws LeckeHiba.
   void Ment(const QString& ut);

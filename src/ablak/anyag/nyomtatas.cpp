@@ -1,11 +1,12 @@
 #include "ablak/anyag/nyomtatas.h"
 
 #include <QAction>
-#include <QFileInfo>
+#include <QIODevice>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QWidget>
@@ -18,6 +19,7 @@
 #include "ablak/mezok/tablacimke.h"
 #include "ablak/lepkedes/visszajatszas.h"
 #include "szovegbe/kodlap.h"
+#include "szovegbe/mentes.h"
 
 namespace szk {
 
@@ -252,11 +254,28 @@ bool Nyomtatas::Nyomtat(QPrinter& nyomtato) {
   nyomtato.setDocName(cim);
   nyomtato.setCreator(QStringLiteral("Szövegkeresések"));
   d.setHtml(Html(p));
+  hiba_.clear();
+  if (nyomtato.outputFormat() == QPrinter::PdfFormat) {
+    // Laid out in memory with the printer's page and resolution, then
+    // written as every file is: a failed write leaves an earlier file whole.
+    try {
+      FajltIr(nyomtato.outputFileName(), [&](QIODevice& ki) {
+        QPdfWriter pdf(&ki);
+        pdf.setPageLayout(nyomtato.pageLayout());
+        pdf.setResolution(nyomtato.resolution());
+        pdf.setTitle(cim);
+        pdf.setCreator(QStringLiteral("Szövegkeresések"));
+        d.print(&pdf);
+        return true;
+      });
+      return true;
+    } catch (const MentesiHiba& h) {
+      hiba_ = h.uzenet();
+      return false;
+    }
+  }
   d.print(&nyomtato);
-  if (nyomtato.printerState() == QPrinter::Error) return false;
-  if (nyomtato.outputFormat() != QPrinter::PdfFormat) return true;
-  const QFileInfo f(nyomtato.outputFileName());
-  return f.exists() && f.size() > 0;
+  return nyomtato.printerState() != QPrinter::Error;
 }
 
 bool Nyomtatas::PdfMent(const QString& ut) {
@@ -276,7 +295,8 @@ void Nyomtatas::Parancs() {
     if (d.exec() != QDialog::Accepted) return;
   }
   if (!Nyomtat(nyomtato))
-    QMessageBox::warning(ablak_, ablak_->windowTitle(), tr("A nyomtatás sikertelen."));
+    QMessageBox::warning(ablak_, ablak_->windowTitle(),
+                         hiba_.isEmpty() ? tr("A nyomtatás sikertelen.") : hiba_);
 }
 
 }  // namespace szk

@@ -46,8 +46,10 @@ class Nyomtatas : public QObject {
   // The handout of pane `p`'s search as HTML.
   QString Html(Panel p);
   // Prints the current search's handout on `nyomtato`; false when it could
-  // not be laid out on it (an unwritable PDF file, no printer).
+  // not be laid out on it (an unwritable PDF file, no printer), Hiba() then
+  // saying why. A PDF file is written whole or not at all (szovegbe/mentes.h).
   bool Nyomtat(QPrinter& nyomtato);
+  const QString& Hiba() const { return hiba_; }
   // The handout as a PDF file at `ut`; false when it cannot be written.
   bool PdfMent(const QString& ut);
 
@@ -66,6 +68,7 @@ class Nyomtatas : public QObject {
   PanelSor* sorok_[2];
   Magyarazott magyarazott_;
   Panel lepett_ = Panel::KMP;  // the pane that showed a step last
+  QString hiba_;               // why the last print failed
 };
 
 }  // namespace szk

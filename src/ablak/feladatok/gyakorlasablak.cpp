@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -21,6 +20,8 @@
 #include "ablak/feladatok/gyakorlasszoveg.h"
 #include "ablak/mezok/memo.h"
 #include "szovegbe/kodlap.h"
+#include "szovegbe/fajlnev.h"
+#include "szovegbe/mentes.h"
 
 namespace szk {
 namespace {
@@ -246,16 +247,24 @@ QString GyakorlasAblak::Osszegzes() const {
 void GyakorlasAblak::Masolas() { QGuiApplication::clipboard()->setText(Osszegzes()); }
 
 void GyakorlasAblak::Mentes() {
-  const std::optional<QString> ut =
-      mentesHelyett ? mentesHelyett()
-                    : std::optional<QString>(QFileDialog::getSaveFileName(
-                          this, tr("Összegzés mentése"), tr("gyakorlas.txt"),
-                          tr("Szövegfájl (*.txt)")));
+  std::optional<QString> ut;
+  if (mentesHelyett) {
+    ut = mentesHelyett();
+  } else {
+    // The extension is the dialog's, so that its overwrite question names
+    // the file that will be written.
+    QFileDialog d(this, tr("Összegzés mentése"), tr("gyakorlas.txt"), tr("Szövegfájl (*.txt)"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(QStringLiteral("txt"));
+    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) ut = d.selectedFiles().constFirst();
+  }
   if (!ut || ut->isEmpty()) return;
-  QSaveFile f(*ut);
-  const QByteArray b = Osszegzes().toUtf8();
-  if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.commit())
-    HibaJelentes(tr("Az összegzés nem menthető (%1): %2").arg(*ut, f.errorString()));
+  try {
+    FajltIr(*ut, Osszegzes().toUtf8());
+  } catch (const MentesiHiba& h) {
+    HibaJelentes(tr("Az összegzés nem menthető (%1): %2").arg(FajlnevMutat(*ut), h.miert()));
+  }
 }
 
 // --- The button -------------------------------------------------------------
