@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -62,16 +63,23 @@ BillentyuSugo::BillentyuSugo(QWidget* ablak) : QDialog(ablak) {
   t->horizontalHeader()->setStretchLastSection(true);
   t->resizeColumnToContents(0);
   t->setWordWrap(true);
-  t->resizeRowsToContents();
   auto* gombok = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(gombok, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* l = new QVBoxLayout(this);
   l->addWidget(t);
   l->addWidget(gombok);
-  int h = t->horizontalHeader()->height() + 4;
-  for (int i = 0; i < t->rowCount(); ++i) h += t->rowHeight(i);
-  t->setMinimumHeight(std::min(h, 600));
-  resize(std::max(560, t->columnWidth(0) + 380), std::min(h, 600) + 70);
+  // Every row one line high where it fits: as tall as the rows need, up
+  // to what a small screen leaves.
+  const int sor = t->fontMetrics().height() + 8;
+  const int h = t->horizontalHeader()->sizeHint().height() + sor * t->rowCount() + 4;
+  t->setMinimumHeight(std::min(h, 620));
+  resize(std::max(640, t->columnWidth(0) + 480), std::min(h, 620) + 70);
+}
+
+void BillentyuSugo::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // The rows' heights once the columns have their widths.
+  if (auto* t = findChild<QTableWidget*>()) t->resizeRowsToContents();
 }
 
 void BillentyuSugo::keyPressEvent(QKeyEvent* e) {

@@ -22,6 +22,7 @@ class BillentyuSugo : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 };
 
 }  // namespace szk

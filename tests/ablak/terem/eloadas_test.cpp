@@ -17,6 +17,8 @@
 #include "ablak/terem/billentyusugo.h"
 #include "ablak/terem/eloadas.h"
 #include "ablak/terem/gepelesjel.h"
+#include "ablak/terem/nagyitasvezerlo.h"
+#include "szovegbe/nyelv.h"
 #include "ablak/talalo.h"
 #include "ablak/lepkedes/visszajatszas.h"
 #include "szovegbe/kodlap.h"
@@ -246,6 +248,33 @@ class EloadasTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
     QCOMPARE(v.Mutatott(Panel::KMP), std::optional<std::size_t>(n - 2));
     w->Eloadasa().lapozo = nullptr;
+  }
+
+  // Pictures for a person to look at (with SZK_KEPEK set): the typing
+  // mark at 100 % and zoomed, and the keys' help, in both languages.
+  void pictures() {
+    const QString hova = qEnvironmentVariable("SZK_KEPEK");
+    if (hova.isEmpty()) QSKIP("SZK_KEPEK not set");
+    for (const char* nyelv : {"hu", "en"}) {
+      szk::NyelvBeallit(QString::fromLatin1(nyelv));
+      delete w;
+      w = new TfmTalalo;
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w));
+      for (int z : {100, 150}) {
+        w->Nagyitas().Beallit(z);
+        w->mmKMP->setFocus();
+        QTest::qWait(50);
+        w->grab().save(hova + QStringLiteral("/gepeles-%1-%2.png").arg(QLatin1String(nyelv)).arg(z));
+      }
+      szk::BillentyuSugo* s = w->Eloadasa().Sugo();
+      s->show();
+      QVERIFY(QTest::qWaitForWindowExposed(s));
+      QTest::qWait(50);
+      s->grab().save(hova + QStringLiteral("/billentyuk-%1.png").arg(QLatin1String(nyelv)));
+      s->close();
+    }
+    szk::NyelvBeallit(QStringLiteral("hu"));
   }
 
   // F1 shows "Billentyűk": every key in one table, from anywhere, a text
