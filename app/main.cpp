@@ -5,6 +5,7 @@
 
 #include "ablak/alap/alkalmazas.h"
 #include "ablak/beallitasok.h"
+#include "ablak/eredmenyek/eredmenynaplo.h"
 #include "ablak/anyag/leckegomb.h"
 #include "ablak/terem/nagyitasvezerlo.h"
 #include "ablak/parancssor.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
   // Not even opened with --alapbeallitasok; read bounded and never waiting.
   szk::BeallitasTar beallitasok(szk::BeallitasFajl(), !inditas.alapbeallitasok);
   if (!inditas.alapbeallitasok) szk::BeallitasVisszaallit(ablak, beallitasok);
+  // The student is asked at the first counted attempt, unless remembered.
+  ablak.Eredmenyek().Kerdezzen(true);
   // The command line's zoom over the remembered one.
   if (inditas.nagyitas) ablak.Nagyitas().Beallit(*inditas.nagyitas);
   ablak.show();

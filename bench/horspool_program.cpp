@@ -1,10 +1,12 @@
 // The plain search a whole trace-tool process is measured against: reads the
-// file, finds every occurrence (overlapping ones too) with
-// std::boyer_moore_horspool_searcher and prints their starts, one a line.
-#include <algorithm>
+// file, finds every match the program's searches find (overlapping and
+// hyphenated ones too, horspool.h) and writes a line per match, its start
+// and length as the trace's vege line gives them.
+#include <charconv>
 #include <cstdio>
-#include <functional>
 #include <string>
+
+#include "horspool.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
@@ -14,12 +16,19 @@ int main(int argc, char** argv) {
   char puffer[1 << 16];
   for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0;) s.append(puffer, n);
   std::fclose(f);
-  const std::string p = argv[1];
-  const std::boyer_moore_horspool_searcher k(p.begin(), p.end());
-  for (auto it = s.begin();;) {
-    it = std::search(it, s.end(), k);
-    if (it == s.end()) break;
-    std::printf("%zu\n", std::size_t(it - s.begin()) + 1);
-    ++it;
+  std::string ki;
+  for (const szk::meres::Talalat& t : szk::meres::HorspoolTalalatok(s, argv[1])) {
+    char sor[48];
+    char* p = std::to_chars(sor, sor + 20, t.start).ptr;
+    *p++ = ' ';
+    p = std::to_chars(p, p + 20, t.hossz).ptr;
+    *p++ = '\n';
+    ki.append(sor, p);
+    if (ki.size() >= sizeof puffer) {
+      std::fwrite(ki.data(), 1, ki.size(), stdout);
+      ki.clear();
+    }
   }
+  std::fwrite(ki.data(), 1, ki.size(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
 }

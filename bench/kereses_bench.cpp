@@ -1,8 +1,9 @@
 // Whole runs of both searches over a 16 MiB text, measured side by side in
 // one process, rounds interleaved, medians compared:
 //   - each search's whole trace ("Keress!", then "Tovább!" until nothing is
-//     found) beside finding the same occurrences with
-//     std::boyer_moore_horspool_searcher;
+//     found) beside a plain search finding the same matches, hyphenated ones
+//     included, and writing a line per match into a buffer it drops
+//     (horspool.h, with std::boyer_moore_horspool_searcher);
 //   - the same trace with the step record attached, beside it without: with
 //     the silent display above, and as the trace tool writes it (every line
 //     formatted, then thrown away; the searches calling the tool, and the
@@ -15,6 +16,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +27,7 @@
 #include "kereses/bm.h"
 #include "kereses/kijelzo.h"
 #include "kereses/kmp.h"
+#include "horspool.h"
 #include "meres.h"
 #include "naplo/naplo.h"
 #include "nyomkovetes/nyomkovetes.h"
@@ -60,13 +63,17 @@ Eredmeny Nyom(szk::Panel p, const szk::Pillanatkep& kep, bool naplozva) {
 }
 
 Eredmeny Horspool(const std::string& s) {
-  const std::boyer_moore_horspool_searcher keres(kMinta.begin(), kMinta.end());
   Eredmeny e;
-  for (auto it = s.begin();;) {
-    it = std::search(it, s.end(), keres);
-    if (it == s.end()) break;
+  std::string ki;
+  for (const szk::meres::Talalat& t : szk::meres::HorspoolTalalatok(s, kMinta)) {
+    char sor[48];
+    char* p = std::to_chars(sor, sor + 20, t.start).ptr;
+    *p++ = ' ';
+    p = std::to_chars(p, p + 20, t.hossz).ptr;
+    *p++ = '\n';
+    ki.append(sor, p);
+    if (ki.size() >= 1 << 16) ki.clear();  // written out, as the trace's buffer is
     ++e.talalat;
-    ++it;
   }
   return e;
 }
@@ -158,6 +165,8 @@ int main() {
                 Median(o.ms) * 1e6 / double(kMeret), (long long)o.e.talalat, (long long)o.e.lepes);
   std::printf("kmp / horspool:       %.2f\n", med("kmp") / med("horspool"));
   std::printf("bm / horspool:        %.2f\n", med("bm") / med("horspool"));
+  std::printf("kmp-nyom / horspool:  %.2f\n", med("kmp-nyom") / med("horspool"));
+  std::printf("bm-nyom / horspool:   %.2f\n", med("bm-nyom") / med("horspool"));
   std::printf("a 2-%d. kör arányainak mediánja (legkisebb-legnagyobb; az első kör):\n", kKorok);
   std::printf("kmp+naplo / kmp:           %s\n", arany({"kmp+naplo"}, {"kmp"}).c_str());
   std::printf("bm+naplo / bm:             %s\n", arany({"bm+naplo"}, {"bm"}).c_str());

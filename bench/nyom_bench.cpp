@@ -1,10 +1,14 @@
 // The trace tool as a whole process (reading the file, searching, writing
 // every line to /dev/null) beside a whole process that finds the same
-// occurrences with std::boyer_moore_horspool_searcher, on one 16 MiB
-// Windows-1250 file, for patterns of 3, 8, 30 and 200 characters. Rounds
-// alternate the two sides; medians are compared.
+// matches, hyphenated ones included, and writes a line per match
+// (horspool_program, horspool.h), on one 16 MiB Windows-1250 file, for
+// patterns of 3, 8, 30 and 200 characters; then the trace with --mondatok
+// beside the same trace without it. Rounds alternate the two sides;
+// medians are compared, of the wall-clock time and of the processor time
+// the process used (user and system), which a busy machine spoils less.
 //
 //   nyom_bench NYOMKOVETO HORSPOOL
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,12 +24,16 @@ namespace {
 
 using szk::meres::Median;
 
-double Futtat(const std::vector<std::string>& args) {
+struct Ido {
+  double fal, cpu;  // ms
+};
+
+Ido Futtat(const std::vector<std::string>& args, const char* ki = "/dev/null") {
   std::fflush(stdout);  // the child must not write out the parent's buffer
   const auto t0 = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
-    if (!std::freopen("/dev/null", "w", stdout)) _exit(127);
+    if (!std::freopen(ki, "w", stdout)) _exit(127);
     std::vector<char*> v;
     for (const auto& a : args) v.push_back(const_cast<char*>(a.c_str()));
     v.push_back(nullptr);
@@ -33,12 +41,58 @@ double Futtat(const std::vector<std::string>& args) {
     _exit(127);
   }
   int allapot = 0;
-  waitpid(pid, &allapot, 0);
+  rusage r{};
+  wait4(pid, &allapot, 0, &r);
+  const double fal =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   if (!WIFEXITED(allapot) || WEXITSTATUS(allapot) != 0) {
     std::fprintf(stderr, "sikertelen: %s\n", args[0].c_str());
     std::exit(1);
   }
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return {fal, ms(r.ru_utime) + ms(r.ru_stime)};
+}
+
+// The matches a run wrote: the trace's vege lines of positive length, the
+// plain program's lines.
+long Talalatok(const std::vector<std::string>& args, bool nyom) {
+  char ut[] = "/tmp/nyom_bench_ki_XXXXXX";
+  const int fd = mkstemp(ut);
+  if (fd < 0) std::exit(1);
+  close(fd);
+  Futtat(args, ut);
+  std::FILE* f = std::fopen(ut, "r");
+  long n = 0;
+  char sor[256];
+  while (f && std::fgets(sor, sizeof sor, f)) {
+    if (!nyom) {
+      ++n;
+      continue;
+    }
+    long s = 0, l = 0;
+    if (std::sscanf(sor, "vege %ld %ld", &s, &l) == 2 && l > 0) ++n;
+  }
+  if (f) std::fclose(f);
+  unlink(ut);
+  return n;
+}
+
+// Rounds of two whole processes in turn, medians side by side.
+void Osszevet(const char* cim, const std::vector<std::string>& a,
+              const std::vector<std::string>& b, const char* anev, const char* bnev) {
+  constexpr int kKorok = 5;
+  std::vector<double> af, ac, bf, bc;
+  for (int k = 0; k < kKorok; ++k) {
+    for (int i = 0; i < 2; ++i) {
+      const bool elso = (k + i) % 2 == 0;
+      const Ido t = Futtat(elso ? a : b);
+      (elso ? af : bf).push_back(t.fal);
+      (elso ? ac : bc).push_back(t.cpu);
+    }
+  }
+  std::printf("  %s: %s %7.0f, %s %7.0f, arány %5.2f; processzoridő %7.0f / %7.0f, arány %5.2f\n",
+              cim, anev, Median(af), bnev, Median(bf), Median(af) / Median(bf), Median(ac),
+              Median(bc), Median(ac) / Median(bc));
 }
 
 }  // namespace
@@ -67,22 +121,26 @@ int main(int argc, char** argv) {
     std::fclose(ki);
     mintak.push_back({m, f});
   }
-  constexpr int kKorok = 5;
-  std::printf("16 MiB, egész folyamatok, %d kör, mediánok (ms):\n", kKorok);
+  std::printf("16 MiB, egész folyamatok, 5 kör, mediánok (ms, falióra; processzoridő):\n");
+  std::printf("a nyomkövető a Horspool-program mellett (mindkettő minden találatot megtalál, a\n"
+              "kötőjeleseket is, és kiírja őket):\n");
   for (const char* alg : {"kmp", "bm"}) {
     for (const auto& [m, f] : mintak) {
-      std::vector<double> a, b;
-      for (int k = 0; k < kKorok; ++k) {
-        if (k % 2) {
-          a.push_back(Futtat({nyom, alg, "--minta-fajl", f, ut}));
-          b.push_back(Futtat({horspool, m, ut}));
-        } else {
-          b.push_back(Futtat({horspool, m, ut}));
-          a.push_back(Futtat({nyom, alg, "--minta-fajl", f, ut}));
-        }
-      }
-      std::printf("  %-3s minta %3zu karakter: nyomkövető %7.0f, horspool %5.0f, arány %.2f\n", alg,
-                  m.size(), Median(a), Median(b), Median(a) / Median(b));
+      const std::vector<std::string> a = {nyom, alg, "--minta-fajl", f, ut}, b = {horspool, m, ut};
+      char cim[96];
+      std::snprintf(cim, sizeof cim, "%-3s minta %3zu karakter (találat %ld / %ld)", alg, m.size(),
+                    Talalatok(a, true), Talalatok(b, false));
+      Osszevet(cim, a, b, "nyomkövető", "horspool");
+    }
+  }
+  std::printf("a --mondatok a nélküle futó nyomkövetés mellett:\n");
+  for (const char* alg : {"kmp", "bm"}) {
+    for (const auto& [m, f] : mintak) {
+      if (m.size() > 30) continue;
+      char cim[64];
+      std::snprintf(cim, sizeof cim, "%-3s minta %3zu karakter", alg, m.size());
+      Osszevet(cim, {nyom, alg, "--mondatok", "--minta-fajl", f, ut},
+               {nyom, alg, "--minta-fajl", f, ut}, "--mondatok", "nélküle");
     }
   }
   unlink(ut.c_str());

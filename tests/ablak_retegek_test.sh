@@ -11,7 +11,7 @@ set -u
 # each other. The files at src/ablak's top are the highest layer.
 declare -A reteg=(
   [alap]=0 [mezok]=1 [feladatok]=2 [lepkedes]=3 [magyarazat]=4
-  [terem]=5 [anyag]=5 [kiserlet]=5 [.]=6
+  [terem]=5 [anyag]=5 [kiserlet]=5 [eredmenyek]=6 [.]=7
 )
 
 # Prints every fault of the tree at $1; returns how many.

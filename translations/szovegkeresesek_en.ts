@@ -243,6 +243,200 @@ Press Cancel to stop the program.</translation>
     </message>
 </context>
 <context>
+    <name>szk::Eredmeny</name>
+    <message>
+        <source>hiányzik a „%1” kulcs</source>
+        <translation>the key “%1” is missing</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke nem szöveg</source>
+        <translation>the value of “%1” is not a string</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke nem JSON-objektum</source>
+        <translation>the value of “%1” is not a JSON object</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke nem JSON-tömb</source>
+        <translation>the value of “%1” is not a JSON array</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke nem ISO 8601 időpont: %2</source>
+        <translation>the value of “%1” is not an ISO 8601 time: %2</translation>
+    </message>
+    <message>
+        <source>nem JSON-objektum</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>a „tevhit” értéke üres</source>
+        <translation>the value of “tevhit” is empty</translation>
+    </message>
+    <message>
+        <source>ismeretlen feladatfajta: „%1”</source>
+        <translation>unknown kind of exercise: “%1”</translation>
+    </message>
+    <message>
+        <source>a „kereses” értéke kmp vagy bm legyen, nem „%1”</source>
+        <translation>the value of “kereses” must be kmp or bm, not “%1”</translation>
+    </message>
+    <message>
+        <source>több a jó válasz (%1), mint az összes (%2)</source>
+        <translation>more right answers (%1) than answers (%2)</translation>
+    </message>
+    <message>
+        <source>a „masodperc” értéke nemnegatív szám legyen</source>
+        <translation>the value of “masodperc” must be a number of 0 or more</translation>
+    </message>
+    <message>
+        <source>%1. feladat, %2. válasz: </source>
+        <translation>task %1, answer %2: </translation>
+    </message>
+    <message>
+        <source>nem JSON (a %1. bájtnál): %2</source>
+        <translation>not JSON (at byte %1): %2</translation>
+    </message>
+    <message>
+        <source>nem egy JSON-objektum</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>hiányzik belőle a „%1” kulcs, a formátum változata</source>
+        <translation>the key “%1”, the format&apos;s version, is missing</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke pozitív egész szám legyen</source>
+        <translation>the value of “%1” must be a positive whole number</translation>
+    </message>
+    <message>
+        <source>a formátum %1. változata újabb, mint amit ez a program olvas (%2.)</source>
+        <translation>version %1 of the format is newer than this program reads (%2)</translation>
+    </message>
+    <message>
+        <source>tanuló: </source>
+        <translation>student: </translation>
+    </message>
+    <message>
+        <source>az „azonosito” üres</source>
+        <translation>the “azonosito” is empty</translation>
+    </message>
+    <message>
+        <source>lecke: </source>
+        <translation>lesson: </translation>
+    </message>
+    <message>
+        <source>a „kivonat” értéke nem SHA-256 kivonat (64 kisbetűs hexadecimális jegy)</source>
+        <translation>the value of “kivonat” is not a SHA-256 digest (64 lower-case hexadecimal digits)</translation>
+    </message>
+    <message>
+        <source>%1. feladat: </source>
+        <translation>task %1: </translation>
+    </message>
+    <message>
+        <source>nem közönséges fájl, hanem cső, eszköz vagy foglalat</source>
+        <translation>not a regular file but a pipe, a device or a socket</translation>
+    </message>
+    <message>
+        <source>a fájl nem olvasható</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>a fájl túl nagy, legfeljebb %1 MiB lehet</source>
+        <translation>the file is too large, at most %1 MiB</translation>
+    </message>
+    <message>
+        <source>nem írható: %1</source>
+        <translation>cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>egy másik tanuló (%1) eredményei vannak benne</source>
+        <translation>it holds another student&apos;s (%1) results</translation>
+    </message>
+    <message>
+        <source>a mappa nem olvasható</source>
+        <translation>the folder cannot be read</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke true vagy false legyen</source>
+        <translation>the value of “%1” must be true or false</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke nemnegatív szám legyen</source>
+        <translation>the value of “%1” must be a number of 0 or more</translation>
+    </message>
+    <message>
+        <source>a „%1” értéke nemnegatív egész szám legyen</source>
+        <translation>the value of “%1” must be a whole number of 0 or more</translation>
+    </message>
+    <message>
+        <source>váratlan karakter</source>
+        <translation>unexpected character</translation>
+    </message>
+    <message>
+        <source>a szöveg idő előtt véget ér</source>
+        <translation>the text ends too early</translation>
+    </message>
+    <message>
+        <source>kulcs helyett más áll</source>
+        <translation>something other than a key</translation>
+    </message>
+    <message>
+        <source>hibás szám</source>
+        <translation>a malformed number</translation>
+    </message>
+    <message>
+        <source>hibás \ jelsorozat egy szövegben</source>
+        <translation>a malformed \ sequence in a string</translation>
+    </message>
+    <message>
+        <source>vezérlőkarakter egy szövegben</source>
+        <translation>a control character in a string</translation>
+    </message>
+    <message>
+        <source>érvénytelen UTF-8</source>
+        <translation>invalid UTF-8</translation>
+    </message>
+    <message>
+        <source>túl mélyen egymásba ágyazott értékek</source>
+        <translation>values nested too deep</translation>
+    </message>
+    <message>
+        <source>az érték után még van valami</source>
+        <translation>something follows the value</translation>
+    </message>
+</context>
+<context>
+    <name>szk::EredmenyNaplo</name>
+    <message>
+        <source>Tanuló</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>e-mail-cím vagy iskolai azonosító</source>
+        <translation>e-mail address or school ID</translation>
+    </message>
+    <message>
+        <source>&amp;Név:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Azonosító:</source>
+        <translation>&amp;Identifier:</translation>
+    </message>
+    <message>
+        <source>Eredmények mappája</source>
+        <translation>Results folder</translation>
+    </message>
+    <message>
+        <source>Az eredmény nem menthető (%1). A korábbi eredmények megmaradtak; ez a próbálkozás a következő sikeres mentéskor kerül a fájlba.</source>
+        <translation>The result cannot be saved (%1). The earlier results are kept; this attempt goes into the file at the next successful save.</translation>
+    </message>
+    <message>
+        <source>Eredmény</source>
+        <translation>Result</translation>
+    </message>
+</context>
+<context>
     <name>szk::FutasKepLap</name>
     <message>
         <source>A felső szöveg</source>
@@ -324,6 +518,29 @@ Press Cancel to stop the program.</translation>
     <message>
         <source>→ szövegpozíció, ↓ mintapozíció</source>
         <translation>→ text position, ↓ pattern position</translation>
+    </message>
+</context>
+<context>
+    <name>szk::Gift</name>
+    <message>
+        <source>„%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Hány hasonlítást mutat a %1 keresés számlálója, ha a „Keress!” után addig nyomjuk a „Tovább!” gombot, amíg egy parancs nem talál semmit? Minta: %2, szöveg: %3</source>
+        <translation>How many comparisons does the %1 search&apos;s counter show when “Search!” is followed by “Next!” until a command finds nothing? Pattern: %2, text: %3</translation>
+    </message>
+    <message>
+        <source>Mennyi a KMPTabla[%1] bejegyzés a(z) %2 mintához?</source>
+        <translation>What is the entry KMPTabla[%1] for the pattern %2?</translation>
+    </message>
+    <message>
+        <source>Mennyi a BMTabla bejegyzése a(z) %1 karakterhez (bájtkód: %2) a(z) %3 mintához?</source>
+        <translation>What is the BMTabla entry of the character %1 (byte code: %2) for the pattern %3?</translation>
+    </message>
+    <message>
+        <source>Mennyi a BMTabla „többi” bejegyzése, a mintában nem szereplő karaktereké, a(z) %1 mintához?</source>
+        <translation>What is the BMTabla entry “többi” (“rest”), that of the characters not in the pattern, for the pattern %1?</translation>
     </message>
 </context>
 <context>
@@ -690,6 +907,30 @@ Press Cancel to stop the program.</translation>
     <message>
         <source>Pontszámok feladatonként</source>
         <translation>Scores by kind</translation>
+    </message>
+    <message>
+        <source>Tan&amp;uló…</source>
+        <translation>St&amp;udent…</translation>
+    </message>
+    <message>
+        <source>A tanuló neve és azonosítója az eredményfájlban</source>
+        <translation>The student&apos;s name and identifier in the result file</translation>
+    </message>
+    <message>
+        <source>Eredmények ma&amp;ppája…</source>
+        <translation>Results fol&amp;der…</translation>
+    </message>
+    <message>
+        <source>Ahová az eredményfájl kerül (alapból a lecke mappája)</source>
+        <translation>Where the result file goes (by default the lesson&apos;s folder)</translation>
+    </message>
+    <message>
+        <source>Osztály &amp;eredményei…</source>
+        <translation>Class r&amp;esults…</translation>
+    </message>
+    <message>
+        <source>Egy mappa eredményfájljai egy táblázatban, a gyakori tévedésekkel</source>
+        <translation>A folder&apos;s result files in one table, with the common mistakes</translation>
     </message>
 </context>
 <context>
@@ -2138,9 +2379,15 @@ max</translation>
         <translation>--minta-fajl cannot be given with --lecke.</translation>
     </message>
     <message>
+        <source>A gift parancsnak kell a --lecke LECKE.</source>
+        <translation>The gift command needs --lecke LESSON.</translation>
+    </message>
+    <message>
         <source>Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv NYELV] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]
            szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv NYELV] --lecke LECKE
            szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [--valtozatok] [SZÖVEGFÁJL]
+           szovegkereses-nyom osszesit [--tevhitek] FÁJL|MAPPA...
+           szovegkereses-nyom gift --lecke LECKE
 
 A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden
 lépésüket, soronként egy eseményt.
@@ -2229,12 +2476,27 @@ után, és hány parancsuk talált előfordulást.
                      tankönyvi KMP, a Horspool- és a teljes Boyer-Moore
                      keresés hasonlításszáma az egész szövegen
 
+Az osszesit parancs a tanulók eredményfájljait (.szkeredmeny; egy mappából
+mindet, almappák nélkül) egy CSV-táblázatba gyűjti, a Moodle jegyimportjához:
+  azonosito,nev,kerdez,tabla,vegrehajtas,tipp,cel,dia,osszesen
+tanulónként (azonosító szerint) egy sor, feladatfajtánként a jó válaszok
+százaléka egy tizedesjeggyel (üres, ha nincs ilyen válasza). A hibás fájlt
+a hibakimenet nevezi meg az okával, a többit összesíti, a kilépési kód 2.
+  --tevhitek         helyette tévhitenként és fajtánként egy sor:
+                     fajta,tevhit,db,tanulok
+
+A gift parancs a lecke kérdéseit írja ki Moodle-kvíznek (GIFT): a két keresés
+hasonlításszámát, a KMPTabla és a BMTabla bejegyzéseit, a kérdéseket a
+--nyelv nyelvén.
+
 Hibánál (olvashatatlan fájl, rossz argumentum, túl hosszú minta vagy szöveg)
 a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.
 </source>
         <translation>Usage: szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv LANGUAGE] (PATTERN | --minta-fajl FILE) [TEXTFILE]
        szovegkereses-nyom ALGORITHM [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv LANGUAGE] --lecke LESSON
        szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [--valtozatok] [TEXTFILE]
+       szovegkereses-nyom osszesit [--tevhitek] FILE|FOLDER...
+       szovegkereses-nyom gift --lecke LESSON
 
 Runs the searches of the Szövegkeresések window on a text file and prints
 every step they take, one event a line.
@@ -2327,9 +2589,28 @@ command, and how many of their commands found an occurrence.
                      naive search, the textbook KMP, Horspool&apos;s and the
                      full Boyer-Moore search over the whole text
 
+The osszesit command gathers the students&apos; result files (.szkeredmeny; of a
+folder every one, not its subfolders) into one CSV table for Moodle&apos;s grade
+import:
+  azonosito,nev,kerdez,tabla,vegrehajtas,tipp,cel,dia,osszesen
+one row per student (by identifier), per kind of exercise the share of
+right answers in per cent with one decimal (empty where there is no such
+answer). A bad file is named on standard error with its reason, the others
+are merged, and the exit code is 2.
+  --tevhitek         instead one row per misconception and kind:
+                     fajta,tevhit,db,tanulok
+
+The gift command prints the lesson&apos;s questions as a Moodle quiz (GIFT): both
+searches&apos; comparison counts and the KMPTabla and BMTabla entries, the
+questions in the language of --nyelv.
+
 On an error (an unreadable file, a wrong argument, a pattern or text too
 long) the message goes to standard error and the exit code is 2.
 </translation>
+    </message>
+    <message>
+        <source>Az osszesit parancsnak legalább egy eredményfájl vagy mappa kell.</source>
+        <translation>The osszesit command needs at least one result file or folder.</translation>
     </message>
 </context>
 <context>
@@ -2423,6 +2704,124 @@ long) the message goes to standard error and the exit code is 2.
     <message>
         <source>%1 (%2×)</source>
         <translation>%1 (%2×)</translation>
+    </message>
+</context>
+<context>
+    <name>szk::OsztalyAblak</name>
+    <message>
+        <source>Kérdez</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>Tábla</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Végrehajtás</source>
+        <translation>Perform</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Guess</translation>
+    </message>
+    <message>
+        <source>Cél</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Slide</translation>
+    </message>
+    <message>
+        <source>Osztály eredményei</source>
+        <translation>Class results</translation>
+    </message>
+    <message>
+        <source>&amp;Mappa…</source>
+        <translation>&amp;Folder…</translation>
+    </message>
+    <message>
+        <source>Azonosító</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Név</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Összesen</source>
+        <translation>Overall</translation>
+    </message>
+    <message>
+        <source>Gyakori tévedés</source>
+        <translation>Common mistake</translation>
+    </message>
+    <message>
+        <source>Feladat</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Tanulók</source>
+        <translation>Students</translation>
+    </message>
+    <message>
+        <source>Válaszok</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Példa</source>
+        <translation>Example</translation>
+    </message>
+    <message>
+        <source>Moodle &amp;CSV mentése…</source>
+        <translation>Save Moodle &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Frissítés</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>Gyakori tévedések (a legtöbb tanulótól kezdve):</source>
+        <translation>Common mistakes (most students first):</translation>
+    </message>
+    <message>
+        <source>Az osztály eredményfájljainak mappája</source>
+        <translation>The folder of the class&apos;s result files</translation>
+    </message>
+    <message>
+        <source>Nincs mappa megnyitva.</source>
+        <translation>No folder open.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 – %n eredményfájl</source>
+        <translation>
+            <numerusform>%1 – %n result file</numerusform>
+            <numerusform>%1 – %n result files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 – válasz: %2, helyes: %3</source>
+        <translation>%1 – answer: %2, right: %3</translation>
+    </message>
+    <message>
+        <source>Nem olvasható fájlok:</source>
+        <translation>Files that cannot be read:</translation>
+    </message>
+    <message>
+        <source>Az osztály átlaga feladatfajtánként (%)</source>
+        <translation>The class average per kind of exercise (%)</translation>
+    </message>
+    <message>
+        <source>Moodle CSV mentése</source>
+        <translation>Save Moodle CSV</translation>
+    </message>
+    <message>
+        <source>CSV-fájl</source>
+        <translation>CSV file</translation>
+    </message>
+    <message>
+        <source>A táblázat nem menthető (%1).</source>
+        <translation>The table cannot be saved (%1).</translation>
     </message>
 </context>
 <context>
@@ -2758,6 +3157,53 @@ Two text search algorithms step by step: a right-to-left search labelled
     </message>
 </context>
 <context>
+    <name>szk::Tevhit</name>
+    <message>
+        <source>a minta hosszával lépett a tábla helyett</source>
+        <translation>moved by the pattern&apos;s length instead of the table</translation>
+    </message>
+    <message>
+        <source>eggyel lépett a tábla helyett</source>
+        <translation>moved by one instead of the table</translation>
+    </message>
+    <message>
+        <source>a minta eltérő karakterének bejegyzésével lépett a szövegé helyett</source>
+        <translation>moved by the entry of the pattern&apos;s mismatched character instead of the text&apos;s</translation>
+    </message>
+    <message>
+        <source>eggyel a helyes hely mellé mutatott</source>
+        <translation>pointed one beside the right place</translation>
+    </message>
+    <message>
+        <source>a karakter bal szélső előfordulásából számolt a jobb szélső helyett</source>
+        <translation>counted from the character&apos;s leftmost occurrence instead of the rightmost</translation>
+    </message>
+    <message>
+        <source>a minta egy karakterét m-en hagyta</source>
+        <translation>left a pattern character at m</translation>
+    </message>
+    <message>
+        <source>eggyel elcsúszott a helyes bejegyzéstől</source>
+        <translation>one off the right entry</translation>
+    </message>
+    <message>
+        <source>kihagyta az illesztésenkénti egy további hasonlítást</source>
+        <translation>left out the one further comparison per alignment</translation>
+    </message>
+    <message>
+        <source>kihagyta az átlépések hasonlításait</source>
+        <translation>left out the skips&apos; comparisons</translation>
+    </message>
+    <message>
+        <source>eggyel eltévesztette a számot</source>
+        <translation>missed the number by one</translation>
+    </message>
+    <message>
+        <source>Gyakori tévedés: %1</source>
+        <translation>Common mistake: %1</translation>
+    </message>
+</context>
+<context>
     <name>szk::TfmTalalo</name>
     <message>
         <source>Vetítő</source>
@@ -3071,6 +3517,18 @@ Two text search algorithms step by step: a right-to-left search labelled
         <source>Megje&amp;gyzés:</source>
         <translation>Not&amp;e:</translation>
     </message>
+    <message>
+        <source>Moodle-&amp;kvíz mentése…</source>
+        <translation>Save Moodle &amp;quiz…</translation>
+    </message>
+    <message>
+        <source>Moodle-kvíz mentése</source>
+        <translation>Save Moodle quiz</translation>
+    </message>
+    <message>
+        <source>GIFT-kvíz</source>
+        <translation>GIFT quiz</translation>
+    </message>
 </context>
 <context>
     <name>szk::Vegrehajto</name>
@@ -3207,6 +3665,14 @@ Two text search algorithms step by step: a right-to-left search labelled
 Tippek – KMP: %5 / %6, BM: %7 / %8</source>
         <translation>Steps – KMP: %1 / %2, BM: %3 / %4
 Guesses – KMP: %5 / %6, BM: %7 / %8</translation>
+    </message>
+    <message>
+        <source>%1. lépés</source>
+        <translation>step %1</translation>
+    </message>
+    <message>
+        <source>A parancs hasonlításszáma</source>
+        <translation>The command&apos;s comparison count</translation>
     </message>
 </context>
 <context>

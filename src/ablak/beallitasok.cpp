@@ -9,6 +9,7 @@
 #include "ablak/anyag/betolto.h"
 #include "ablak/feladatok/kerdezo.h"
 #include "ablak/anyag/leckegomb.h"
+#include "ablak/eredmenyek/eredmenynaplo.h"
 #include "ablak/alap/lepteto.h"
 #include "ablak/magyarazat/magyarazatgomb.h"
 #include "ablak/terem/nagyitasvezerlo.h"
@@ -28,6 +29,9 @@ const QString kNagyitas = QStringLiteral("nagyitas");
 const QString kKerdez = QStringLiteral("kerdez");
 const QString kGyakorisag = QStringLiteral("gyakorisag");
 const QString kTablaepites = QStringLiteral("tablaepites");
+const QString kTanuloNev = QStringLiteral("tanuloNev");
+const QString kTanuloAzonosito = QStringLiteral("tanuloAzonosito");
+const QString kEredmenyMappa = QStringLiteral("eredmenyMappa");
 
 // The whole number `kulcs` holds within [tol, ig], if it does: read as
 // 64 bits, so that a value out of int's range is out of range, not wrapped.
@@ -56,6 +60,9 @@ void BeallitasVisszaallit(Reszek& ablak, const BeallitasTar& s) {
   if (s.value(kTablaepites).toBool()) ablak.Tablaepites().Bekapcsol(true);
   if (const auto n = Szam(s, kNagyitas, Nagyito::kLegkisebb, Nagyito::kLegnagyobb))
     ablak.Nagyitas().Beallit(*n);
+  if (!s.value(kTanuloAzonosito).toString().isEmpty())
+    ablak.Eredmenyek().TanuloBeallit({s.value(kTanuloNev).toString(), s.value(kTanuloAzonosito).toString()});
+  ablak.Eredmenyek().MappaBeallit(s.value(kEredmenyMappa).toString());
 }
 
 bool BeallitasMent(Reszek& w, BeallitasTar& s) {
@@ -67,6 +74,11 @@ bool BeallitasMent(Reszek& w, BeallitasTar& s) {
   s.setValue(kNagyitas, w.Nagyitas().Szazalek());
   s.setValue(kKerdez, w.kerdezo->Be());
   s.setValue(kGyakorisag, w.kerdezo->cbGyakorisag->currentIndex() + 1);
+  if (!w.Eredmenyek().tanulo().azonosito.isEmpty()) {
+    s.setValue(kTanuloNev, w.Eredmenyek().tanulo().nev);
+    s.setValue(kTanuloAzonosito, w.Eredmenyek().tanulo().azonosito);
+  }
+  s.setValue(kEredmenyMappa, w.Eredmenyek().Mappa());
   return s.sync();
 }
 

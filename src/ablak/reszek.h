@@ -17,6 +17,7 @@
 namespace szk {
 
 class Eloadas;
+class EredmenyNaplo;
 class KiserletGomb;
 class Leckek;
 class MagyarazatGomb;
@@ -40,6 +41,8 @@ class Reszek {
   MagyarazatGomb& Magyarazas() { return *magyarazat_; }
   KiserletGomb& Kiserlet() { return *kiserlet_; }
   Leckek& Leckezes() { return *leckek_; }
+  // The student's result file, written after every counted attempt.
+  EredmenyNaplo& Eredmenyek() { return *eredmenyek_; }
   // The zoom (its Beallit() sets the start zoom) and the presenter's keys.
   NagyitasVezerlo& Nagyitas() { return *nagyitas_; }
   Eloadas& Eloadasa() { return *eloadas_; }
@@ -64,6 +67,7 @@ class Reszek {
   MagyarazatGomb* magyarazat_ = nullptr;
   KiserletGomb* kiserlet_ = nullptr;
   Leckek* leckek_ = nullptr;
+  EredmenyNaplo* eredmenyek_ = nullptr;
   NagyitasVezerlo* nagyitas_ = nullptr;
   Eloadas* eloadas_ = nullptr;
   Nyomtatas* nyomtatas_ = nullptr;

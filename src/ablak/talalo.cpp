@@ -25,6 +25,8 @@
 #include "ablak/feladatok/vegrehajtas.h"
 #include "ablak/kiserlet/kiserletgomb.h"
 #include "ablak/lepkedes/tablaepito.h"
+#include "ablak/eredmenyek/eredmenynaplo.h"
+#include "ablak/eredmenyek/osztalyablak.h"
 #include "ablak/magyarazat/magyarazatgomb.h"
 #include "ablak/magyarazat/magyarazopanel.h"
 #include "ablak/mezok/memo.h"
@@ -104,7 +106,18 @@ void TfmTalalo::Reszeket() {
     Magyarazo()->Valaszt(p);
   };
   kiserlet_ = new KiserletGomb(this, {*edMinta, *mmKMP, *mmBM, *lepteto_, *vissza_, *magyarazat_});
-  FeladatPontokBekot(*new GyakorlasGomb(this, *edMinta, *mmKMP), *kerdezo, *vegrehajto);
+  auto* gyakorlas = new GyakorlasGomb(this, *edMinta, *mmKMP);
+  FeladatPontokBekot(*gyakorlas, *kerdezo, *vegrehajto);
+  // Every counted attempt goes to the student's result file.
+  eredmenyek_ = new EredmenyNaplo(this);
+  connect(kerdezo, &Kerdezo::probalkozas, eredmenyek_, &EredmenyNaplo::Feljegyez);
+  connect(vegrehajto, &Vegrehajto::probalkozas, eredmenyek_, &EredmenyNaplo::Feljegyez);
+  gyakorlas->keszult = [this](GyakorlasAblak& a) {
+    connect(&a, &GyakorlasAblak::probalkozas, eredmenyek_, &EredmenyNaplo::Feljegyez);
+    connect(a.btTanulo, &QPushButton::clicked, eredmenyek_, &EredmenyNaplo::TanuloValtoztat);
+    connect(a.btEredmenyMappa, &QPushButton::clicked, eredmenyek_, &EredmenyNaplo::MappaValaszt);
+    connect(a.btOsztaly, &QPushButton::clicked, &a, [&a] { OsztalyAblakNyit(&a); });
+  };
   betolto_ = new Betolto(this, *lepteto_, odBe, dialogusHelyett, betoltesKozben, [this](std::string b) {
     leckek_->Bezar();  // a text file is no lesson
     Panelekbe(std::move(b));
@@ -112,6 +125,7 @@ void TfmTalalo::Reszeket() {
   leckek_ = new Leckek(this, {edMinta, mmKMP, mmBM, lepteto_->tbTempo, kerdezo,
                               [this](std::string k, std::string b) { Panelekbe(std::move(k), std::move(b)); },
                               betolto_});
+  connect(leckek_, &Leckek::leckeValtozott, eredmenyek_, &EredmenyNaplo::Lecke);
   nagyitas_ = new NagyitasVezerlo(this, *magyarazat_, *kerdezo, [this] {
     for (Panel p : {Panel::KMP, Panel::BM}) Sor(p).TablaUjra();
   });

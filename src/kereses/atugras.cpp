@@ -30,24 +30,32 @@ std::int32_t Folotte(std::int64_t kezdet, std::int32_t hid, std::int32_t m, std:
 
 }  // namespace
 
+AtugrasMinta::AtugrasMinta(std::string_view m) : minta(m), kmpTabla(m.size() + 1) {
+  // The build once more, noting the comparisons that failed: each raised its
+  // entry past one start, which that pair rules out.
+  struct Gyujto final : TablaFigyelo {
+    std::vector<std::pair<std::int32_t, std::int32_t>>* parok;
+    void Lepes(const TablaLepes& l) override {
+      if (l.fajta == TablaEsemeny::KMPHasonlit && !l.egyenlo) parok->push_back({l.I, l.J});
+    }
+  } g;
+  g.parok = &kmpParok;
+  KMPTablaEpit(kmpTabla, minta, &g);
+  BMTablaEpit(bmTabla, minta);
+}
+
 std::optional<Atugras> KMPAtugras(const Magyarazat& x, const Magyarazat* athidalas,
                                   std::string_view minta, std::string_view szoveg) {
+  return KMPAtugras(x, athidalas, AtugrasMinta(minta), szoveg);
+}
+
+std::optional<Atugras> KMPAtugras(const Magyarazat& x, const Magyarazat* athidalas,
+                                  const AtugrasMinta& am, std::string_view szoveg) {
+  const std::string_view minta = am.minta;
   const auto m = static_cast<std::int32_t>(minta.size());
   const auto n = static_cast<std::int64_t>(szoveg.size());
   if (x.fajta != Esemeny::Eltol || x.J < 1 || x.J > m) return std::nullopt;
-  // The build once more, noting the comparisons that failed for entries
-  // j..m: each raised its entry past one start, which that pair rules out.
-  struct Gyujto final : TablaFigyelo {
-    std::int32_t j = 0;
-    std::vector<std::pair<std::int32_t, std::int32_t>> parok;
-    void Lepes(const TablaLepes& l) override {
-      if (l.fajta == TablaEsemeny::KMPHasonlit && !l.egyenlo && l.I >= j) parok.push_back({l.I, l.J});
-    }
-  } g;
-  g.j = x.J;
-  std::vector<std::uint16_t> tabla(std::size_t(m) + 1);
-  KMPTablaEpit(tabla, minta, &g);
-  if (tabla[std::size_t(x.J)] != x.T) return std::nullopt;
+  if (am.kmpTabla[std::size_t(x.J)] != x.T) return std::nullopt;
 
   Atugras a;
   a.elso = x.k + 1;
@@ -66,7 +74,9 @@ std::optional<Atugras> KMPAtugras(const Magyarazat& x, const Magyarazat* athidal
       return std::nullopt;
   // Every start passed over has its pair, once.
   std::vector<std::pair<std::int32_t, std::int32_t>> par(std::size_t(teljes - x.k > 0 ? teljes - x.k : 0));
-  for (const auto& [I, J] : g.parok) {
+  // The comparisons for entries j..m come first in the build.
+  for (const auto& [I, J] : am.kmpParok) {
+    if (I < x.J) break;
     const std::int32_t d = J - I;
     if (d < 1 || std::size_t(d) > par.size()) return std::nullopt;
     par[std::size_t(d - 1)] = {I, J};
@@ -98,11 +108,17 @@ std::optional<Atugras> KMPAtugras(const Magyarazat& x, const Magyarazat* athidal
 
 std::optional<Atugras> BMAtugras(const Magyarazat& x, std::string_view minta,
                                  std::string_view szoveg) {
+  if (minta.empty()) return std::nullopt;
+  return BMAtugras(x, AtugrasMinta(minta), szoveg);
+}
+
+std::optional<Atugras> BMAtugras(const Magyarazat& x, const AtugrasMinta& am,
+                                 std::string_view szoveg) {
+  const std::string_view minta = am.minta;
   const auto m = static_cast<std::int32_t>(minta.size());
   const auto n = static_cast<std::int64_t>(szoveg.size());
   if (m == 0) return std::nullopt;
-  std::array<std::uint16_t, 256> tabla;
-  BMTablaEpit(tabla, minta);
+  const std::array<std::uint16_t, 256>& tabla = am.bmTabla;
   const std::int64_t p = x.P;
   const std::int32_t c = x.T;
   if ((x.X < 0 ? m : tabla[std::size_t(x.X)]) != c) return std::nullopt;

@@ -22,9 +22,12 @@
 // passes over more, which would reach past the text's end.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "kereses/magyarazat.h"
@@ -64,6 +67,17 @@ struct Atugras {
   bool Ures() const { return elso > utolso; }
 };
 
+// What those need of a pattern, worked out once for all the shifts of the
+// searches with it: its two tables and the failed comparisons (I, J) of its
+// upper table's build, in the build's order (I from m down).
+struct AtugrasMinta {
+  explicit AtugrasMinta(std::string_view minta);
+  std::string minta;
+  std::vector<std::uint16_t> kmpTabla;
+  std::vector<std::pair<std::int32_t, std::int32_t>> kmpParok;
+  std::array<std::uint16_t, 256> bmTabla;
+};
+
 // The upper search's shift `eltol` (Esemeny::Eltol) in an alignment whose
 // bridge, when it had one, is `athidalas` (its Athidal event), for pattern
 // `minta`, over text `szoveg` (the one the search ran on). Nothing when the
@@ -72,12 +86,16 @@ struct Atugras {
 // no just-matched character to rule it out.
 std::optional<Atugras> KMPAtugras(const Magyarazat& eltol, const Magyarazat* athidalas,
                                   std::string_view minta, std::string_view szoveg);
+std::optional<Atugras> KMPAtugras(const Magyarazat& eltol, const Magyarazat* athidalas,
+                                  const AtugrasMinta& minta, std::string_view szoveg);
 
 // The lower search's skip step (Esemeny::Atlep) or shift (Esemeny::Eltol),
 // for pattern `minta` over text `szoveg`. Nothing for another event, when
 // the entry read is not `minta`'s, or when an end passed over would not put
 // a differing pattern character over the examined one.
 std::optional<Atugras> BMAtugras(const Magyarazat& x, std::string_view minta,
+                                 std::string_view szoveg);
+std::optional<Atugras> BMAtugras(const Magyarazat& x, const AtugrasMinta& minta,
                                  std::string_view szoveg);
 
 // The pattern position at which the searches find the hyphenated break of

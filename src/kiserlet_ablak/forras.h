@@ -12,6 +12,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,5 +64,12 @@ class KiserletForras {
 // module left from another build is refused rather than misused.
 inline constexpr char kKiserletBelepes[] = "szk_kiserlet_ablak_2";
 using KiserletKeszito = QWidget* (*)(KiserletForras* forras);
+
+// The module's second entry point: a bar chart of the class's results, a
+// bar per kind of exercise (`nevek`, `ertekek` per cent, 0–100), under the
+// title `cim`, as a child of `szulo`. Qt Charts stays in the module.
+inline constexpr char kOszlopBelepes[] = "szk_oszlopdiagram_1";
+using OszlopKeszito = QWidget* (*)(QWidget* szulo, const QStringList* nevek,
+                                   const std::vector<double>* ertekek, const QString* cim);
 
 }  // namespace szk

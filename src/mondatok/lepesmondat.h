@@ -29,6 +29,10 @@ QString LepesMondata(Panel panel, const RogzitettLepes& l, const std::string& sz
 std::optional<Atugras> LepesAtugrasa(Panel panel, const RogzitettLepes& l,
                                      const std::optional<Magyarazat>& athidalas,
                                      const std::string& szoveg, const std::string& minta);
+// The same with the pattern's tables worked out before.
+std::optional<Atugras> LepesAtugrasa(Panel panel, const RogzitettLepes& l,
+                                     const std::optional<Magyarazat>& athidalas,
+                                     const std::string& szoveg, const AtugrasMinta& minta);
 
 // That in one sentence, naming the alignments passed over and, for each,
 // the characters that rule it out; empty where LepesAtugrasa gives nothing.

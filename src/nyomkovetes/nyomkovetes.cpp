@@ -1,13 +1,12 @@
 #include "nyomkovetes/nyomkovetes.h"
 
 #include <array>
-#include <bit>
-#include <charconv>
 #include <cstring>
 #include <sstream>
 #include <vector>
 
 #include "kereses/kozvetlen.h"
+#include "nyomkovetes/decimalis.h"
 
 namespace szk {
 
@@ -38,61 +37,6 @@ void Nyomkovetes::Kiir() {
   hely_ = 0;
 }
 
-namespace {
-
-constexpr char kKetJegy[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Decimal digits of v.
-inline int Jegyek(std::uint32_t v) {
-  constexpr std::uint32_t kHatvany[] = {0,      10,      100,      1000,      10000,
-                                        100000, 1000000, 10000000, 100000000, 1000000000};
-  // About log10 from the bit width, corrected by one comparison.
-  const int t = (std::bit_width(v | 1) * 1233) >> 12;
-  return t + 1 - (v < kHatvany[t]);
-}
-
-// The eight decimal digits of v < 10^8 as ASCII, most significant in the
-// lowest byte: each step splits every lane into quotient and remainder by a
-// multiplication, all lanes at once.
-inline std::uint64_t NyolcJegy(std::uint32_t v) {
-  const std::uint64_t x = (v / 10000) | (std::uint64_t{v % 10000} << 32);
-  const std::uint64_t y = ((x * 10486) >> 20) & 0x0000007F0000007F;  // lane / 100
-  const std::uint64_t w = y | ((x - y * 100) << 16);
-  const std::uint64_t u = ((w * 103) >> 10) & 0x000F000F000F000F;    // lane / 10
-  return (u | ((w - u * 10) << 8)) + 0x3030303030303030;
-}
-
-// v in decimal at p; returns the end. Writes up to 8 bytes past the end.
-inline char* Decimalis(char* p, std::uint32_t v) {
-  if constexpr (std::endian::native != std::endian::little)
-    return std::to_chars(p, p + 10, v).ptr;  // the lanes are laid out little-endian
-  if (v < 100000000) {
-    const int n = Jegyek(v);
-    const std::uint64_t jegyek = NyolcJegy(v) >> (8 * (8 - n));
-    std::memcpy(p, &jegyek, 8);
-    return p + n;
-  }
-  const std::uint32_t felso = v / 100000000;  // 1..42
-  if (felso >= 10) {
-    std::memcpy(p, kKetJegy + felso * 2, 2);
-    p += 2;
-  } else {
-    *p++ = static_cast<char>('0' + felso);
-  }
-  const std::uint64_t jegyek = NyolcJegy(v % 100000000);
-  std::memcpy(p, &jegyek, 8);
-  return p + 8;
-}
-
-inline char* Szam(char* p, std::int64_t v) {
-  if (v >= 0 && v <= 0xFFFFFFFF) return Decimalis(p, static_cast<std::uint32_t>(v));
-  return std::to_chars(p, p + 20, v).ptr;
-}
-
-}  // namespace
 
 // Written straight into the buffer: a trace of the upper search has a line
 // for nearly every text byte, and the formatting is most of the tool's time.
@@ -105,7 +49,7 @@ void Nyomkovetes::Sor(const char (&szo)[N], Szamok... szamok) {
   char* p = puffer_.data() + hely_;
   std::memcpy(p, szo, n);
   p += n;
-  ((*p++ = ' ', p = Szam(p, static_cast<std::int64_t>(szamok))), ...);
+  ((*p++ = ' ', p = decimalis::Szam(p, static_cast<std::int64_t>(szamok))), ...);
   *p++ = '\n';
   hely_ = static_cast<std::size_t>(p - puffer_.data());
   if (hely_ >= kPuffer) Kiir();
@@ -118,7 +62,7 @@ bool Nyomkovetes::Parancs(bool elso) {
     Sor("tovabb");
   fuggo_.reset();
   fuggoMiert_.reset();
-  mondatLepes_.reset();
+  mondatFugg_ = false;
   athidalas_.reset();
   return naplo_ ? Keres(*naplo_, elso) : Keres(*this, elso);
 }
@@ -210,10 +154,13 @@ void Nyomkovetes::Magyaraz(Panel, const Magyarazat& m) {
       if (m.fajta == Esemeny::Illeszt || m.fajta == Esemeny::Atlep ||
           (panel_ == Panel::BM && m.k == m.e))
         athidalas_.reset();
-      mondatLepes_ = RogzitettLepes{};
-      mondatLepes_->lepes = m;
-    } else if (mondatLepes_) {
-      (m.fajta == Esemeny::Athidal ? mondatLepes_->athidal : mondatLepes_->eltol) = m;
+      // Field by field: the step's other fields are never read here.
+      mondatLepes_.lepes = m;
+      mondatLepes_.athidal.reset();
+      mondatLepes_.eltol.reset();
+      mondatFugg_ = true;
+    } else if (mondatFugg_) {
+      (m.fajta == Esemeny::Athidal ? mondatLepes_.athidal : mondatLepes_.eltol) = m;
       if (m.fajta == Esemeny::Athidal) athidalas_ = m;
     }
   }
@@ -225,13 +172,26 @@ void Nyomkovetes::Magyaraz(Panel, const Magyarazat& m) {
 }
 
 void Nyomkovetes::MondatSor() {
-  if (!mondatLepes_) return;
-  const std::string mondat = beallitas_.mondat(panel_, *mondatLepes_, athidalas_, *szoveg_, minta_);
-  mondatLepes_.reset();
-  Kiir();  // the lines before it first
-  ki_.write("mondat ", 7);
-  ki_.write(mondat.data(), static_cast<std::streamsize>(mondat.size()));
-  ki_.put('\n');
+  if (!mondatFugg_) return;
+  mondatFugg_ = false;
+  const std::string_view mondat =
+      beallitas_.mondat(panel_, mondatLepes_, athidalas_, *szoveg_, minta_);
+  // Into the buffer after the lines before it; a sentence longer than the
+  // buffer's room goes out by itself.
+  constexpr std::string_view kFej = "mondat ";
+  if (hely_ + kFej.size() + mondat.size() + 1 > puffer_.size()) Kiir();
+  char* p = puffer_.data() + hely_;
+  std::memcpy(p, kFej.data(), kFej.size());
+  hely_ += kFej.size();
+  if (hely_ + mondat.size() + 1 > puffer_.size()) {
+    Kiir();
+    ki_.write(mondat.data(), static_cast<std::streamsize>(mondat.size()));
+  } else {
+    std::memcpy(puffer_.data() + hely_, mondat.data(), mondat.size());
+    hely_ += mondat.size();
+  }
+  puffer_[hely_++] = '\n';
+  if (hely_ >= kPuffer) Kiir();
 }
 
 void Nyomkovetes::MiertSor(const Magyarazat& m) {

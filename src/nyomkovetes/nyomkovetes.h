@@ -35,6 +35,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "kereses/allapot.h"
 #include "kereses/kijelzo.h"
@@ -48,10 +49,11 @@ struct NyomBeallitas {
   bool naplozva = false;   // run the searches through a step record
   bool tabla = false;      // write the table builds of the start commands
   // When set, writes a mondat line for every step with what this gives for
-  // it (the panel's sentence, as UTF-8): the step with its bridge and shift,
-  // the bridge of its alignment (none: none), the text and the pattern.
-  std::function<std::string(Panel, const RogzitettLepes&, const std::optional<Magyarazat>&,
-                            const std::string&, const std::string&)>
+  // it (the panel's sentence, as UTF-8, valid until the next call): the step
+  // with its bridge and shift, the bridge of its alignment (none: none), the
+  // text and the pattern.
+  std::function<std::string_view(Panel, const RogzitettLepes&, const std::optional<Magyarazat>&,
+                                 const std::string&, const std::string&)>
       mondat = {};
 };
 
@@ -115,8 +117,10 @@ class Nyomkovetes final : public Kijelzo {
   std::optional<Kijeloles> fuggo_;
   std::optional<Magyarazat> fuggoMiert_;
   // For the sentences: the last step, with the bridge and shift after it so
-  // far, and the bridge of the alignment being compared.
-  std::optional<RogzitettLepes> mondatLepes_;
+  // far, while its sentence is due, and the bridge of the alignment being
+  // compared.
+  RogzitettLepes mondatLepes_;
+  bool mondatFugg_ = false;
   std::optional<Magyarazat> athidalas_;
 };
 

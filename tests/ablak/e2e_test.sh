@@ -15,6 +15,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/../xvfb.sh"
 
 xvfb_indit
 
+# Settings of the test's own, with a student remembered and the results in
+# the test's folder: with no student the first counted answer asks for one.
+export XDG_CONFIG_HOME="$tmp/beallitasok"
+mkdir -p "$XDG_CONFIG_HOME/szovegkeresesek"
+printf '[General]\ntanuloNev=E2E\ntanuloAzonosito=e2e\neredmenyMappa=%s\n' "$tmp" \
+  >"$XDG_CONFIG_HOME/szovegkeresesek/szovegkereses.conf"
+
 "$program" >"$tmp/prog.log" 2>&1 &
 prog_pid=$!
 ablak=$(xdotool search --sync --onlyvisible --name '^Szövegkeresések$' | head -n1)
@@ -198,6 +205,11 @@ katt 400 46                      # "Kérdez" up again
 eval "$(xdotool getwindowgeometry --shell "$ablak")"
 [ "$HEIGHT" = 580 ] || hiba "without the question strip the window is ${WIDTH}x${HEIGHT}"
 echo "ok   two questions answered with real clicks, the search ran on"
+# Each answer went at once to the student's result file.
+eredmeny=$(ls "$tmp"/*_e2e.szkeredmeny 2>/dev/null | head -n1)
+[ -n "$eredmeny" ] || hiba "no result file after the answers"
+[ "$(grep -o '"fajta": "kerdez"' "$eredmeny" | wc -l)" -ge 2 ] || hiba "the answers are not in $(cat "$eredmeny")"
+echo "ok   the answers are in the student's result file"
 
 # A pipe chosen in the real dialog: the general error report comes at once
 # (opening it would wait for a writer), and nothing changes.

@@ -27,7 +27,7 @@ std::vector<Lepes> Lepesek(Panel panel, const std::string& minta, const std::str
   b.mondat = [&](Panel, const RogzitettLepes& l, const std::optional<Magyarazat>& a,
                  const std::string&, const std::string&) {
     ki.push_back({l, a});
-    return std::string();
+    return std::string_view();
   };
   std::ostringstream nyom;
   Nyomkovetes(panel, minta, szoveg, nyom, b).Futtat(std::nullopt);

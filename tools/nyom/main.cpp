@@ -11,14 +11,17 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "argumentumok.h"
+#include "gift_parancs.h"
 #include "kiserlet_parancs.h"
+#include "osszesit_parancs.h"
 #include "lecke/lecke.h"
-#include "mondatok/lepesmondat.h"
+#include "mondatok/mondatiro.h"
 #include "szovegbe/betoltes.h"
 #include "szovegbe/fajlnev.h"
 #include "szovegbe/kodlap.h"
@@ -38,6 +41,8 @@ constexpr const char* kSugo = QT_TRANSLATE_NOOP(
     "Használat: szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv NYELV] (MINTA | --minta-fajl FÁJL) [SZÖVEGFÁJL]\n"
     "           szovegkereses-nyom ALGORITMUS [--parancsok N] [--miert] [--tabla] [--mondatok] [--nyelv NYELV] --lecke LECKE\n"
     "           szovegkereses-nyom kiserlet [--hosszak A-B] [--mintak N] [--mag S] [--szalak N] [--valtozatok] [SZÖVEGFÁJL]\n"
+    "           szovegkereses-nyom osszesit [--tevhitek] FÁJL|MAPPA...\n"
+    "           szovegkereses-nyom gift --lecke LECKE\n"
     "\n"
     "A Szövegkeresések ablak keresőit futtatja egy szövegfájlon, és kiírja minden\n"
     "lépésüket, soronként egy eseményt.\n"
@@ -125,6 +130,19 @@ constexpr const char* kSugo = QT_TRANSLATE_NOOP(
     "                     naiv,kmp_tk,horspool,bm_teljes: a naiv keresés, a\n"
     "                     tankönyvi KMP, a Horspool- és a teljes Boyer-Moore\n"
     "                     keresés hasonlításszáma az egész szövegen\n"
+    "\n"
+    "Az osszesit parancs a tanulók eredményfájljait (.szkeredmeny; egy mappából\n"
+    "mindet, almappák nélkül) egy CSV-táblázatba gyűjti, a Moodle jegyimportjához:\n"
+    "  azonosito,nev,kerdez,tabla,vegrehajtas,tipp,cel,dia,osszesen\n"
+    "tanulónként (azonosító szerint) egy sor, feladatfajtánként a jó válaszok\n"
+    "százaléka egy tizedesjeggyel (üres, ha nincs ilyen válasza). A hibás fájlt\n"
+    "a hibakimenet nevezi meg az okával, a többit összesíti, a kilépési kód 2.\n"
+    "  --tevhitek         helyette tévhitenként és fajtánként egy sor:\n"
+    "                     fajta,tevhit,db,tanulok\n"
+    "\n"
+    "A gift parancs a lecke kérdéseit írja ki Moodle-kvíznek (GIFT): a két keresés\n"
+    "hasonlításszámát, a KMPTabla és a BMTabla bejegyzéseit, a kérdéseket a\n"
+    "--nyelv nyelvén.\n"
     "\n"
     "Hibánál (olvashatatlan fájl, rossz argumentum, túl hosszú minta vagy szöveg)\n"
     "a hibaüzenet a szabványos hibakimenetre megy, a kilépési kód 2.\n");
@@ -242,6 +260,34 @@ int main(int argc, char** argv) {
       }
       args.assign(1, "--help");
     }
+    if (!args.empty() && args.front() == "osszesit") {
+      std::optional<szk::OsszesitArgumentumok> o;
+      try {
+        o = szk::OsszesitErtelmez({args.begin() + 1, args.end()});
+      } catch (const szk::OsszesitParancsHiba& h) {
+        throw Hiba{h.what()};
+      }
+      if (o) {
+        const int kod = szk::OsszesitKiir(*o, std::cout, std::cerr);
+        std::cout.flush();
+        if (!std::cout) throw Hiba{IrasHiba()};
+        return kod;
+      }
+      args.assign(1, "--help");
+    }
+    if (!args.empty() && args.front() == "gift") {
+      try {
+        if (const auto lecke = szk::GiftErtelmez({args.begin() + 1, args.end()})) {
+          szk::GiftKiir(*lecke, std::cout);
+          std::cout.flush();
+          if (!std::cout) throw Hiba{IrasHiba()};
+          return 0;
+        }
+      } catch (const szk::GiftParancsHiba& h) {
+        throw Hiba{h.what()};
+      }
+      args.assign(1, "--help");
+    }
     std::optional<szk::NyomArgumentumok> b;
     try {
       b = szk::NyomErtelmez(args);
@@ -278,10 +324,11 @@ int main(int argc, char** argv) {
       beallitas.miert = b->miert;
       beallitas.tabla = b->tabla;
       if (b->mondatok)
-        beallitas.mondat = [](szk::Panel p, const szk::RogzitettLepes& l,
-                              const std::optional<szk::Magyarazat>& athidalas,
-                              const std::string& sz, const std::string& m) {
-          return szk::TeljesMondat(p, l, athidalas, sz, m).toStdString();
+        beallitas.mondat = [iro = std::make_shared<szk::MondatIro>()](
+                               szk::Panel p, const szk::RogzitettLepes& l,
+                               const std::optional<szk::Magyarazat>& athidalas,
+                               const std::string& sz, const std::string& m) {
+          return iro->TeljesMondat(p, l, athidalas, sz, m);
         };
       szk::Nyomkovetes nyom(b->panel, minta, std::move(szoveg), std::cout, beallitas);
       nyom.Futtat(b->parancsok);

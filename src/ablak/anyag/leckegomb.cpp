@@ -14,6 +14,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include "eredmeny/gift.h"
+#include "eredmeny/iras.h"
 #include <QSlider>
 #include <QToolButton>
 
@@ -93,6 +96,22 @@ Leckek::Leckek(QWidget* ablak, Ablakresz resz)
   acMentes = lecke->addAction(Ablak::tr("M&entés…"));
   acMentes->setObjectName(QStringLiteral("acMentes"));
   acMentes->setShortcut(QKeySequence::Save);
+  acKviz = lecke->addAction(Ablak::tr("Moodle-&kvíz mentése…"));
+  acKviz->setObjectName(QStringLiteral("acKviz"));
+  connect(acKviz, &QAction::triggered, this, [this] {
+    Vedett([this] {
+      std::optional<QString> ut;
+      if (kvizHelyett) {
+        ut = kvizHelyett();
+      } else {
+        const QString v = QFileDialog::getSaveFileName(
+            ablak_, Ablak::tr("Moodle-kvíz mentése"), mappa_,
+            Ablak::tr("GIFT-kvíz") + QStringLiteral(" (*.gift *.txt)"), nullptr, QFileDialog::DontUseNativeDialog);
+        if (!v.isEmpty()) ut = QFileInfo(v).suffix().isEmpty() ? v + QStringLiteral(".gift") : v;
+      }
+      if (ut) KvizMent(*ut);
+    });
+  });
   lecke->addSeparator();
   acVeletlen = lecke->addAction(Ablak::tr("&Véletlen szöveg…"));
   acVeletlen->setObjectName(QStringLiteral("acVeletlen"));
@@ -227,7 +246,10 @@ void Leckek::Ment(const QString& ut) {
   CimBeallit();
   if (pnLecke_ || !nyitott_.cim.isEmpty() || !nyitott_.megjegyzes.isEmpty())
     Sav()->Mutat(nyitott_.cim, nyitott_.megjegyzes);
+  emit leckeValtozott(ut, nyitott_.cim);
 }
+
+void Leckek::KvizMent(const QString& ut) { EgeszenIr(ut, LeckeGift(Jelenlegi())); }
 
 void Leckek::Betolt(const Lecke& l, const QString& ut) {
   resz_.minta->setText(Dekodol(QByteArrayView(l.minta)));
@@ -251,6 +273,7 @@ void Leckek::Betolt(const Lecke& l, const QString& ut) {
   nyitva_ = true;
   CimBeallit();
   Sav()->Mutat(l.cim, l.megjegyzes);
+  emit leckeValtozott(ut, l.cim);
 }
 
 void Leckek::Veletlen(const VeletlenBeallitas& b) {
@@ -265,6 +288,7 @@ void Leckek::Bezar() {
   ut_.clear();
   CimBeallit();
   if (pnLecke_) pnLecke_->Mutat({}, {});
+  emit leckeValtozott({}, {});
 }
 
 Lecke Leckek::Jelenlegi() const {

@@ -56,6 +56,7 @@ class Leckek : public QObject {
   QToolButton* btLecke;
   QAction* acMegnyitas;
   QAction* acMentes;
+  QAction* acKviz;  // "Moodle-kvíz mentése…": the lesson as GIFT questions
   QAction* acVeletlen;
   // The lesson's strip, made when first shown.
   LeckeSav* Sav();
@@ -75,6 +76,10 @@ class Leckek : public QObject {
   void Megnyit(const QString& ut);
   // Saves what the window shows as a lesson at `ut`; throws LeckeHiba.
   void Ment(const QString& ut);
+  // Saves what the window shows as a Moodle quiz (eredmeny/gift.h) at
+  // `ut`; throws EredmenyHiba. The dialog's name, or kvizHelyett's.
+  void KvizMent(const QString& ut);
+  std::function<std::optional<QString>()> kvizHelyett;
   // Puts `l` into the window; `ut` is its file, empty for an example.
   void Betolt(const Lecke& l, const QString& ut = QString());
   // Loads the random case `b` asks for, and keeps `b` for the dialog's
@@ -90,6 +95,11 @@ class Leckek : public QObject {
   // The folder the dialogs open in; the last one used.
   QString Mappa() const { return mappa_; }
   void MappaBeallit(const QString& m) { mappa_ = m; }
+
+ signals:
+  // The lesson the window shows changed: its file (empty: none, or an
+  // example) and its title.
+  void leckeValtozott(const QString& ut, const QString& cim);
 
  private:
   std::optional<QString> Kerdez(bool mentes);

@@ -103,6 +103,15 @@ GyakorlasAblak::GyakorlasAblak(QWidget* szulo) : QWidget(szulo, Qt::Window) {
   btMasolas->setObjectName(QStringLiteral("btMasolas"));
   btMentes = new QPushButton(tr("Összegzés men&tése…"), this);
   btMentes->setObjectName(QStringLiteral("btGyMentes"));
+  btTanulo = new QPushButton(tr("Tan&uló…"), this);
+  btTanulo->setObjectName(QStringLiteral("btTanulo"));
+  btTanulo->setToolTip(tr("A tanuló neve és azonosítója az eredményfájlban"));
+  btEredmenyMappa = new QPushButton(tr("Eredmények ma&ppája…"), this);
+  btEredmenyMappa->setObjectName(QStringLiteral("btEredmenyMappa"));
+  btEredmenyMappa->setToolTip(tr("Ahová az eredményfájl kerül (alapból a lecke mappája)"));
+  btOsztaly = new QPushButton(tr("Osztály &eredményei…"), this);
+  btOsztaly->setObjectName(QStringLiteral("btOsztaly"));
+  btOsztaly->setToolTip(tr("Egy mappa eredményfájljai egy táblázatban, a gyakori tévedésekkel"));
 
   auto* racs = new QGridLayout(this);
   racs->addWidget(new QLabel(tr("Célok:"), this), 0, 0);
@@ -133,6 +142,12 @@ GyakorlasAblak::GyakorlasAblak(QWidget* szulo) : QWidget(szulo, Qt::Window) {
   alsoSor->addWidget(btMasolas);
   alsoSor->addWidget(btMentes);
   racs->addLayout(alsoSor, 7, 0, 1, 4);
+  auto* osztalySor = new QHBoxLayout;
+  osztalySor->addWidget(btTanulo);
+  osztalySor->addWidget(btEredmenyMappa);
+  osztalySor->addStretch(1);
+  osztalySor->addWidget(btOsztaly);
+  racs->addLayout(osztalySor, 8, 0, 1, 4);
   racs->setColumnStretch(0, 2);
   racs->setColumnStretch(1, 3);
   racs->setRowStretch(3, 1);
@@ -167,6 +182,7 @@ void GyakorlasAblak::CelValasztva(int i) {
   if (i < 0 || std::size_t(i) >= celok_.size()) return;
   const CelLeiras& c = celok_[std::size_t(i)];
   lbCel->setText(CelSzoveg(c));
+  ido_.start();
   // A goal that fixes its pattern puts it in the field.
   if (c.minta) edMinta->setText(Dekodol(QByteArrayView(*c.minta)));
   lbEredmeny->clear();
@@ -188,6 +204,12 @@ void GyakorlasAblak::Ellenorzes() {
     p.szoveg = EgySorban(szoveg);
   }
   lbEredmeny->setText(EredmenySor(c, e));
+  std::optional<Panel> kereses;
+  if (c.kereses != CelKereses::Mindketto) kereses = c.kereses == CelKereses::KMP ? Panel::KMP : Panel::BM;
+  emit probalkozas({FeladatFajta::Cel, kereses, e.teljesult ? 1 : 0, 1, 0, double(ido_.elapsed()) / 1000,
+                    {{lbCel->text(), edMinta->text() + QStringLiteral(" / ") + EgySorban(szoveg), QString(),
+                      e.teljesult, {}}}});
+  ido_.start();
   // The counts first, then how they came about; the pane scrolls, so
   // nothing is cut at any size or language.
   mmReszletek->setPlainText(SzamokSzoveg(e.futas) + QStringLiteral("\n\n") +
@@ -303,6 +325,7 @@ void GyakorlasGomb::Megnyit() {
     ablak_ = new GyakorlasAblak(szulo_);
     ablak_->feladatPontok = feladatPontok;
     ablak_->feladatNullazas = feladatNullazas;
+    if (keszult) keszult(*ablak_);
     if (!lecke_.empty()) ablak_->Celok(Osszes());
     const auto atvesz = [this] { ablak_->Kitolt(minta_.text(), felso_.Bajtok()); };
     connect(ablak_->btAtvetel, &QPushButton::clicked, ablak_, atvesz);

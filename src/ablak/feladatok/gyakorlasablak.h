@@ -6,6 +6,7 @@
 // to hand in.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "eredmeny/eredmeny.h"
 #include "gyakorlas/cel.h"
 
 class QLabel;
@@ -88,6 +90,15 @@ class GyakorlasAblak : public QWidget {
   QPushButton* btNullazas;
   QPushButton* btMasolas;
   QPushButton* btMentes;
+  // The student and the class: who is practising, where the results go, and
+  // the class's results (connected by the main window).
+  QPushButton* btTanulo;
+  QPushButton* btEredmenyMappa;
+  QPushButton* btOsztaly;
+
+ signals:
+  // A goal checked, as the student's result file takes it.
+  void probalkozas(const szk::Feladat& f);
 
  protected:
   bool event(QEvent* e) override;
@@ -98,6 +109,7 @@ class GyakorlasAblak : public QWidget {
 
   std::vector<CelLeiras> celok_;
   std::vector<Pont> pontok_;
+  QElapsedTimer ido_;  // since the goal was chosen or last checked
 };
 
 // The button that opens the window, top left in the title's row, and the
@@ -123,6 +135,8 @@ class GyakorlasGomb : public QObject {
   // Handed to the window when it is made (GyakorlasAblak's own).
   std::function<FeladatPontok()> feladatPontok;
   std::function<void()> feladatNullazas;
+  // Called once the window is made, for the main window to connect it.
+  std::function<void(GyakorlasAblak&)> keszult;
 
  private:
   std::vector<CelLeiras> Osszes() const;

@@ -22,6 +22,8 @@
 #include "ablak/mezok/tablacimke.h"
 #include "ablak/feladatok/tablakerdes.h"
 #include "ablak/mezok/valaszjel.h"
+#include "eredmeny/tevhitszoveg.h"
+#include "gyakorlas/tevhit.h"
 #include "szovegbe/nevelo.h"
 
 namespace szk {
@@ -154,6 +156,7 @@ void Kerdezo::Eltolas(Panel panel, const Magyarazat& eltol) {
 void Kerdezo::Kerdez(Kerdes& k) {
   const Panel panel = k.panel;
   kerdesek_.push_back(&k);
+  k.ido.start();
   const QPointer<QWidget> fokusz = QApplication::focusWidget();  // may go meanwhile
   lbVisszajelzes->clear();
   Igazit();
@@ -234,6 +237,7 @@ void Kerdezo::Lezar(Kerdes& k, std::optional<std::int64_t> valasz) {
   if (!k.megelozve) {  // giving up counts as an answer that was not right
     ++(k.tabla ? tablaOsszes_ : osszes_)[i];
     if (jo) ++(k.tabla ? tablaJo_ : jo_)[i];
+    emit probalkozas(Probalkozas(k, valasz, jo));
   }
   if (k.tabla) {
     TablaValasz(k, jo);
@@ -254,6 +258,7 @@ void Kerdezo::Lezar(Kerdes& k, std::optional<std::int64_t> valasz) {
                  .arg(k.helyes) +
              QLatin1Char(' ') + Mondat(k.panel, k.eltol, panelje_(k.panel)->Bajtok(), MintaHossz(k.panel));
     if (valasz) szoveg += QLatin1Char(' ') + tr("(✗: az Ön válasza, ✓: a helyes hely.)");
+    if (!k.tevhit.isEmpty()) szoveg += QLatin1Char('\n') + TevhitVisszajelzes(k.tevhit);
     // The place itself, in the pane: the search's own next step shows it
     // again as soon as it goes on.
     if (Memo* m = panelje_(k.panel)) m->Kijelol(std::int32_t(k.helyes), 1);
@@ -264,6 +269,35 @@ void Kerdezo::Lezar(Kerdes& k, std::optional<std::int64_t> valasz) {
   Mutat();
   if (jo) joIdo_->start(joMutatas_);  // "Tovább" goes on sooner
   btValasz->setFocus(Qt::OtherFocusReason);
+}
+
+szk::Feladat Kerdezo::Probalkozas(Kerdes& k, std::optional<std::int64_t> valasz, bool jo) {
+  const TablaCimke* c = cimkeje ? cimkeje(k.panel) : nullptr;
+  const std::string minta = c ? c->Allapot().minta : std::string();
+  if (!jo && valasz && !minta.empty()) {
+    Tevhit t = Tevhit::Nincs;
+    if (!k.tabla) {
+      t = HovaTevhit(k.panel, k.eltol, minta, *valasz);
+    } else if (k.panel == Panel::KMP) {
+      t = TablaTevhit(k.panel, minta, k.tabla->elem + 1, *valasz);
+    } else {
+      // The label's items: the pattern's distinct bytes, then the rest.
+      const std::vector<unsigned char> b = BMKarakterek(minta);
+      const auto e = std::size_t(k.tabla->elem);
+      t = TablaTevhit(k.panel, minta, e < b.size() ? int(b[e]) : -1, *valasz);
+    }
+    k.tevhit = QString::fromLatin1(Nev(t));
+  }
+  const QString kerdes = k.tabla ? k.tabla->kerdes
+                         : k.panel == Panel::KMP ? tr("KMP: Hová kerül a minta eleje?")
+                                                 : tr("BM: Hol folytatódik a keresés?");
+  return {k.tabla ? FeladatFajta::Tabla : FeladatFajta::Kerdez,
+          k.panel,
+          jo ? 1 : 0,
+          1,
+          0,
+          double(k.ido.elapsed()) / 1000,
+          {{kerdes, valasz ? QString::number(*valasz) : QString(), QString::number(k.helyes), jo, k.tevhit}}};
 }
 
 // The strip as tall as its feedback needs (never less than kMagassag), in

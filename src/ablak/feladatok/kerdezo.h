@@ -16,6 +16,7 @@
 // overtaken is still answered, but not counted.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "ablak/alap/lepteto.h"
+#include "eredmeny/eredmeny.h"
 #include "kereses/magyarazat.h"
 #include "kereses/kijelzo.h"
 
@@ -143,6 +145,9 @@ class Kerdezo : public QWidget {
   void kerdesNyilt();
   // The strip's designed height changed (Magassag()).
   void magassagValtozott(int magassag);
+  // A counted answer, a shift's or a table entry's, as the student's
+  // result file takes it.
+  void probalkozas(const szk::Feladat& f);
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -157,7 +162,11 @@ class Kerdezo : public QWidget {
     bool kesz = false;
     bool elmaradt = false;  // ended unanswered: its pane's text changed
     const TablaKerdes* tabla = nullptr;  // a table entry asked, not a shift
+    QElapsedTimer ido{};  // since it was asked
+    QString tevhit{};     // the misconception a wrong answer shows
   };
+  // The answer as a result file's task, its misconception noted in `k`.
+  szk::Feladat Probalkozas(Kerdes& k, std::optional<std::int64_t> valasz, bool jo);
   void Mutat();
   void PontotMutat();
   void Kerdez(Kerdes& k);

@@ -11,6 +11,7 @@
 #include "ablak/feladatok/kerdezo.h"
 #include "ablak/mezok/tablacimke.h"
 #include "ablak/feladatok/tablakerdes.h"
+#include "eredmeny/tevhitszoveg.h"
 #include "szovegbe/kodlap.h"
 
 namespace szk {
@@ -58,6 +59,7 @@ void Kerdezo::TablaValasz(Kerdes& k, bool jo) {
                       : (tr("Nem jó: %1.").arg(QString(q.kerdes).replace(u'?', QString::number(q.helyes))))
                                 .toHtmlEscaped() +
                             u' ' + q.magyarazat;
+  if (!k.tevhit.isEmpty()) szoveg += QStringLiteral("<br>") + TevhitVisszajelzes(k.tevhit).toHtmlEscaped();
   szoveg += QStringLiteral("<br>") +
             tr("Tábla: %1 / %2 jó").arg(tablaJo_[i]).arg(tablaOsszes_[i]).toHtmlEscaped();
   if (k.megelozve) szoveg += u' ' + tr("(Nem számít: közben új keresés indult.)").toHtmlEscaped();

@@ -132,6 +132,7 @@ std::shared_ptr<Vegrehajto::Feladat> Vegrehajto::Kezd(Panel panel, const Kereses
   megelozve_ = megelozve_ && be_;
   if (!be_ || vege_) return nullptr;
   auto f = std::make_shared<Feladat>();
+  f->ido.start();
   f->panel = panel;
   f->lepesenkent = chLepesek->isChecked();
   bool szam = false;

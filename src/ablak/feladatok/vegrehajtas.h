@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "ablak/alap/lepteto.h"
+#include "eredmeny/eredmeny.h"
 #include "gyakorlas/futas.h"
 #include "gyakorlas/vegrehajtas.h"
 #include "kereses/allapot.h"
@@ -148,6 +149,9 @@ class Vegrehajto : public QWidget {
   void magassagValtozott(int magassag);
   // Scores changed.
   void pontValtozott();
+  // A command performed, or a count guessed, as the student's result file
+  // takes it.
+  void probalkozas(const szk::Feladat& f);
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;

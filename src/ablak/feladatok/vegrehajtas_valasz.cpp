@@ -9,6 +9,8 @@
 #include "ablak/mezok/memo.h"
 #include "ablak/mezok/valaszjel.h"
 #include "ablak/feladatok/vegrehajtas.h"
+#include "eredmeny/tevhitszoveg.h"
+#include "gyakorlas/tevhit.h"
 #include "szovegbe/nevelo.h"
 
 #include <utility>
@@ -65,6 +67,8 @@ void Vegrehajto::Lezar(std::optional<std::int64_t> valasz) {
   const bool jo = valasz && m->DokPozicio(*valasz) == m->DokPozicio(c.hely);
   ++f.pont.osszes;
   f.pont.jo += jo;
+  f.valaszok.push_back({tr("%1. lépés").arg(f.pont.osszes), valasz ? QString::number(*valasz) : QString(),
+                        QString::number(c.hely), jo, {}});
   if (jo) {
     Jelek(f.panel)->Torol();
     Kiir(tr("Jó lépés. (%1 / %2)").arg(f.pont.jo).arg(f.pont.osszes));
@@ -97,6 +101,9 @@ void Vegrehajto::Zar(const std::shared_ptr<Feladat>& f, std::int32_t db) {
     p.jo += f->pont.jo;
     p.osszes += f->pont.osszes;
     sorok << tr("%1 – Jó lépések: %2 / %3").arg(nev).arg(f->pont.jo).arg(f->pont.osszes);
+    // The steps the student missed the program made right.
+    emit probalkozas({FeladatFajta::Vegrehajtas, panel, f->pont.jo, f->pont.osszes,
+                      f->pont.osszes - f->pont.jo, double(f->ido.elapsed()) / 1000, f->valaszok});
     if (f->levagva)
       sorok << tr("(A gyakorlat csak az első %1 lépést kérdezte.)").arg(kLegfeljebb);
   }
@@ -107,6 +114,10 @@ void Vegrehajto::Zar(const std::shared_ptr<Feladat>& f, std::int32_t db) {
     e.helyes = *f->tipp == e.valodi;
     // The parts come from this command run alone: they are named after it.
     for (Illesztes& i : e.reszek) i.parancs = f->parancs;
+    const QString tevhit = e.helyes ? QString() : QString::fromLatin1(Nev(SzamlalasTevhit(panel, e, *f->tipp)));
+    emit probalkozas({FeladatFajta::Tipp, panel, e.helyes ? 1 : 0, 1, 0, double(f->ido.elapsed()) / 1000,
+                      {{tr("A parancs hasonlításszáma"), QString::number(*f->tipp), QString::number(e.valodi),
+                        e.helyes, tevhit}}});
     constexpr std::size_t kSorok = 8;
     if (e.reszek.size() > kSorok) {
       e.reszek.resize(kSorok);
@@ -116,6 +127,7 @@ void Vegrehajto::Zar(const std::shared_ptr<Feladat>& f, std::int32_t db) {
     ++p.osszes;
     p.jo += e.helyes;
     sorok << nev + QStringLiteral(" – ") + SzamlalasSzoveg(e, *f->tipp, panel == Panel::KMP);
+    if (!tevhit.isEmpty()) sorok << TevhitVisszajelzes(tevhit);
   }
   utolsoPanel_ = panel;
   btVisszajatszas->setEnabled(bool(visszajatszas));

@@ -16,6 +16,7 @@ struct T {
 struct Modul {
   QStringList helyek;  // what it was looked for at; another list loads anew
   KiserletKeszito keszito = nullptr;
+  OszlopKeszito oszlop = nullptr;
 };
 
 Modul& Betoltott() {
@@ -36,7 +37,11 @@ QStringList KiserletModulHelyek(const QString& programMappa) {
           mappa.filePath(QStringLiteral(SZK_KISERLET_FAJL))};
 }
 
-QWidget* KiserletAblakKeszit(KiserletForras& forras, QString& hiba) {
+namespace {
+
+// The module, loaded on the first call and kept; nullptr and `hiba` when it
+// cannot be.
+Modul* ModulBetolt(QString& hiba) {
   const QStringList helyek = Csere().isEmpty()
                                  ? KiserletModulHelyek(QCoreApplication::applicationDirPath())
                                  : Csere();
@@ -59,14 +64,29 @@ QWidget* KiserletAblakKeszit(KiserletForras& forras, QString& hiba) {
       return nullptr;
     }
     m.keszito = reinterpret_cast<KiserletKeszito>(modul.resolve(kKiserletBelepes));
-    if (!m.keszito) {
+    m.oszlop = reinterpret_cast<OszlopKeszito>(modul.resolve(kOszlopBelepes));
+    if (!m.keszito || !m.oszlop) {
       // Another library, or a module of another build of the program.
+      m.keszito = nullptr;
       hiba = T::tr("A kísérlet ablaka nem nyitható meg: a(z) %1 nem a program kísérletmodulja.")
                  .arg(*ut);
       return nullptr;
     }
   }
-  return m.keszito(&forras);
+  return &m;
+}
+
+}  // namespace
+
+QWidget* KiserletAblakKeszit(KiserletForras& forras, QString& hiba) {
+  Modul* m = ModulBetolt(hiba);
+  return m ? m->keszito(&forras) : nullptr;
+}
+
+QWidget* OszlopDiagramKeszit(QWidget* szulo, const QStringList& nevek, const std::vector<double>& ertekek,
+                             const QString& cim, QString& hiba) {
+  Modul* m = ModulBetolt(hiba);
+  return m ? m->oszlop(szulo, &nevek, &ertekek, &cim) : nullptr;
 }
 
 void KiserletModulHelyekCsere(const QStringList& helyek) { Csere() = helyek; }

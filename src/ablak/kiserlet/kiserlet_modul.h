@@ -26,6 +26,12 @@ QStringList KiserletModulHelyek(const QString& programMappa);
 // language.
 QWidget* KiserletAblakKeszit(KiserletForras& forras, QString& hiba);
 
+// A bar chart of the class's results from the module (forras.h's
+// OszlopKeszito), loading it as KiserletAblakKeszit does; nullptr and
+// `hiba` when it cannot be.
+QWidget* OszlopDiagramKeszit(QWidget* szulo, const QStringList& nevek, const std::vector<double>& ertekek,
+                             const QString& cim, QString& hiba);
+
 // For tests: the files to try instead of KiserletModulHelyek's; an empty
 // list restores those.
 void KiserletModulHelyekCsere(const QStringList& helyek);

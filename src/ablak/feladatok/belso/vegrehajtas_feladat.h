@@ -1,6 +1,7 @@
 // The command the perform strip watches, shared by the strip's files.
 #pragma once
 
+#include <QElapsedTimer>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -26,6 +27,8 @@ struct Vegrehajto::Feladat {
   std::int32_t kezdet = 0;  // the counter as the command began
   int parancs = 0;  // 0 "Keress!", i the i-th "Tovább!" after it
   Lepteto::Varas* varas = nullptr;  // the hold of the step asked now
+  std::vector<Valasz> valaszok;  // each step's answer, for the result file
+  QElapsedTimer ido;             // since the command began
 };
 
 }  // namespace szk
