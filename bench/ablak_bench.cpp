@@ -1,8 +1,11 @@
 // The window's costs, each beside what it is held against in the same run:
 // a search step over a 16 MiB pane against one over a 16 KiB pane, the
 // processor time of a search at the default tempo against its wall time,
-// the program's start-up against a bare Qt window's, and the peak memory of
-// a 16 MiB file loaded into both panes against the file's size.
+// the program's start-up against a bare Qt program building the same
+// widgets (csupasz_ablak, beside this program, with the window's fonts),
+// and the peak memory of a 16 MiB file loaded into both panes against two
+// bare QPlainTextEdit panes given the same text (and against the file's
+// size).
 //
 // Every measurement runs in a child process of its own, so that no Qt state
 // and no peak memory carries over; the rounds alternate the two sides and
@@ -16,6 +19,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -217,25 +221,29 @@ int IndulasGyerek(bool sajat, std::int64_t t0, int fd) {
     ido = Ns(CLOCK_MONOTONIC) - t0;
     QCoreApplication::quit();
   };
-  if (sajat) {
-    // As the program's main() does it.
-    szk::Alkalmazas app(argc, argv);
-    szk::TfmTalalo ablak;
-    ablak.installEventFilter(&f);
-    ablak.show();
-    app.exec();
-  } else {
-    QApplication app(argc, argv);
-    QWidget ablak;
-    ablak.installEventFilter(&f);
-    ablak.show();
-    app.exec();
-  }
+  // As the program's main() does it.
+  (void)sajat;
+  szk::Alkalmazas app(argc, argv);
+  szk::TfmTalalo ablak;
+  ablak.installEventFilter(&f);
+  ablak.show();
+  app.exec();
   Kuld(fd, &ido, sizeof ido);
   return 0;
 }
 
+std::string Mellette(const char* nev) {
+  char ut[4096];
+  const ssize_t n = readlink("/proc/self/exe", ut, sizeof ut - 1);
+  if (n <= 0) return nev;
+  std::string s(ut, std::size_t(n));
+  return s.substr(0, s.rfind('/') + 1) + nev;
+}
+
+// The program, or the bare one with the same widgets and fonts: ms from the
+// fork to the first paint.
 double Indulas(bool sajat) {
+  static const std::string csupasz = Mellette("csupasz_ablak");
   int cso[2];
   if (pipe(cso) != 0) std::abort();
   std::fflush(stdout);
@@ -244,8 +252,10 @@ double Indulas(bool sajat) {
   if (pid == 0) {
     close(cso[0]);
     const std::string ido = std::to_string(t0), fd = std::to_string(cso[1]);
-    execl("/proc/self/exe", gNev, "--indulas", sajat ? "ablak" : "ures", ido.c_str(), fd.c_str(),
-          static_cast<char*>(nullptr));
+    if (sajat)
+      execl("/proc/self/exe", gNev, "--indulas", "ablak", ido.c_str(), fd.c_str(), static_cast<char*>(nullptr));
+    else
+      execl(csupasz.c_str(), csupasz.c_str(), ido.c_str(), fd.c_str(), "betuk", static_cast<char*>(nullptr));
     std::_Exit(127);
   }
   close(cso[1]);
@@ -271,6 +281,31 @@ MemoriaKor MemoriaMeres(const QString& ut) {
   QApplication::processEvents();
   const long alap = StatuszKiB("VmRSS:");
   w.Betolt(ut);
+  QApplication::processEvents();
+  return {StatuszKiB("VmHWM:") - alap};
+}
+
+// The bare side: the file read and decoded, one character a byte, and given
+// to two plain panes of the window's size.
+MemoriaKor CsupaszMemoria(const QString& ut) {
+  int argc = 1;
+  char* argv[] = {gNev, nullptr};
+  QApplication app(argc, argv);
+  QWidget w;
+  w.resize(660, 580);
+  QPlainTextEdit* panek[] = {new QPlainTextEdit(&w), new QPlainTextEdit(&w)};
+  panek[0]->setGeometry(70, 100, 570, 200);
+  panek[1]->setGeometry(70, 340, 570, 200);
+  w.show();
+  QApplication::processEvents();
+  const long alap = StatuszKiB("VmRSS:");
+  {
+    QFile f(ut);
+    if (!f.open(QIODevice::ReadOnly)) std::abort();
+    const QByteArray b = f.readAll();
+    const QString s = QString::fromLatin1(b);
+    for (QPlainTextEdit* p : panek) p->setPlainText(s);
+  }
   QApplication::processEvents();
   return {StatuszKiB("VmHWM:") - alap};
 }
@@ -310,22 +345,29 @@ int main(int argc, char** argv) {
     const double a = Indulas(elobb), b = Indulas(!elobb);
     sajat.push_back(elobb ? a : b);
     ures.push_back(elobb ? b : a);
-    std::printf("kör %d: indulás %.0f ms, üres Qt ablak %.0f ms\n", kor + 1, sajat.back(), ures.back());
+    std::printf("kör %d: indulás %.0f ms, ugyanazok a vezérlők puszta Qt-vel %.0f ms\n", kor + 1,
+                sajat.back(), ures.back());
   }
 
-  std::vector<double> mem;
+  std::vector<double> mem, csupaszMem;
   for (int kor = 0; kor < 3; ++kor) {
     const MemoriaKor m = Gyerekben<MemoriaKor>([&] { return MemoriaMeres(ut); });
-    std::printf("kör %d: Fájlbetöltés csúcsmemória %ld KiB\n", kor + 1, m.kib);
+    const MemoriaKor c = Gyerekben<MemoriaKor>([&] { return CsupaszMemoria(ut); });
+    std::printf("kör %d: Fájlbetöltés csúcsmemória %ld KiB, két puszta QPlainTextEdit ugyanazzal a "
+                "szöveggel %ld KiB\n",
+                kor + 1, m.kib, c.kib);
     mem.push_back(double(m.kib));
+    csupaszMem.push_back(double(c.kib));
   }
 
   std::printf("lépésidő 16 MiB / 16 KiB: %.2f (%.1f µs vs %.1f µs)\n", l.nagyUs / l.kicsiUs,
               l.nagyUs, l.kicsiUs);
   std::printf("szünet processzoridő / falióra: %.1f %%\n", Median(szazalek));
-  std::printf("indulás / üres Qt ablak: %.2f (%.0f ms vs %.0f ms)\n", Median(sajat) / Median(ures),
-              Median(sajat), Median(ures));
-  const double mib = Median(mem) / 1024.0;
+  std::printf("indulás / ugyanazok a vezérlők puszta Qt-vel: %.2f (%.0f ms vs %.0f ms)\n",
+              Median(sajat) / Median(ures), Median(sajat), Median(ures));
+  const double mib = Median(mem) / 1024.0, csupaszMib = Median(csupaszMem) / 1024.0;
+  std::printf("csúcsmemória / két puszta panel ugyanazzal a szöveggel: %.2f (%.0f MiB vs %.0f MiB)\n",
+              mib / csupaszMib, mib, csupaszMib);
   std::printf("csúcsmemória / fájlméret: %.1f (%.0f MiB, %zu MiB fájl)\n", mib / double(kNagy >> 20),
               mib, kNagy >> 20);
 }

@@ -1,9 +1,14 @@
 // A shown table build's step against a search step, side by side in one
-// run, at tempo 0: for patterns of 30, 300 and 3000 characters, the
-// upper pane's start command with "Táblaépítés" on, its build steps timed
-// apart from its search steps, with the explanation panel closed and open.
-// The build's steps should cost about what the search's do, whatever the
-// pattern's length.
+// run, at tempo 0: for patterns of 30, 300 and 3000 characters, each pane's
+// start commands with "Táblaépítés" on, their build steps timed apart from
+// the search steps that follow in the same commands (each from its first
+// shown step to its last), with the explanation panel closed and open. The
+// search walks a text of 6000 characters in which the pattern never occurs,
+// in short alignments in both panes.
+//
+// Every round runs each pattern length, pane and panel setting, the panel
+// settings in turn first, as many start commands as make 1500 build steps;
+// the medians of the rounds' per-step times are compared.
 //   build/bench/tablaepites_bench [rounds]
 #include <QApplication>
 #include <QDir>
@@ -12,7 +17,9 @@
 #include <QTemporaryFile>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ablak/alap/alkalmazas.h"
@@ -29,22 +36,33 @@ using szk::meres::Median;
 using szk::meres::Ns;
 using szk::Panel;
 
-// µs per build step and per search step of one start command.
-std::pair<double, double> Indit(szk::TfmTalalo& w) {
+// Time and steps of the build and of the search, each from its first shown
+// step to its last: what the steps cost, not the command's start and end.
+struct Ido {
+  double epitesNs = 0, keresesNs = 0;
+  double epitesDb = 0, keresesDb = 0;
+};
+
+void Indit(szk::TfmTalalo& w, Panel p, Ido& ido) {
   QApplication::processEvents();
-  szk::TablaEpito& e = w.Tablaepites();
-  std::int64_t vege = 0;
+  std::int64_t e0 = 0, e1 = 0, k0 = 0, k1 = 0;
+  int eDb = 0, kDb = 0;
   QObject kapcsolat;
-  // The build's last step is shown; its pause ends before the search.
-  QObject::connect(&e, &szk::TablaEpito::valtozott, &kapcsolat, [&](Panel) {
-    if (!e.Epul(Panel::KMP) && vege == 0) vege = Ns();
+  QObject::connect(&w.Tablaepites(), &szk::TablaEpito::lepesMutatva, &kapcsolat, [&](Panel q) {
+    if (q != p) return;
+    e1 = Ns();
+    if (eDb++ == 0) e0 = e1;
   });
-  const std::int64_t t0 = Ns();
-  w.btKeressKMP->click();
-  const std::int64_t t1 = Ns();
-  const double epites = double(e.EpitesMeret(Panel::KMP));
-  const double kereses = double(w.Visszajatszas().Meret(Panel::KMP));
-  return {double(vege - t0) / 1e3 / epites, double(t1 - vege) / 1e3 / kereses};
+  QObject::connect(&w.Visszajatszas(), &szk::Visszajatszo::lepesMutatva, &kapcsolat, [&](Panel q) {
+    if (q != p) return;
+    k1 = Ns();
+    if (kDb++ == 0) k0 = k1;
+  });
+  (p == Panel::KMP ? w.btKeressKMP : w.btKeressBM)->click();
+  ido.epitesNs += double(e1 - e0);
+  ido.epitesDb += eDb - 1;
+  ido.keresesNs += double(k1 - k0);
+  ido.keresesDb += kDb - 1;
 }
 
 }  // namespace
@@ -64,32 +82,46 @@ int main(int argc, char** argv) {
   w.SzunetEgyseg(0);
   w.Tablaepites().Bekapcsol(true);
   w.show();
-  for (const int m : {30, 300, 3000}) {
-    // "ab" repeated: every upper entry takes a comparison and a growth. The
-    // text, lines of "x" longer than the pattern, holds no occurrence: the
-    // search steps through it one alignment a step.
-    const std::string minta = [&] {
-      std::string s;
-      while (int(s.size()) < m) s += "ab";
-      return s;
-    }();
-    w.edMinta->setText(QString::fromLatin1(minta.data(), qsizetype(minta.size())));
-    std::string szoveg;
-    while (int(szoveg.size()) < m + 2000) szoveg += std::string(62, 'x') + "\r\n";
-    w.mmKMP->SzovegBeallit(szoveg);
-    for (const bool panel : {false, true}) {
-      if (w.Magyarazas().btMagyarazat->isChecked() != panel) w.Magyarazas().btMagyarazat->click();
-      std::vector<double> ep, ke;
-      for (int kor = 0; kor < korok; ++kor) {
-        const auto [e, k] = Indit(w);
-        ep.push_back(e);
-        ke.push_back(k);
-      }
-      const double e = Median(ep), k = Median(ke);
-      std::printf("m = %d, panel %s: építési lépés %.1f µs, keresési lépés %.1f µs, arány %.2f\n", m,
-                  panel ? "nyitva" : "zárva", e, k, e / k);
-      std::fflush(stdout);
-    }
+  // "aab" repeated, in lines: "abab…" never occurs in it, and both searches
+  // shift by one or two at most characters.
+  std::string szoveg;
+  while (szoveg.size() < 6000) {
+    for (int i = 0; i < 20; ++i) szoveg += "aab";
+    szoveg += "\r\n";
   }
+  w.mmKMP->SzovegBeallit(szoveg, w.mmBM);
+  constexpr int kHosszak[] = {30, 300, 3000};
+  // By pattern length, pane and panel: the rounds' figures.
+  std::map<std::tuple<int, int, bool>, std::pair<std::vector<double>, std::vector<double>>> ki;
+  for (int kor = 0; kor < korok; ++kor) {
+    for (const int m : kHosszak) {
+      // "ab" repeated: every upper entry takes a comparison and a growth.
+      std::string minta;
+      while (int(minta.size()) < m) minta += "ab";
+      w.edMinta->setText(QString::fromLatin1(minta.data(), qsizetype(minta.size())));
+      for (const Panel p : {Panel::KMP, Panel::BM}) {
+        for (int k = 0; k < 2; ++k) {
+          const bool panel = (k + kor) % 2 == 1;
+          if (w.Magyarazas().btMagyarazat->isChecked() != panel) w.Magyarazas().btMagyarazat->click();
+          Ido ido;
+          while (ido.epitesDb < 1500) Indit(w, p, ido);
+          auto& v = ki[{m, int(p), panel}];
+          v.first.push_back(ido.epitesNs / 1e3 / ido.epitesDb);
+          v.second.push_back(ido.keresesNs / 1e3 / ido.keresesDb);
+        }
+      }
+    }
+    std::printf("kör %d kész\n", kor + 1);
+    std::fflush(stdout);
+  }
+  for (const int m : kHosszak)
+    for (const Panel p : {Panel::KMP, Panel::BM})
+      for (const bool panel : {false, true}) {
+        const auto& v = ki[{m, int(p), panel}];
+        const double e = Median(v.first), s = Median(v.second);
+        std::printf("m = %d, %s, panel %s: építési lépés %.1f µs, keresési lépés %.1f µs, arány %.2f\n", m,
+                    p == Panel::KMP ? "KMP" : "BM", panel ? "nyitva" : "zárva", e, s, e / s);
+      }
+  std::fflush(stdout);
   szk::Befejez(0);
 }

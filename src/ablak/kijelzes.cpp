@@ -89,4 +89,11 @@ void Kijelzes::Panelekbe(std::string bajtok, std::optional<std::string> bm) {
   for (Panel p : {Panel::KMP, Panel::BM}) PanelValtozott(p);
 }
 
+void Kijelzes::Leall() {
+  if (r_.Leptetes().Kilepes()) return;
+  r_.kerdezo->Befejez();
+  r_.vegrehajto->Befejez();
+  r_.Leptetes().Kilep();
+}
+
 }  // namespace szk

@@ -43,6 +43,9 @@ class Kijelzes : public Kijelzo {
   void PanelValtozott(Panel p);
   // Both panes at once, as a load: `bm` when the lower one differs.
   void Panelekbe(std::string bajtok, std::optional<std::string> bm = std::nullopt);
+  // The window closes: the exercises end uncounted, and every command at
+  // its next step.
+  void Leall();
 
  private:
   Reszek& r_;

@@ -16,6 +16,7 @@
 
 namespace szk {
 
+class AlsoSavok;
 class Eloadas;
 class EredmenyNaplo;
 class KiserletGomb;
@@ -51,6 +52,8 @@ class Reszek {
   // "Táblaépítés": the start commands' table builds shown step by step
   // (tablaepito.h).
   TablaEpito& Tablaepites() { return *epito_; }
+  // The strips under the window and the window's height.
+  AlsoSavok& Savok() { return *savok_; }
   Visszajatszo& Visszajatszas() { return *vissza_; }
   const Lepesnaplo& Naplo() const { return *naplo_; }
   Lepesnaplo& Naplo() { return *naplo_; }
@@ -72,6 +75,7 @@ class Reszek {
   Eloadas* eloadas_ = nullptr;
   Nyomtatas* nyomtatas_ = nullptr;
   TablaEpito* epito_ = nullptr;
+  AlsoSavok* savok_ = nullptr;
   std::unique_ptr<Visszajatszo> vissza_;
   std::unique_ptr<Lepesnaplo> naplo_;
 };

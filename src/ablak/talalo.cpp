@@ -1,23 +1,24 @@
 #include "ablak/talalo.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QCheckBox>
-#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
 #include "ablak/alap/alkalmazas.h"
 #include "ablak/alap/betuk.h"
 #include "ablak/alap/elemek.h"
+#include "ablak/alap/elsokep.h"
 #include "ablak/alap/festeskorlat.h"
+#include "ablak/alap/meretek.h"
 #include "ablak/alap/nagyito.h"
+#include "ablak/alap/savok.h"
 #include "ablak/anyag/leckegomb.h"
 #include "ablak/anyag/nyomtatas.h"
 #include "ablak/feladatok/feladatpontok.h"
@@ -28,11 +29,9 @@
 #include "ablak/eredmenyek/eredmenynaplo.h"
 #include "ablak/eredmenyek/osztalyablak.h"
 #include "ablak/magyarazat/magyarazatgomb.h"
-#include "ablak/magyarazat/magyarazopanel.h"
 #include "ablak/mezok/memo.h"
 #include "ablak/terem/eloadas.h"
 #include "ablak/terem/nagyitasvezerlo.h"
-#include "szovegbe/kodlap.h"
 
 namespace szk {
 
@@ -45,21 +44,19 @@ TfmTalalo::TfmTalalo(QWidget* parent) : QWidget(parent), Kijelzes(static_cast<Re
 }
 
 TfmTalalo::~TfmTalalo() {
-  // The panel and the experiment window read what the window's parts hold
-  // (the replay, the upper pane), so they go first.
+  // The panel and the experiment window read the other parts: they go first.
   delete magyarazat_;
   delete kiserlet_;
 }
 
-// The designed components. Stepping first: the rows ask it whether anybody
-// still sees them; its components go into the bottom row.
+// The designed components; stepping first, which the rows ask about.
 void TfmTalalo::Komponensek() {
   setObjectName(QStringLiteral("fmTalalo"));
   setWindowTitle(tr("Szövegkeresések"));
   setToolTip(tr("Hatékony szövegminta-kereső algoritmusok"));
-  resize(660, 580);
+  resize(kAblakW, kAblakH);
   lepteto_ = new Lepteto(this);
-  lbCim = Cimke(this, "lbCim", tr("Szövegkereső algoritmusok"), 0, 0, 660, 30);
+  lbCim = Cimke(this, "lbCim", tr("Szövegkereső algoritmusok"), 0, 0, kAblakW, 30);
   lbMinta = Cimke(this, "lbMinta", tr("Minta:"), 10, 35, 50, 20);
   edMinta = new QLineEdit(this);
   edMinta->setObjectName(QStringLiteral("edMinta"));
@@ -83,11 +80,11 @@ void TfmTalalo::Komponensek() {
   tmVarakozas->setInterval(1000);  // never started
 }
 
-// The additions, each leaving every designed component where and as it
-// is. Every command goes through the step record, which tells the replay,
-// which tells this window's display.
+// The additions, each leaving every designed component where and as it is.
+// Every command goes through the step record, the replay, then Kijelzes.
 void TfmTalalo::Reszeket() {
   new FestesKorlat(this);  // a search at tempo 0 is painted once a frame, not once a step
+  new ElsoKep(this, bbVege);
   vissza_ = std::make_unique<Visszajatszo>(*this, *lepteto_, allapot_);
   naplo_ = std::make_unique<Lepesnaplo>(*vissza_);
   vissza_->Indit(*naplo_);
@@ -96,15 +93,14 @@ void TfmTalalo::Reszeket() {
   kerdezo = new Kerdezo(this, *lepteto_, [this](Panel p) { return Sor(p).mm; });
   kerdezo->cimkeje = [this](Panel p) { return Sor(p).tablaCimke; };
   epito_->KerdezoBeallit(kerdezo);
-  Hely(kerdezo, 0, 580, 660, kerdezo->Magassag());
   vegrehajto = new Vegrehajto(this, *lepteto_, [this](Panel p) { return Sor(p).mm; });
-  Hely(vegrehajto, 0, 580, 660, 0);
   vegrehajto->Kizar(kerdezo->btKerdez);
-  kerdezo->masikSav = [this] { return vegrehajto->Be() ? vegrehajto->Magassag() : 0; };
-  vegrehajto->visszajatszas = [this](Panel p) {
-    magyarazat_->btMagyarazat->setChecked(true);
-    Magyarazo()->Valaszt(p);
-  };
+  // Under the window, top down: the question strip or the perform strip
+  // (never both), then the lesson's note (Leckek makes it).
+  savok_ = new AlsoSavok(this);
+  savok_->Felvesz(kerdezo, [this] { return kerdezo->Be() ? kerdezo->Magassag() : 0; });
+  savok_->Felvesz(vegrehajto, [this] { return vegrehajto->Be() ? vegrehajto->Magassag() : 0; });
+  vegrehajto->visszajatszas = [this](Panel p) { magyarazat_->Mutat(p); };
   kiserlet_ = new KiserletGomb(this, {*edMinta, *mmKMP, *mmBM, *lepteto_, *vissza_, *magyarazat_});
   auto* gyakorlas = new GyakorlasGomb(this, *edMinta, *mmKMP);
   FeladatPontokBekot(*gyakorlas, *kerdezo, *vegrehajto);
@@ -122,19 +118,17 @@ void TfmTalalo::Reszeket() {
     leckek_->Bezar();  // a text file is no lesson
     Panelekbe(std::move(b));
   });
-  leckek_ = new Leckek(this, {edMinta, mmKMP, mmBM, lepteto_->tbTempo, kerdezo,
+  leckek_ = new Leckek(this, {edMinta, mmKMP, mmBM, lepteto_->tbTempo, kerdezo, savok_,
                               [this](std::string k, std::string b) { Panelekbe(std::move(k), std::move(b)); },
                               betolto_});
   connect(leckek_, &Leckek::leckeValtozott, eredmenyek_, &EredmenyNaplo::Lecke);
-  nagyitas_ = new NagyitasVezerlo(this, *magyarazat_, *kerdezo, [this] {
+  nagyitas_ = new NagyitasVezerlo(this, *magyarazat_, *savok_, [this] {
     for (Panel p : {Panel::KMP, Panel::BM}) Sor(p).TablaUjra();
   });
   eloadas_ = new Eloadas(this, *lepteto_, *vissza_, *epito_, Sor(Panel::KMP), Sor(Panel::BM), *magyarazat_);
   // The handout: Ctrl+P, and an entry under the lesson's menu.
-  nyomtatas_ = new Nyomtatas(this, *vissza_, Sor(Panel::KMP), Sor(Panel::BM), [this]() -> std::optional<Panel> {
-    const MagyarazoPanel* m = magyarazat_->Letezo();
-    return m && m->isVisible() ? std::optional(m->Mutatott()) : std::nullopt;
-  });
+  nyomtatas_ = new Nyomtatas(this, *vissza_, Sor(Panel::KMP), Sor(Panel::BM),
+                             [this] { return magyarazat_->Mutatott(); });
   leckek_->btLecke->menu()->addSeparator();
   leckek_->btLecke->menu()->addAction(nyomtatas_->acNyomtatas);
 }
@@ -170,29 +164,29 @@ void TfmTalalo::Bekot() {
   connect(tmVarakozas, &QTimer::timeout, this, &TfmTalalo::tmVarakozasTimer);
   connect(bbVege, &QPushButton::clicked, this, &QWidget::close);
   connect(lepteto_, &Lepteto::kilepesKert, this, &TfmTalalo::kilepesKert);
-  connect(kerdezo->btKerdez, &QPushButton::toggled, this, &TfmTalalo::KerdezoIgazit);
-  connect(kerdezo, &Kerdezo::magassagValtozott, this, &TfmTalalo::KerdezoIgazit);
-  connect(vegrehajto->btVegrehajtas, &QPushButton::toggled, this, &TfmTalalo::KerdezoIgazit);
-  connect(vegrehajto, &Vegrehajto::magassagValtozott, this, &TfmTalalo::KerdezoIgazit);
+  // A strip that opens or grows takes its place, and may need a lower zoom.
+  const auto savok = [this] { savok_->Igazit(); };
+  connect(kerdezo->btKerdez, &QPushButton::toggled, savok_, savok);
+  connect(kerdezo, &Kerdezo::magassagValtozott, savok_, savok);
+  connect(vegrehajto->btVegrehajtas, &QPushButton::toggled, savok_, savok);
+  connect(vegrehajto, &Vegrehajto::magassagValtozott, savok_, savok);
+  savok_->nottek = [this] { nagyitas_->Beallit(nagyitas_->Szazalek()); };
 }
 
 // The designed order, then the additions left to right along the pattern
 // row, then the explanation panel beyond it; the zoom's corner between btBe
 // and the tempo.
 void TfmTalalo::Sorrend() {
+  const auto lanc = [this](std::initializer_list<QWidget*> l) {
+    for (auto i = l.begin(); i + 1 != l.end(); ++i) setTabOrder(i[0], i[1]);
+  };
   const Lepteto& l = *lepteto_;
-  QWidget* const sorrend[] = {edMinta, mmKMP, mmBM, btKeressKMP, btKeressBM, bbVege, btTovabbKMP,
-                              Sor(Panel::KMP).tablaCimke->btTeljes, btTovabbBM,
-                              Sor(Panel::BM).tablaCimke->btTeljes, btBe, l.tbTempo, l.btSzunet,
-                              l.btLepes, magyarazat_->btMagyarazat, kerdezo->btKerdez, kerdezo->edValasz};
-  for (std::size_t i = 1; i < std::size(sorrend); ++i) setTabOrder(sorrend[i - 1], sorrend[i]);
-  QWidget* const tovabb[] = {kerdezo->btNullaz, kiserlet_->btKiserlet, betolto_->btBajtra,
-                             leckek_->btPeldak, leckek_->btLecke};
-  for (std::size_t i = 1; i < std::size(tovabb); ++i) setTabOrder(tovabb[i - 1], tovabb[i]);
-  setTabOrder(btBe, nagyitas_->btVetites);
-  setTabOrder(nagyitas_->btVetites, nagyitas_->sbNagyitas);
-  setTabOrder(nagyitas_->sbNagyitas, l.tbTempo);
-  setTabOrder(kerdezo->btNullaz, vegrehajto->chLepesek);
+  lanc({edMinta, mmKMP, mmBM, btKeressKMP, btKeressBM, bbVege, btTovabbKMP, Sor(Panel::KMP).tablaCimke->btTeljes,
+        btTovabbBM, Sor(Panel::BM).tablaCimke->btTeljes, btBe, l.tbTempo, l.btSzunet, l.btLepes,
+        magyarazat_->btMagyarazat, kerdezo->btKerdez, kerdezo->edValasz});
+  lanc({kerdezo->btNullaz, kiserlet_->btKiserlet, betolto_->btBajtra, leckek_->btPeldak, leckek_->btLecke});
+  lanc({btBe, nagyitas_->btVetites, nagyitas_->sbNagyitas, l.tbTempo});
+  lanc({kerdezo->btNullaz, vegrehajto->chLepesek});
 }
 
 MagyarazoPanel* TfmTalalo::Magyarazo() { return magyarazat_->Panel(); }
@@ -205,29 +199,10 @@ void TfmTalalo::edMintaChange() { MintaValtozott(); }
 void TfmTalalo::mmKMPChange() { PanelValtozott(Panel::KMP); }
 void TfmTalalo::mmBMChange() { PanelValtozott(Panel::BM); }
 void TfmTalalo::tmVarakozasTimer() { Kesleltet(1000); }
-void TfmTalalo::btBeClick() {
-  Vedett([this] { betolto_->Fajlbetoltes(); });
-}
-
-// The strip under the window (the question strip or the perform strip),
-// as tall as its feedback, fits in the window: the window grows by it while
-// it is down and cannot be made lower than it.
-void TfmTalalo::KerdezoIgazit() {
-  Hely(kerdezo, 0, 580, 660, kerdezo->Magassag());
-  // Out of the question strip's way while up: the two share the place.
-  Hely(vegrehajto, 0, 580, 660, vegrehajto->Be() ? vegrehajto->Magassag() : 0);
-  const int sav = kerdezo->SavMagassag();
-  const int h = N(this, 580 + sav);
-  setMinimumHeight(sav > 0 ? h : 0);
-  if (sav > 0 ? height() < h : height() != h) resize(width(), h);
-}
+void TfmTalalo::btBeClick() { Vedett([this] { betolto_->Fajlbetoltes(); }); }
 
 void TfmTalalo::closeEvent(QCloseEvent* e) {
-  if (!lepteto_->Kilepes()) {
-    kerdezo->Befejez();
-    vegrehajto->Befejez();
-    lepteto_->Kilep();
-  }
+  Leall();
   e->accept();
 }
 
@@ -235,30 +210,6 @@ void TfmTalalo::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   lbCim->setGeometry(0, 0, width(), lbCim->height());
   if (leckek_) leckek_->Igazit();
-}
-
-void TfmTalalo::paintEvent(QPaintEvent* e) {
-  QWidget::paintEvent(e);
-  if (ikonVar_) {
-    // The close button's stock glyph comes from the icon theme, whose
-    // search costs as much as the rest of the window: it follows the first
-    // paint instead of delaying it.
-    ikonVar_ = false;
-    QTimer::singleShot(0, bbVege, [this] {
-      bbVege->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    });
-  }
-}
-
-void TfmTalalo::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
-  if (!kozepre_) return;
-  kozepre_ = false;
-  if (QScreen* s = screen()) {
-    QRect g = frameGeometry();
-    g.moveCenter(s->availableGeometry().center());
-    move(g.topLeft());
-  }
 }
 
 }  // namespace szk

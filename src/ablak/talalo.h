@@ -104,8 +104,6 @@ class TfmTalalo : public QWidget, public Reszek, public Kijelzes {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  void showEvent(QShowEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
 
  private slots:
   void btBeClick();
@@ -125,10 +123,6 @@ class TfmTalalo : public QWidget, public Reszek, public Kijelzes {
   void Kinezet();
   void Bekot();
   void Sorrend();
-  void KerdezoIgazit();
-
-  bool kozepre_ = true;
-  bool ikonVar_ = true;  // the close button's glyph is still to come
 };
 
 }  // namespace szk

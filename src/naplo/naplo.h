@@ -63,6 +63,9 @@ class Lepesnaplo : public Kijelzo {
   std::size_t Meret(Panel panel) const { return SavJa(panel).Db(); }
   std::uint64_t Eldobott(Panel panel) const { return SavJa(panel).Eldobott(); }
 
+  // The most steps a pane holds.
+  std::size_t Korlat() const { return kmp_.korlat; }
+
   // Held step i of the pane, 0 the oldest held, in O(1). i < Meret(panel).
   RogzitettLepes Lepes(Panel panel, std::size_t i) const;
 

@@ -42,29 +42,41 @@ void FestesKorlat::Elokeszit() {
   for (const auto& e : elotte_) e.second();
 }
 
+// At most a sixth of the time goes to painting; at least ten paints a
+// second all the same.
+qint64 FestesKorlat::Koz() const {
+  return std::clamp<qint64>(6 * festesNs_ / 1'000'000, KepkockaMs(ablak_), 100);
+}
+
 bool FestesKorlat::eventFilter(QObject* o, QEvent* e) {
   if (o != ablak_ || e->type() != QEvent::UpdateRequest || atenged_) return false;
-  const qint64 eltelt = utolso_.isValid() ? utolso_.elapsed() : KepkockaMs(ablak_);
-  if (eltelt < KepkockaMs(ablak_)) {
+  const qint64 koz = Koz();
+  const qint64 eltelt = utolso_.isValid() ? utolso_.elapsed() : koz;
+  if (eltelt < koz) {
     // Held: the frame's end paints what is dirty by then.
-    if (!ora_.isActive()) ora_.start(int(KepkockaMs(ablak_) - eltelt));
+    if (!ora_.isActive()) ora_.start(int(koz - eltelt));
     return true;
   }
   ora_.stop();
-  Elokeszit();
-  utolso_.start();
-  ++festesek_;
-  return false;
+  Atenged(e);
+  return true;
 }
 
 void FestesKorlat::Fest() {
+  QEvent e(QEvent::UpdateRequest);
+  Atenged(&e);
+}
+
+void FestesKorlat::Atenged(QEvent* e) {
+  QElapsedTimer ido;
+  ido.start();
   Elokeszit();
   utolso_.start();
   ++festesek_;
   atenged_ = true;
-  QEvent e(QEvent::UpdateRequest);
-  QCoreApplication::sendEvent(ablak_, &e);
+  QCoreApplication::sendEvent(ablak_, e);
   atenged_ = false;
+  festesNs_ = ido.nsecsElapsed();
 }
 
 }  // namespace szk

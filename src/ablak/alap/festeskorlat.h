@@ -5,7 +5,10 @@
 // younger than a frame and let through once at the frame's end, with what
 // every widget holds by then. Whoever defers its own widgets' update to the
 // frame's end registers with Elotte, so that a paint never shows a stale
-// state.
+// state. A paint that costs much (a zoomed window with its panel) makes the
+// next frame wait longer, so that painting takes at most a sixth of a
+// search's time at tempo 0: a heavy window is painted less often, never
+// with anything out of date.
 #pragma once
 
 #include <QElapsedTimer>
@@ -41,8 +44,14 @@ class FestesKorlat : public QObject {
   void Elokeszit();
   void Fest();
 
+  // The paint let through now, its deferred updates first, timed.
+  void Atenged(QEvent* e);
+  // The wait between two paints: a frame, or longer after a costly paint.
+  qint64 Koz() const;
+
   QWidget* ablak_;
   QElapsedTimer utolso_;  // since the last paint let through
+  qint64 festesNs_ = 0;   // what the last one cost
   QTimer ora_;
   bool atenged_ = false;  // the held paint is being sent now
   int festesek_ = 0;

@@ -138,7 +138,7 @@ Leckek::Leckek(QWidget* ablak, Ablakresz resz)
 
 LeckeSav* Leckek::Sav() {
   // Made when first needed, so that its controls come last in the tab order.
-  if (!pnLecke_) pnLecke_ = new LeckeSav(ablak_, *resz_.kerdezo);
+  if (!pnLecke_) pnLecke_ = new LeckeSav(ablak_, *resz_.savok);
   return pnLecke_;
 }
 

@@ -30,6 +30,7 @@ class QWidget;
 namespace szk {
 
 class Kerdezo;
+class AlsoSavok;
 class LeckeSav;
 class Betolto;
 class Memo;
@@ -46,6 +47,7 @@ class Leckek : public QObject {
     const Memo* bm;
     QSlider* tempo;  // a step of the slider is 100 ms
     Kerdezo* kerdezo;
+    AlsoSavok* savok;  // where the lesson's strip goes
     std::function<void(std::string kmp, std::string bm)> panelekbe;
     Betolto* betolto = nullptr;  // its progress dialog shows a long opening
   };

@@ -1,6 +1,7 @@
 // The lesson's strip: the open lesson's or example's title and its one line
 // on what to watch, under the window (and under the question strip while
-// that is on). The window grows by it while it shows.
+// that is on): the strips' owner (alap/savok.h) places it and grows the
+// window by it while it shows.
 #pragma once
 
 #include <QWidget>
@@ -10,7 +11,7 @@ class QToolButton;
 
 namespace szk {
 
-class Kerdezo;
+class AlsoSavok;
 
 class LeckeSav : public QWidget {
   Q_OBJECT
@@ -18,8 +19,8 @@ class LeckeSav : public QWidget {
  public:
   static constexpr int kMagassag = 54;
 
-  // A child of `ablak`, hidden; `kerdezo`'s strip stays above it.
-  LeckeSav(QWidget* ablak, Kerdezo& kerdezo);
+  // A child of `ablak`, hidden, the lowest of `savok` so far.
+  LeckeSav(QWidget* ablak, AlsoSavok& savok);
 
   QLabel* lbLeckeCim;
   QLabel* lbLeckeMegjegyzes;
@@ -28,20 +29,8 @@ class LeckeSav : public QWidget {
   // Shows `cim` and `megjegyzes`; hides the strip when both are empty.
   void Mutat(const QString& cim, const QString& megjegyzes);
 
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
-
  private:
-  // Places the strip under what is above it and makes the window tall
-  // enough for it.
-  void Igazit();
-  void KesobbIgazit();
-  // The designed height of what lies above the strip.
-  int Felette() const;
-
-  QWidget* ablak_;
-  Kerdezo& kerdezo_;
-  bool igazitVar_ = false;
+  AlsoSavok& savok_;
 };
 
 }  // namespace szk

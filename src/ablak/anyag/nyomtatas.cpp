@@ -123,7 +123,7 @@ QString SorTabla(const IllesztesModell& modell, const std::vector<std::pair<int,
 
 // Every command runs until it finds an occurrence or the text ends: its
 // rows end with a match, or are the last.
-QString Nyomtatas::IllesztesTablak(const IllesztesModell& modell, const std::vector<IllesztesSor>& rekord,
+QString Nyomtatas::IllesztesTablak(const IllesztesModell& modell, const std::deque<IllesztesSor>& rekord,
                                    int sorok) const {
   QString h;
   int parancs = 0;
@@ -157,7 +157,7 @@ QString Nyomtatas::IllesztesTablak(const IllesztesModell& modell, const std::vec
 // place a matching alignment's steps highlighted, a bridge's break too.
 std::vector<std::pair<qsizetype, qsizetype>> Nyomtatas::Talalatok(Panel p) const {
   std::vector<std::pair<qsizetype, qsizetype>> ki;
-  const std::vector<IllesztesSor>& sorok = vissza_.Sorok(p);
+  const auto& sorok = vissza_.Sorok(p);
   const std::size_t n = vissza_.Meret(p);
   if (sorok.empty() || n == 0) return ki;
   // The rows count steps from the record's last clearing; the record may
@@ -227,7 +227,7 @@ QString Nyomtatas::Html(Panel p) {
   // by the command that made them.
   h += QStringLiteral("<h3>%1</h3>").arg(tr("Illesztések").toHtmlEscaped());
   IllesztesModell modell(vissza_);
-  const std::vector<IllesztesSor>& rekord = vissza_.Sorok(p);
+  const std::deque<IllesztesSor>& rekord = vissza_.Sorok(p);
   modell.Frissit(p);
   const int sorok = modell.rowCount();
   if (sorok == 0) {

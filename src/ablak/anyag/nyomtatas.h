@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -59,7 +60,7 @@ class Nyomtatas : public QObject {
 
  private:
   void Parancs();  // the action: the dialog, then the print
-  QString IllesztesTablak(const IllesztesModell& modell, const std::vector<IllesztesSor>& rekord,
+  QString IllesztesTablak(const IllesztesModell& modell, const std::deque<IllesztesSor>& rekord,
                           int sorok) const;
   std::vector<std::pair<qsizetype, qsizetype>> Talalatok(Panel p) const;
 

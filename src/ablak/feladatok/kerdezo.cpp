@@ -19,6 +19,7 @@
 #include "ablak/alap/eloado.h"
 #include "ablak/mezok/memo.h"
 #include "ablak/alap/nagyito.h"
+#include "ablak/alap/savok.h"
 #include "ablak/mezok/tablacimke.h"
 #include "ablak/feladatok/tablakerdes.h"
 #include "ablak/mezok/valaszjel.h"
@@ -303,13 +304,7 @@ szk::Feladat Kerdezo::Probalkozas(Kerdes& k, std::optional<std::int64_t> valasz,
 // The strip as tall as its feedback needs (never less than kMagassag), in
 // designed pixels, so that the window shows all of it at any zoom.
 void Kerdezo::Igazit() {
-  const double z = N(this, 1000) / 1000.0;
-  const int szoveg = lbVisszajelzes->text().isEmpty()
-                         ? 0
-                         : lbVisszajelzes->heightForWidth(lbVisszajelzes->width());
-  const int h = int(std::ceil(szoveg / z)) + 2;
-  Hely(lbVisszajelzes, 10, 28, 475, std::max(kMagassag - 32, h));
-  const int uj = std::max(kMagassag, 28 + h + 4);
+  const int uj = Visszajelzesig(lbVisszajelzes, {10, 28, 475, kMagassag - 32}, kMagassag);
   if (uj == magassag_) return;
   magassag_ = uj;
   emit magassagValtozott(uj);

@@ -63,10 +63,6 @@ class Kerdezo : public QWidget {
   void JoMutatas(int ms) { joMutatas_ = ms; }
 
   bool Be() const { return be_; }
-  // The height the place under the window takes: this strip's while it is
-  // down, else that of the strip that shares the place (masikSav), if any.
-  std::function<int()> masikSav;
-  int SavMagassag() const { return be_ ? magassag_ : masikSav ? masikSav() : 0; }
   // Turns the mode on or off. Off ends an open question, uncounted.
   void Bekapcsol(bool be);
 

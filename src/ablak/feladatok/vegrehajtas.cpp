@@ -16,6 +16,7 @@
 #include "ablak/alap/eloado.h"
 #include "ablak/mezok/memo.h"
 #include "ablak/alap/nagyito.h"
+#include "ablak/alap/savok.h"
 #include "ablak/alap/sugofelul.h"
 #include "ablak/mezok/valaszjel.h"
 
@@ -253,13 +254,7 @@ void Vegrehajto::Kiir(const QString& szoveg) {
 
 // The strip as tall as its feedback needs, in designed pixels.
 void Vegrehajto::Igazit() {
-  const double z = N(this, 1000) / 1000.0;
-  const int szoveg = lbVisszajelzes->text().isEmpty()
-                         ? 0
-                         : lbVisszajelzes->heightForWidth(lbVisszajelzes->width());
-  const int h = int(std::ceil(szoveg / z)) + 2;
-  Hely(lbVisszajelzes, 10, 56, 415, std::max(kMagassag - 58, h));
-  const int uj = std::max(kMagassag, 56 + h + 4);
+  const int uj = Visszajelzesig(lbVisszajelzes, {10, 56, 415, kMagassag - 58}, kMagassag);
   if (uj == magassag_) return;
   magassag_ = uj;
   emit magassagValtozott(uj);

@@ -8,7 +8,6 @@
 #include "ablak/alap/elemek.h"
 #include "ablak/kiserlet/kiserlet_modul.h"
 #include "ablak/alap/lepteto.h"
-#include "ablak/magyarazat/magyarazopanel.h"
 #include "ablak/magyarazat/magyarazatgomb.h"
 #include "ablak/mezok/memo.h"
 #include "ablak/lepkedes/visszajatszas.h"
@@ -84,8 +83,7 @@ std::vector<KiserletPelda> KiserletGomb::PeldaSzovegek() {
 
 std::optional<Magyarazat> KiserletGomb::MutatottLepes(Panel panel) {
   // The panel as it is: looking must not make it.
-  const MagyarazoPanel* m = f_.magyarazat.Letezo();
-  if (!m || !m->isVisible() || m->Mutatott() != panel) return std::nullopt;
+  if (f_.magyarazat.Mutatott() != panel) return std::nullopt;
   const std::optional<std::size_t> i = f_.visszajatszas.Mutatott(panel);
   if (!i) return std::nullopt;
   return f_.visszajatszas.Lepes(panel, *i).lepes;

@@ -192,6 +192,7 @@ void TablaEpito::Epult(Panel p, const std::string& minta) {
   Lepteto::Parancs* const parancs = sor_(p).Futo();
   while (s.mutatva < s.lepesek.size()) {
     if (kerdez && kerdes[s.mutatva] >= 0) {
+      sor_(p).tablaCimke->Frissen();  // the question asks about the label as it stands
       kerdez = kerdezo_->TablaElemKerdez(p, kerdesek[std::size_t(kerdes[s.mutatva])]);
       if (s.sorszam != sajat) return;
       if (parancs && parancs->Megszakitva()) return;
@@ -268,7 +269,7 @@ void TablaEpito::Cimke(Panel p) {
     EpitesAllas a = Allas(p, *s.visszanez);
     c.EpitesMutat(std::move(a.ertekek), std::move(a.rejtett), a.kiemelt);
   } else if (s.fut) {
-    c.EpitesMutat(s.allas.ertekek, s.allas.rejtett, s.allas.kiemelt);
+    c.EpitesMutat(s.allas.ertekek, s.allas.rejtett, s.allas.kiemelt, true);  // a running build's step
   } else {
     c.EpitesVege();
   }

@@ -88,8 +88,7 @@ void Visszajatszo::Visszater(Panel p, bool kijelolessel) {
 void Visszajatszo::Torol(Panel p) {
   if (naplo_) naplo_->Torol(p);
   Sav& s = Sav_(p);
-  s.sorok.clear();
-  s.feldolgozott = 0;
+  SorokatTorol(s);
   // The highlight belonged to the old text; the caption and emphasis are
   // the live ones again.
   Visszater(p, false);
@@ -98,17 +97,24 @@ void Visszajatszo::Torol(Panel p) {
 
 // --- The trace table -----------------------------------------------------
 
-const std::vector<IllesztesSor>& Visszajatszo::Sorok(Panel p) {
+void Visszajatszo::SorokatTorol(Sav& s) {
+  s.sorok.clear();
+  s.feldolgozott = 0;
+  s.levagott = 0;
+  ++s.torlesek;
+}
+
+const std::deque<IllesztesSor>& Visszajatszo::Sorok(Panel p) {
   Sav& s = Sav_(p);
   if (!naplo_) return s.sorok;
   const std::uint64_t eld = naplo_->Eldobott(p);
   const std::uint64_t vege = eld + naplo_->Meret(p);
-  if (vege < s.feldolgozott) {  // cleared meanwhile
-    s.sorok.clear();
-    s.feldolgozott = 0;
-  }
+  if (vege < s.feldolgozott) SorokatTorol(s);  // cleared meanwhile
   // Steps dropped for the record's limit take their rows with them.
-  while (!s.sorok.empty() && s.sorok.front().utolso < eld) s.sorok.erase(s.sorok.begin());
+  while (!s.sorok.empty() && s.sorok.front().utolso < eld) {
+    s.sorok.pop_front();
+    ++s.levagott;
+  }
   if (!s.sorok.empty() && s.sorok.front().elso < eld) s.sorok.front().elso = eld;
   std::uint64_t tol = std::max(s.feldolgozott, eld);
   // The last row may have grown or learnt its outcome since: made again.
@@ -213,6 +219,13 @@ void Visszajatszo::Kesleltet(int n) {
       --osszes;
     }
   } vege{s, szunetek_};
+  // The rows take in every step before the record can drop it, panel open
+  // or not, so that a row cut by the limit keeps its count and number; a
+  // block at a time, which costs the same per step before and after.
+  if (naplo_) {
+    const std::uint64_t eddig = naplo_->Eldobott(p) + naplo_->Meret(p);
+    if (eddig - std::min(eddig, s.feldolgozott) >= std::min<std::size_t>(4096, naplo_->Korlat())) Sorok(p);
+  }
   emit valtozott(p);  // while replaying: one more step to go to
   if (s.kovet) emit lepesMutatva(p);
   ablak_.Kesleltet(n);
@@ -242,8 +255,7 @@ void Visszajatszo::TablaEpult(Panel panel, const std::string& minta) {
   Sav& s = Sav_(panel);
   Visszater(panel);
   s.minta = minta;
-  s.sorok.clear();
-  s.feldolgozott = 0;
+  SorokatTorol(s);
   s.eloKiemelt = kNincsKiemeles;
   ablak_.TablaEpult(panel, minta);
   emit valtozott(panel);

@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -75,10 +76,17 @@ class Visszajatszo : public QObject, public Kijelzo {
   void Torol(Panel p);
 
   // The record's alignments, brought up to date; and the row of step i.
-  const std::vector<IllesztesSor>& Sorok(Panel p);
+  // Past the record's limit its oldest rows go with their steps, from the
+  // front, at no cost that grows with the record.
+  const std::deque<IllesztesSor>& Sorok(Panel p);
   std::optional<std::size_t> SorA(Panel p, std::size_t i);
   // The rows as last brought up to date, without updating them.
-  const std::vector<IllesztesSor>& SorokMost(Panel p) const { return Sav_(p).sorok; }
+  const std::deque<IllesztesSor>& SorokMost(Panel p) const { return Sav_(p).sorok; }
+  // Rows dropped from the front for the limit since the rows were last
+  // cleared (by a clearing, a start or a build), as last brought up to date.
+  std::uint64_t Levagott(Panel p) const { return Sav_(p).levagott; }
+  // Bumped whenever the rows are cleared.
+  std::uint64_t Torlesek(Panel p) const { return Sav_(p).torlesek; }
   // Goes to the first step of row `sor`.
   void SorraUgrik(Panel p, std::size_t sor);
 
@@ -114,11 +122,13 @@ class Visszajatszo : public QObject, public Kijelzo {
     std::string minta;
     int szunetek = 0;  // pauses of its commands now waiting
     int parancsok = 0;  // its commands begun and not yet ended
-    std::vector<IllesztesSor> sorok;
+    std::deque<IllesztesSor> sorok;
     std::uint64_t feldolgozott = 0;
+    std::uint64_t levagott = 0, torlesek = 0;
   };
   Sav& Sav_(Panel p) { return p == Panel::KMP ? kmp_ : bm_; }
   const Sav& Sav_(Panel p) const { return p == Panel::KMP ? kmp_ : bm_; }
+  void SorokatTorol(Sav& s);
   // Follows the live search again, showing what it showed last.
   void Visszater(Panel p, bool kijelolessel = true);
 

@@ -44,4 +44,14 @@ MagyarazoPanel* MagyarazatGomb::Panel() {
   return pnMagyarazat;
 }
 
+std::optional<szk::Panel> MagyarazatGomb::Mutatott() const {
+  return pnMagyarazat && pnMagyarazat->isVisible() ? std::optional(pnMagyarazat->Mutatott())
+                                                   : std::nullopt;
+}
+
+void MagyarazatGomb::Mutat(szk::Panel p) {
+  btMagyarazat->setChecked(true);
+  Panel()->Valaszt(p);
+}
+
 }  // namespace szk

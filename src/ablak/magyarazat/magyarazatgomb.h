@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QObject>
+#include <optional>
 
 #include "kereses/kijelzo.h"
 
@@ -38,6 +39,10 @@ class MagyarazatGomb : public QObject {
   // The panel when it has been made, else nullptr.
   MagyarazoPanel* Letezo() const { return pnMagyarazat; }
   void TabElotte(QWidget* elotte) { tabElotte_ = elotte; }
+  // The pane the panel explains while it shows, else nothing.
+  std::optional<szk::Panel> Mutatott() const;
+  // Opens the panel on pane `p`'s steps.
+  void Mutat(szk::Panel p);
 
  private:
   QWidget* ablak_;

@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <algorithm>
+#include <climits>
 
 #include "ablak/mezok/tablacimke.h"
 #include "ablak/lepkedes/tablaepito.h"
@@ -28,12 +29,40 @@ const std::vector<EpitesSor>& IllesztesModell::Epitesek(Panel p) const {
 }
 
 void IllesztesModell::Frissit(Panel p) {
-  const int uj = int(Epitesek(p).size() + v_.Sorok(p).size());
+  const int epitesDb = int(Epitesek(p).size());
+  const int uj = int(epitesDb + v_.Sorok(p).size());
   const std::uint64_t epites = e_ ? e_->Sorszam(p) : 0;
-  if (p != panel_ || uj < sorok_ || epites != epites_) {
+  const std::uint64_t torlesek = v_.Torlesek(p), levagott = v_.Levagott(p);
+  if (p != panel_ || epites != epites_ || torlesek != torlesek_ || levagott < levagott_) {
     beginResetModel();
     panel_ = p;
     epites_ = epites;
+    torlesek_ = torlesek;
+    levagott_ = levagott;
+    sorok_ = uj;
+    endResetModel();
+    return;
+  }
+  if (levagott > levagott_) {
+    // The oldest rows went with their steps past the record's limit: every
+    // row moves up. Said as a change of every row and a change of the count
+    // at the end, which costs the view nothing that grows with the rows; a
+    // removal at the front would move each of its rows.
+    levagott_ = levagott;
+    if (uj < sorok_) {
+      beginRemoveRows({}, uj, sorok_ - 1);
+      sorok_ = uj;
+      endRemoveRows();
+    } else if (uj > sorok_) {
+      beginInsertRows({}, sorok_, uj - 1);
+      sorok_ = uj;
+      endInsertRows();
+    }
+    if (sorok_ > 0) emit dataChanged(index(0, 0), index(sorok_ - 1, 4));
+    return;
+  }
+  if (uj < sorok_) {
+    beginResetModel();
     sorok_ = uj;
     endResetModel();
     return;
@@ -56,10 +85,15 @@ int IllesztesModell::rowCount(const QModelIndex& szulo) const {
 QVariant IllesztesModell::data(const QModelIndex& i, int szerep) const {
   const auto& epites = Epitesek(panel_);
   const auto& sorok = v_.SorokMost(panel_);
-  if (!i.isValid() || i.row() >= int(epites.size() + sorok.size())) return {};
+  if (!i.isValid() || i.row() >= sorok_) return {};
   if (szerep == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
   if (i.row() < int(epites.size())) return EpitesAdat(epites[std::size_t(i.row())], i, szerep);
-  const IllesztesSor& r = sorok[std::size_t(i.row()) - epites.size()];
+  // The search's rows as this model counted them: rows dropped since its
+  // last update are still its own until it removes them.
+  const std::int64_t j = std::int64_t(i.row()) - std::int64_t(epites.size()) + std::int64_t(levagott_) -
+                         std::int64_t(v_.Levagott(panel_));
+  if (j < 0 || j >= std::int64_t(sorok.size())) return {};
+  const IllesztesSor& r = sorok[std::size_t(j)];
   // The upper search counts its loop's closing test once per alignment, so
   // a match counts m + 1: said where the number stands.
   const bool zaro = panel_ == Panel::KMP && r.eredmeny == IllesztesSor::Talalat;
@@ -70,7 +104,11 @@ QVariant IllesztesModell::data(const QModelIndex& i, int szerep) const {
         .arg(r.hasonlitas - 1);
   if (szerep != Qt::DisplayRole && szerep != Qt::AccessibleTextRole) return {};
   switch (i.column()) {
-    case 0: return i.row() + 1;
+    case 0: {
+      // The alignment's number since the start, past the record's limit too.
+      const qint64 n = qint64(i.row()) + 1 + qint64(levagott_);
+      return n <= INT_MAX ? QVariant(int(n)) : QVariant(n);
+    }
     case 1: return QString::number(r.kezdet);
     case 2:
       if (zaro) return tr("%1 (m + 1)").arg(r.hasonlitas);

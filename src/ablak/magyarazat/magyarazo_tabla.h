@@ -30,6 +30,9 @@ class IllesztesModell : public QAbstractTableModel {
   IllesztesModell(Visszajatszo& v, TablaEpito& e, QObject* szulo = nullptr);
   void Frissit(Panel p);
   int rowCount(const QModelIndex& = {}) const override;
+  // The last row's number: past the record's limit the rows go on counting
+  // from where the dropped ones left off.
+  std::int64_t UtolsoSorszam() const { return std::int64_t(levagott_) + sorok_; }
   int columnCount(const QModelIndex& = {}) const override { return 5; }
   QVariant data(const QModelIndex& i, int szerep) const override;
   QVariant headerData(int oszlop, Qt::Orientation o, int szerep) const override;
@@ -53,6 +56,8 @@ class IllesztesModell : public QAbstractTableModel {
   Panel panel_ = Panel::KMP;
   int sorok_ = 0;
   std::uint64_t epites_ = 0;  // the build record the rows were counted for
+  // The search rows' clearings and front drops the rows were counted for.
+  std::uint64_t torlesek_ = 0, levagott_ = 0;
 };
 
 }  // namespace szk

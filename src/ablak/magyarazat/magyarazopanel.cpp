@@ -333,8 +333,15 @@ void MagyarazoPanel::Frissit() {
     // search's, or none yet.
     const std::int64_t m = std::int64_t(l ? minta.size() : e_.Minta(panel_).size());
     const std::int64_t sz = l ? std::int64_t(szoveg->size()) : oszlopok_[0] == kMaxSzoveg ? m : oszlopok_[0];
-    oszlopok_ = {sz, m, std::max<std::int64_t>(99, modell_->rowCount())};
-    modell_->OszlopokatMeretez(tvIllesztesek, oszlopok_[0], oszlopok_[1], oszlopok_[2]);
+    // The rows' count by its digits: the columns are measured again only
+    // when a number can have grown wider, not at every step.
+    std::int64_t sorok = 99;
+    while (sorok < modell_->UtolsoSorszam()) sorok = sorok * 10 + 9;
+    const std::array<std::int64_t, 3> uj{sz, m, sorok};
+    if (uj != oszlopok_) {
+      oszlopok_ = uj;
+      modell_->OszlopokatMeretez(tvIllesztesek, oszlopok_[0], oszlopok_[1], oszlopok_[2]);
+    }
   }
   const auto sor = i ? e_.SorA(panel_, *i) : std::nullopt;
   if (sor) {

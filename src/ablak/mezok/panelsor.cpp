@@ -207,7 +207,9 @@ void PanelSor::TablaEpult(const std::string& minta, const KeresesiAllapot& a) {
 }
 
 void PanelSor::Eltolas(int kiemelt) {
-  if (!lepteto_.Kilepes()) tablaCimke->Kiemel(kiemelt);  // nobody to see it otherwise
+  // Nobody to see it once the window closes; a running command's steps
+  // show once a frame.
+  if (!lepteto_.Kilepes()) tablaCimke->Kiemel(kiemelt, !futok_.empty());
 }
 
 void PanelSor::TablaUjra() { tablaCimke->Frissit(); }

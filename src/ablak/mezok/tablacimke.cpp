@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ablak/alap/festeskorlat.h"
 #include "ablak/alap/nagyito.h"
+#include "ablak/alap/ritkito.h"
 #include "ablak/alap/vetites.h"
 #include "szovegbe/kodlap.h"
 
@@ -86,7 +88,7 @@ void TablaCimke::Epult(const std::string& minta, std::vector<std::uint16_t> erte
   Frissit();
 }
 
-void TablaCimke::Kiemel(int bejegyzes) {
+void TablaCimke::Kiemel(int bejegyzes, bool siet) {
   // A shift of a command whose table a nested start replaced may name an
   // entry the shown table lacks: then nothing is emphasised.
   if (panel_ == Panel::KMP && bejegyzes > int(tabla_.ertekek.size())) bejegyzes = kNincsKiemeles;
@@ -95,7 +97,7 @@ void TablaCimke::Kiemel(int bejegyzes) {
   if (bejegyzes == kiemelt_ && megjegyzes_.isEmpty()) return;
   kiemelt_ = bejegyzes;
   megjegyzes_.clear();
-  Frissit();
+  siet ? FestesElott() : Frissit();
 }
 
 void TablaCimke::MintaValtozott() {
@@ -114,10 +116,11 @@ void TablaCimke::Megjegyez(const QString& szoveg) {
   Frissit();
 }
 
-void TablaCimke::EpitesMutat(std::vector<std::uint16_t> ertekek, std::vector<bool> rejtett, int kiemelt) {
+void TablaCimke::EpitesMutat(std::vector<std::uint16_t> ertekek, std::vector<bool> rejtett, int kiemelt,
+                             bool siet) {
   epites_ = Epites{std::move(ertekek), std::move(rejtett), kiemelt};
   megjegyzes_.clear();
-  Frissit();
+  siet ? FestesElott() : Frissit();
 }
 
 void TablaCimke::EpitesVege() {
@@ -126,7 +129,27 @@ void TablaCimke::EpitesVege() {
   Frissit();
 }
 
+void TablaCimke::FestesElott() {
+  if (!ritkito_) {
+    FestesKorlat* k = FestesKorlat::Ablake(lbTabla);
+    if (!k) return Rajzol();  // a label of no limited window: every change at once
+    ritkito_ = new Ritkito(lbTabla, [this] { Rajzol(); });
+    k->Elotte(this, [this] { Frissen(); });
+  }
+  ritkito_->Valtozott(true);
+}
+
+void TablaCimke::Frissen() {
+  if (ritkito_) ritkito_->Most();
+}
+
 void TablaCimke::Frissit() {
+  // Anything waiting is drawn with this.
+  if (ritkito_) return ritkito_->Valtozott(false);
+  Rajzol();
+}
+
+void TablaCimke::Rajzol() {
   if (!megjegyzes_.isEmpty()) {
     lbTabla->setText(megjegyzes_.toHtmlEscaped());
     return;

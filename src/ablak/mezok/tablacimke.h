@@ -27,6 +27,8 @@ class QWidget;
 
 namespace szk {
 
+class Ritkito;
+
 struct Tabla {
   bool epult = false;                 // a start command has built it
   std::string minta;                  // the pattern the table was built for
@@ -80,8 +82,9 @@ class TablaCimke : public QObject {
   // A start built the table for `minta` with these entries (see Tabla).
   void Epult(const std::string& minta, std::vector<std::uint16_t> ertekek);
   // Emphasises `bejegyzes` (kNincsKiemeles: none); an entry the table lacks
-  // emphasises nothing.
-  void Kiemel(int bejegyzes);
+  // emphasises nothing. With `siet` (a running command's step) it may wait
+  // for the window's next paint (FestesElott).
+  void Kiemel(int bejegyzes, bool siet = false);
   // The pattern field changed: the table is the earlier pattern's.
   void MintaValtozott();
   // Shows the items marked true as "?", while the student fills them in.
@@ -90,12 +93,21 @@ class TablaCimke : public QObject {
   void Megjegyez(const QString& szoveg);
   // A build in progress, shown over the table until EpitesVege(): the
   // entries `ertekek` as far as built (laid out as Tabla's), the items
-  // marked in `rejtett` as "?", `kiemelt` emphasised (as Kiemel's).
-  void EpitesMutat(std::vector<std::uint16_t> ertekek, std::vector<bool> rejtett, int kiemelt);
+  // marked in `rejtett` as "?", `kiemelt` emphasised (as Kiemel's); `siet`
+  // as Kiemel's.
+  void EpitesMutat(std::vector<std::uint16_t> ertekek, std::vector<bool> rejtett, int kiemelt,
+                   bool siet = false);
   void EpitesVege();
   bool EpitesLatszik() const { return epites_.has_value(); }
-  // Draws the label again, as after its font or width changed.
+  // Draws the label again now, as after its font or width changed.
   void Frissit();
+  // Draws it again before the window's next paint: a search at tempo 0
+  // changes the emphasis many times a frame, and only the last is seen.
+  // The first change after a frame's rest is drawn at once.
+  void FestesElott();
+  // Draws a change still waiting for the paint now, for whoever reads the
+  // label.
+  void Frissen();
 
   const Tabla& Allapot() const { return tabla_; }
   int Kiemelt() const { return kiemelt_; }
@@ -120,6 +132,8 @@ class TablaCimke : public QObject {
     int kiemelt;
   };
   std::optional<Epites> epites_;
+  void Rajzol();
+  Ritkito* ritkito_ = nullptr;  // made on the first change that may wait
   std::unique_ptr<QWidget> nezet_;  // a window of its own, outside the zoom
   QTextBrowser* nezetSzoveg_ = nullptr;
 };

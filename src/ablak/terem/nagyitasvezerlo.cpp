@@ -17,10 +17,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ablak/feladatok/kerdezo.h"
 #include "ablak/magyarazat/magyarazatgomb.h"
 #include "ablak/magyarazat/magyarazopanel.h"
 #include "ablak/alap/nagyito.h"
+#include "ablak/alap/savok.h"
 #include "ablak/alap/vetites.h"
 
 namespace szk {
@@ -55,12 +55,12 @@ void PaneluketFest(QWidget* ablak, bool vetites) {
 
 }  // namespace
 
-NagyitasVezerlo::NagyitasVezerlo(QWidget* ablak, MagyarazatGomb& magyarazat, Kerdezo& kerdezo,
+NagyitasVezerlo::NagyitasVezerlo(QWidget* ablak, MagyarazatGomb& magyarazat, AlsoSavok& savok,
                                  std::function<void()> ujraIr)
     : QObject(ablak),
       ablak_(ablak),
       magyarazat_(magyarazat),
-      kerdezo_(kerdezo),
+      savok_(savok),
       ujraIr_(std::move(ujraIr)),
       nagyito_(new Nagyito(ablak)) {
   // The bottom-left corner, under the lower pane's buttons: the pattern
@@ -118,10 +118,10 @@ NagyitasVezerlo::NagyitasVezerlo(QWidget* ablak, MagyarazatGomb& magyarazat, Ker
   });
   esc_->setEnabled(false);
 
-  // What opens beside or below the window may not fit at the zoom: after
-  // the panel's and the strip's own handling, which place them at 100 %.
+  // What opens beside the window may not fit at the zoom: after the
+  // panel's own handling, which places it at 100 %. The window connects
+  // the strips that open below it (Beallit(Szazalek())).
   connect(magyarazat_.btMagyarazat, &QPushButton::toggled, this, [this] { Igazit(Szazalek()); });
-  connect(kerdezo_.btKerdez, &QPushButton::toggled, this, [this] { Igazit(Szazalek()); });
   qApp->installEventFilter(this);  // Ctrl+wheel, wherever the pointer is in the window
 }
 
@@ -148,8 +148,7 @@ int NagyitasVezerlo::PanelSzeles() const {
 
 QSize NagyitasVezerlo::Tervezett() const {
   const bool panel = magyarazat_.Letezo() && magyarazat_.btMagyarazat->isChecked();
-  const int sav = kerdezo_.Be() ? Kerdezo::kMagassag : kerdezo_.SavMagassag();
-  return {kAblakW + (panel ? kPanelW : 0), kAblakH + sav};
+  return {kAblakW + (panel ? kPanelW : 0), savok_.Tervezett().height()};
 }
 
 void NagyitasVezerlo::Beallit(int szazalek) { Igazit(szazalek); }
@@ -195,9 +194,10 @@ void NagyitasVezerlo::Igazit(int kert) {
     QCoreApplication::sendEvent(p, &e);
   }
   if (!teljes_) {
-    const QSize d(kAblakW + (magyarazat_.btMagyarazat->isChecked() ? PanelSzeles() : 0),
-                  Tervezett().height());
-    ablak_->resize(nagyito_->N(d.width()), nagyito_->N(d.height()));
+    // The width here, the height by the strips' owner.
+    const int w = kAblakW + (magyarazat_.btMagyarazat->isChecked() ? PanelSzeles() : 0);
+    ablak_->resize(nagyito_->N(w), ablak_->height());
+    savok_.Igazit();
     if (s && ablak_->isVisible()) {
       // Grown past the screen's edge: moved back just enough.
       const QRect a = s->availableGeometry();
@@ -214,11 +214,13 @@ void NagyitasVezerlo::TeljesKepernyo() {
   if (!teljes_) {
     elotte_ = Szazalek();
     teljes_ = true;
+    savok_.Teljes(true);
     esc_->setEnabled(true);
     Igazit(Nagyito::kLegnagyobb);
     ablak_->showFullScreen();
   } else {
     teljes_ = false;
+    savok_.Teljes(false);
     esc_->setEnabled(false);
     ablak_->showNormal();
     Igazit(elotte_);

@@ -3,14 +3,17 @@
 // F11 for the largest zoom that fills the screen; and the projector
 // contrast. Nagyito (nagyito.h) does the scaling; this keeps the window,
 // with whatever is open beside and below it (the explanation panel, the
-// question strip), on the screen: a zoom that would not fit is lowered
-// until it fits, and the window says so.
+// strips under the window, whose owner AlsoSavok says how tall they are),
+// on the screen: a zoom that would not fit is lowered until it fits, and
+// the window says so.
 #pragma once
 
 #include <QObject>
 #include <QSize>
 #include <QString>
 #include <functional>
+
+#include "ablak/alap/meretek.h"
 
 class QShortcut;
 class QSpinBox;
@@ -19,7 +22,7 @@ class QWidget;
 
 namespace szk {
 
-class Kerdezo;
+class AlsoSavok;
 class MagyarazatGomb;
 class Nagyito;
 
@@ -27,14 +30,15 @@ class NagyitasVezerlo : public QObject {
   Q_OBJECT
 
  public:
-  // The window's designed size and the panel's designed place beside it.
-  static constexpr int kAblakW = 660, kAblakH = 580;
-  static constexpr int kPanelW = 400, kPanelFelso = 35;
+  // The window's designed size and the panel's designed place beside it
+  // (meretek.h).
+  static constexpr int kAblakW = szk::kAblakW, kAblakH = szk::kAblakH;
+  static constexpr int kPanelW = szk::kPanelW, kPanelFelso = szk::kPanelFelso;
 
-  // Zooms `ablak`; `magyarazat` and `kerdezo` say what is open beside and
+  // Zooms `ablak`; `magyarazat` and `savok` say what is open beside and
   // below it. `ujraIr` is called after every change of the zoom, for what
   // is cut to its width (the table labels).
-  NagyitasVezerlo(QWidget* ablak, MagyarazatGomb& magyarazat, Kerdezo& kerdezo,
+  NagyitasVezerlo(QWidget* ablak, MagyarazatGomb& magyarazat, AlsoSavok& savok,
                   std::function<void()> ujraIr);
 
   QSpinBox* sbNagyitas;
@@ -77,7 +81,7 @@ class NagyitasVezerlo : public QObject {
 
   QWidget* ablak_;
   MagyarazatGomb& magyarazat_;
-  Kerdezo& kerdezo_;
+  AlsoSavok& savok_;
   std::function<void()> ujraIr_;
   Nagyito* nagyito_;
   QShortcut* esc_;

@@ -11,6 +11,7 @@
 #include "ablak/magyarazat/magyarazatgomb.h"
 #include "ablak/magyarazat/magyarazopanel.h"
 #include "ablak/mezok/memo.h"
+#include "ablak/mezok/tablacimke.h"
 #include "ablak/talalo.h"
 
 using szk::TfmTalalo;
@@ -18,13 +19,20 @@ using szk::TfmTalalo;
 namespace {
 
 // Counts the paints of the watched widgets; for the panel's step counter
-// it also notes whether the counter was behind what the panel shows now.
+// and a table label it also notes whether what is painted was behind what
+// they show now.
 struct Festesfigyelo : QObject {
   szk::MagyarazoPanel* panel = nullptr;
-  int pane = 0, hol = 0, elmaradt = 0;
+  szk::TablaCimke* cimke = nullptr;
+  int pane = 0, hol = 0, tabla = 0, elmaradt = 0;
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() != QEvent::Paint) return false;
-    if (panel && o == panel->lbHol) {
+    if (cimke && o == cimke->lbTabla) {
+      ++tabla;
+      const QString festett = cimke->lbTabla->text();
+      cimke->Frissen();  // draws a change still waiting, if one was
+      if (cimke->lbTabla->text() != festett) ++elmaradt;
+    } else if (panel && o == panel->lbHol) {
       ++hol;
       const QString festett = panel->lbHol->text();
       panel->Mondat();  // brings a deferred refresh forward, if one was due
@@ -88,6 +96,41 @@ class FestesKorlatTest : public QObject {
     const int utana = f.pane;
     QTRY_VERIFY(f.pane > utana);
     if (panel) QTRY_VERIFY(f.panel->lbHol->text().startsWith(QString::number(w->Visszajatszas().Meret(szk::Panel::KMP)) + u'.'));
+  }
+
+  // A search whose every step reads another table entry: the label is
+  // painted at most once a frame, and every paint shows the entry of the
+  // step the pane shows, as it would be drawn then.
+  void aTableLabelIsPaintedAsItStands_data() {
+    QTest::addColumn<szk::Panel>("p");
+    QTest::addColumn<bool>("panel");
+    QTest::newRow("upper") << szk::Panel::KMP << false;
+    QTest::newRow("lower") << szk::Panel::BM << false;
+    QTest::newRow("lower, panel open") << szk::Panel::BM << true;
+  }
+  void aTableLabelIsPaintedAsItStands() {
+    QFETCH(szk::Panel, p);
+    QFETCH(bool, panel);
+    if (panel) QTest::mouseClick(w->Magyarazas().btMagyarazat, Qt::LeftButton);
+    std::string szoveg;
+    for (unsigned x = 1; szoveg.size() < 8000; x = x * 1103515245u + 12345u) szoveg += "aabbx"[(x >> 16) % 5];
+    // Never found, as the text has no "Q": partial matches of every length.
+    w->edMinta->setText(QStringLiteral("Qabab"));
+    w->mmKMP->SzovegBeallit(szoveg, w->mmBM);
+    Festesfigyelo f;
+    f.cimke = w->Sor(p).tablaCimke;
+    f.cimke->lbTabla->installEventFilter(&f);
+    QTest::qWait(50);
+    f.tabla = 0;
+    QElapsedTimer ido;
+    ido.start();
+    QTest::mouseClick(p == szk::Panel::KMP ? w->btKeressKMP : w->btKeressBM, Qt::LeftButton);
+    const qint64 ms = ido.elapsed();
+    const std::int32_t db = p == szk::Panel::KMP ? w->Allapot().HasDbKMP : w->Allapot().HasDbBM;
+    QVERIFY2(db >= 3000, qPrintable(QString::number(db)));
+    QVERIFY2(f.tabla <= ms / szk::KepkockaMs(w) + 2, qPrintable(QStringLiteral("%1 paints in %2 ms").arg(f.tabla).arg(ms)));
+    QVERIFY(f.tabla > 0);
+    QCOMPARE(f.elmaradt, 0);
   }
 
   // A single change after a quiet while is painted at once, not a frame

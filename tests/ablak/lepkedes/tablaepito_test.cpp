@@ -145,6 +145,7 @@ class TablaepitoTest : public QObject {
     connect(&e, &szk::TablaEpito::lepesMutatva, &kapcsolat, [&](Panel p) {
       QCOMPARE(p, panel);
       elo.push_back(Sor(e.EpitesLepes(p, e.EpitesMeret(p) - 1)));
+      w->Sor(p).tablaCimke->Frissen();  // as the window's next paint shows it
       cimkek.push_back(w->Sor(p).lbTabla->text());
     });
     Kattint(Keress(w, panel));
@@ -195,7 +196,10 @@ class TablaepitoTest : public QObject {
     std::vector<QString> cimkek;
     QObject kapcsolat;
     connect(&w->Tablaepites(), &szk::TablaEpito::lepesMutatva, &kapcsolat,
-            [&](Panel p) { cimkek.push_back(lenyeg(w->Sor(p).lbTabla->text())); });
+            [&](Panel p) {
+              w->Sor(p).tablaCimke->Frissen();  // as the window's next paint shows it
+              cimkek.push_back(lenyeg(w->Sor(p).lbTabla->text()));
+            });
     Kattint(Keress(w, panel));
     QVERIFY(cimkek.size() > 3);
     QCOMPARE(cimkek[0], elso);
@@ -217,6 +221,7 @@ class TablaepitoTest : public QObject {
     QStringList nezet, sugo;
     QObject kapcsolat;
     connect(&w->Tablaepites(), &szk::TablaEpito::lepesMutatva, &kapcsolat, [&](Panel) {
+      c.Frissen();  // as the window's next paint shows it
       nezet << c.NezetSzoveg()->toPlainText();
       sugo << c.lbTabla->toolTip();
     });

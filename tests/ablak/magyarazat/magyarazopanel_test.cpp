@@ -47,6 +47,7 @@ struct Kep {
 
 Kep Mostani(TfmTalalo* w, Panel p) {
   const szk::Memo* m = p == Panel::KMP ? w->mmKMP : w->mmBM;
+  w->Sor(p).tablaCimke->Frissen();  // the label as the window's next paint shows it
   return {m->textCursor().selectionStart(), m->textCursor().selectionEnd(),
           (p == Panel::KMP ? w->lbHasDbKMP : w->lbHasDbBM)->text(),
           w->Sor(p).lbTabla->text()};

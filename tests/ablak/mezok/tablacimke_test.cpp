@@ -217,6 +217,7 @@ class TablacimkeTest : public QObject {
     };
     // What the label emphasises, written the same way (upper: value@position).
     const auto kiemelt = [&]() -> QString {
+      c.Frissen();  // the label as the window's next paint shows it
       const Sor s = Olvas(c.lbTabla);
       if (s.kiemelt.isEmpty()) return {};
       if (panel == Panel::BM) return s.kiemelt;
