@@ -68,6 +68,181 @@ Press Cancel to stop the program.</translation>
     </message>
 </context>
 <context>
+    <name>szk::Billentyuk</name>
+    <message>
+        <source>Szóköz, B, .</source>
+        <translation>Space, B, .</translation>
+    </message>
+    <message>
+        <source>Szünet: megállítja vagy továbbengedi a keresést</source>
+        <translation>Pause: holds or releases the search</translation>
+    </message>
+    <message>
+        <source>Jobbra, Page Down</source>
+        <translation>Right, Page Down</translation>
+    </message>
+    <message>
+        <source>Lépés (visszanézés közben a következő rögzített lépés)</source>
+        <translation>Step (while replaying, the next recorded step)</translation>
+    </message>
+    <message>
+        <source>Balra, Page Up</source>
+        <translation>Left, Page Up</translation>
+    </message>
+    <message>
+        <source>Egy rögzített lépéssel vissza</source>
+        <translation>One recorded step back</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>Az első, az utolsó rögzített lépés</source>
+        <translation>The first, the last recorded step</translation>
+    </message>
+    <message>
+        <source>F5 (Shift+F5)</source>
+        <translation>F5 (Shift+F5)</translation>
+    </message>
+    <message>
+        <source>Keress! annál a keresésnél, amelyik utoljára keresett</source>
+        <translation>Search! on the search that searched last</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Tovább! ugyanott</source>
+        <translation>Next! on the same</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Szövegmezőből kilép (a Szóköz újra a Szünet); teljes képernyőn vissza az ablakba</source>
+        <translation>Leaves a text field (Space is the pause again); in full screen, back to the window</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Teljes képernyő a legnagyobb elférő nagyítással, és vissza</source>
+        <translation>Full screen at the largest zoom that fits, and back</translation>
+    </message>
+    <message>
+        <source>Ctrl+plusz, Ctrl+mínusz, Ctrl+0, Ctrl+görgő</source>
+        <translation>Ctrl+plus, Ctrl+minus, Ctrl+0, Ctrl+wheel</translation>
+    </message>
+    <message>
+        <source>Nagyítás, kicsinyítés, 100 %</source>
+        <translation>Zoom in, zoom out, 100 %</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V</source>
+        <translation>Ctrl+Shift+V</translation>
+    </message>
+    <message>
+        <source>Vetítő: erősebb kiemelés, vastagabb jelek</source>
+        <translation>Projector: heavier highlight, thicker marks</translation>
+    </message>
+    <message>
+        <source>Alt+M</source>
+        <translation>Alt+E</translation>
+    </message>
+    <message>
+        <source>Magyarázat panel</source>
+        <translation>Explanation panel</translation>
+    </message>
+    <message>
+        <source>Alt+K, Alt+A</source>
+        <translation>Alt+Q, Alt+A</translation>
+    </message>
+    <message>
+        <source>Kérdez, Válasz gomb</source>
+        <translation>Quiz, Answer button</translation>
+    </message>
+    <message>
+        <source>Alt+H, Alt+P</source>
+        <translation>Alt+F, Alt+G</translation>
+    </message>
+    <message>
+        <source>Végrehajtás, és a Tipp mezője</source>
+        <translation>Perform, and its Guess field</translation>
+    </message>
+    <message>
+        <source>Alt+G</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>Gyakorlás ablak (Esc bezárja)</source>
+        <translation>Practice window (Esc closes it)</translation>
+    </message>
+    <message>
+        <source>Alt+S, Alt+L</source>
+        <translation>Alt+P, Alt+S</translation>
+    </message>
+    <message>
+        <source>Szünet, Lépés gomb</source>
+        <translation>Pause, Step button</translation>
+    </message>
+    <message>
+        <source>Alt+F, Alt+T</source>
+        <translation>Alt+L, Alt+X</translation>
+    </message>
+    <message>
+        <source>Fájlbetöltés, Kísérlet</source>
+        <translation>File load, Experiment</translation>
+    </message>
+    <message>
+        <source>Ctrl+O, Ctrl+S, Ctrl+P</source>
+        <translation>Ctrl+O, Ctrl+S, Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Lecke megnyitása, mentése, nyomtatás</source>
+        <translation>Open, save a lesson, print</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>A következő, az előző vezérlő</source>
+        <translation>The next, the previous control</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Ez az ablak</source>
+        <translation>This window</translation>
+    </message>
+    <message>
+        <source>Alt+V</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>Vége: kilépés (más billentyű nem lép ki)</source>
+        <translation>Quit: ends the program (no other key quits)</translation>
+    </message>
+    <message>
+        <source>Billentyűk</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Billentyű</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Hatása</source>
+        <translation>What it does</translation>
+    </message>
+</context>
+<context>
     <name>szk::DiaLista</name>
     <message>
         <source>%1. dia</source>
@@ -869,6 +1044,14 @@ Press Cancel to stop the program.</translation>
     <message>
         <source>Bemenet építése: %1</source>
         <translation>Building inputs: %1</translation>
+    </message>
+    <message>
+        <source>✘ Nem teljesült: a mért érték %1 = %2 − %3 (a felső keresés %2, az alsó %3 hasonlítása %4).</source>
+        <translation>✘ Not met: the value measured is %1 = %2 − %3 (the upper search&apos;s %2 and the lower&apos;s %3 comparisons %4).</translation>
+    </message>
+    <message>
+        <source>✘ Nem teljesült: a mért érték %1 = %2 − %3 (az alsó keresés %2, a felső %3 hasonlítása %4).</source>
+        <translation>✘ Not met: the value measured is %1 = %2 − %3 (the lower search&apos;s %2 and the upper&apos;s %3 comparisons %4).</translation>
     </message>
 </context>
 <context>
@@ -2349,6 +2532,14 @@ max</translation>
         <source>Miért nem marad ki találat</source>
         <translation>Why no match is passed over</translation>
     </message>
+    <message>
+        <source>Az eltolás oka</source>
+        <translation>The reason of the shift</translation>
+    </message>
+    <message>
+        <source>Az előző lépés: %1</source>
+        <translation>The step before: %1</translation>
+    </message>
 </context>
 <context>
     <name>szk::Mentes</name>
@@ -2831,11 +3022,11 @@ For a bad lesson the message goes to standard error and the exit code is 2.
     </message>
     <message>
         <source>Szövegkeresések – a felső keresés (KMP)</source>
-        <translation>Szövegkeresések – the upper search (KMP)</translation>
+        <translation>Text Searches – the upper search (KMP)</translation>
     </message>
     <message>
         <source>Szövegkeresések – az alsó keresés (Boyer–Moore)</source>
-        <translation>Szövegkeresések – the lower search (Boyer–Moore)</translation>
+        <translation>Text Searches – the lower search (Boyer–Moore)</translation>
     </message>
     <message>
         <source>Minta: %1 (m = %2)</source>
@@ -2876,6 +3067,40 @@ For a bad lesson the message goes to standard error and the exit code is 2.
     <message>
         <source>A nyomtatás sikertelen.</source>
         <translation>Printing failed.</translation>
+    </message>
+    <message>
+        <source>Keress!</source>
+        <translation>Search!</translation>
+    </message>
+    <message>
+        <source>%1. Tovább!</source>
+        <translation>Next! %1</translation>
+    </message>
+    <message>
+        <source>előfordulás a %1. helytől</source>
+        <translation>an occurrence from position %1</translation>
+    </message>
+    <message>
+        <source>nem talált előfordulást</source>
+        <translation>found no occurrence</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n illesztés</source>
+        <translation>
+            <numerusform>%n alignment</numerusform>
+            <numerusform>%n alignments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kiemelve: a keresés %n előfordulása, ahogy megtalálta.</source>
+        <translation>
+            <numerusform>Marked: the search&apos;s %n occurrence, as it found it.</numerusform>
+            <numerusform>Marked: the search&apos;s %n occurrences, as it found them.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2×)</source>
+        <translation>%1 (%2×)</translation>
     </message>
 </context>
 <context>
@@ -3864,6 +4089,14 @@ Two text search algorithms step by step: a right-to-left search labelled
     <message>
         <source>GIFT-kvíz</source>
         <translation>GIFT quiz</translation>
+    </message>
+    <message>
+        <source>&amp;Cím:</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>Megje&amp;gyzés:</source>
+        <translation>Not&amp;e:</translation>
     </message>
 </context>
 <context>

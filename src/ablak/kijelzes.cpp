@@ -66,7 +66,7 @@ void Kijelzes::Magyaraz(Panel panel, const Magyarazat& m) {
 }
 
 void Kijelzes::Parancs(Panel p, bool indit) {
-  Vegrehajto::Figyelo figyelo(*r_.vegrehajto, r_.Naplo(), r_.Allapot());
+  Vegrehajto::Figyelo figyelo(*r_.vegrehajto, r_.Naplo(), r_.Allapot(), p, indit);
   // In front: the slides' count of steps, and a slide's stop.
   Diavetito::Figyelo dia(*r_.diak, p, indit, figyelo);
   indit ? r_.Sor(p).Keress(r_.Allapot(), dia) : r_.Sor(p).Tovabb(r_.Allapot(), dia);

@@ -8,8 +8,11 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "eredmeny/gift.h"
@@ -124,6 +127,8 @@ Leckek::Leckek(QWidget* ablak, Ablakresz resz)
       if (const auto ut = Kerdez(false)) Megnyit(*ut);
     });
   });
+  connect(resz_.kmp, &QPlainTextEdit::textChanged, this, [this] { SzovegCserelt(0); });
+  connect(resz_.bm, &QPlainTextEdit::textChanged, this, [this] { SzovegCserelt(1); });
   connect(acMentes, &QAction::triggered, this, [this] {
     Vedett([this] {
       if (const auto ut = Kerdez(true)) Ment(*ut);
@@ -138,7 +143,16 @@ LeckeSav* Leckek::Sav() {
 }
 
 std::optional<QString> Leckek::Kerdez(bool mentes) {
-  if (dialogusHelyett) return dialogusHelyett(mentes);
+  if (dialogusHelyett) {
+    std::optional<QString> ut = dialogusHelyett(mentes);
+    if (ut && mentes && cimHelyett) {
+      const auto uj = cimHelyett(nyitott_.cim, nyitott_.megjegyzes);
+      if (!uj) return std::nullopt;
+      nyitott_.cim = uj->first;
+      nyitott_.megjegyzes = uj->second;
+    }
+    return ut;
+  }
   const QString szuro =
       Ablak::tr("Szövegkeresések-lecke") + QStringLiteral(" (*.%1)").arg(kLeckeKiterjesztes);
   QString ut;
@@ -147,17 +161,55 @@ std::optional<QString> Leckek::Kerdez(bool mentes) {
     if (nyitva_ && !ut_.isEmpty()) javasolt = ut_;
     // The extension is the dialog's, so that its overwrite question names
     // the file that will be written.
-    QFileDialog d(ablak_, Ablak::tr("Lecke mentése"), javasolt, szuro);
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(QLatin1String(kLeckeKiterjesztes));
-    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) ut = d.selectedFiles().constFirst();
+    const std::optional<QString> v = MentesKerdez(javasolt, szuro);
+    if (!v) return std::nullopt;
+    ut = *v;
   } else {
     ut = QFileDialog::getOpenFileName(ablak_, Ablak::tr("Lecke megnyitása"), mappa_, szuro, nullptr,
                                       QFileDialog::DontUseNativeDialog);
   }
   if (ut.isEmpty()) return std::nullopt;
   return ut;
+}
+
+std::optional<QString> Leckek::MentesKerdez(const QString& javasolt, const QString& szuro) {
+  QFileDialog d(ablak_, Ablak::tr("Lecke mentése"), javasolt, szuro);
+  d.setObjectName(QStringLiteral("dlLeckeMentes"));
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setDefaultSuffix(QLatin1String(kLeckeKiterjesztes));
+  auto* edCim = new QLineEdit(nyitott_.cim, &d);
+  edCim->setObjectName(QStringLiteral("edLeckeCim"));
+  auto* edMegjegyzes = new QPlainTextEdit(nyitott_.megjegyzes, &d);
+  edMegjegyzes->setObjectName(QStringLiteral("edLeckeMegjegyzes"));
+  edMegjegyzes->setTabChangesFocus(true);
+  edMegjegyzes->setFixedHeight(edCim->sizeHint().height() * 3);
+  auto* lbCim = new QLabel(Ablak::tr("&Cím:"), &d);
+  lbCim->setBuddy(edCim);
+  auto* lbMegjegyzes = new QLabel(Ablak::tr("Megje&gyzés:"), &d);
+  lbMegjegyzes->setBuddy(edMegjegyzes);
+  // Under the file name, in the dialog's own grid.
+  if (auto* g = qobject_cast<QGridLayout*>(d.layout())) {
+    const int r = g->rowCount();
+    g->addWidget(lbCim, r, 0);
+    g->addWidget(edCim, r, 1, 1, g->columnCount() - 1);
+    g->addWidget(lbMegjegyzes, r + 1, 0, Qt::AlignTop);
+    g->addWidget(edMegjegyzes, r + 1, 1, 1, g->columnCount() - 1);
+  }
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+  nyitott_.cim = edCim->text().trimmed();
+  nyitott_.megjegyzes = edMegjegyzes->toPlainText().trimmed();
+  return d.selectedFiles().constFirst();
+}
+
+void Leckek::SzovegCserelt(int i) {
+  if (betoltes_ || !nyitva_) return;
+  cserelt_[i] = true;
+  if (!cserelt_[0] || !cserelt_[1] || (nyitott_.cim.isEmpty() && nyitott_.megjegyzes.isEmpty())) return;
+  nyitott_.cim.clear();
+  nyitott_.megjegyzes.clear();
+  CimBeallit();
+  if (pnLecke_) pnLecke_->Mutat({}, {});
 }
 
 void Leckek::Megnyit(const QString& nev) {
@@ -190,7 +242,10 @@ void Leckek::Ment(const QString& ut) {
   mappa_ = QFileInfo(ut).absolutePath();
   ut_ = ut;
   nyitva_ = true;
+  cserelt_[0] = cserelt_[1] = false;  // the texts are this lesson's now
   CimBeallit();
+  if (pnLecke_ || !nyitott_.cim.isEmpty() || !nyitott_.megjegyzes.isEmpty())
+    Sav()->Mutat(nyitott_.cim, nyitott_.megjegyzes);
   emit leckeValtozott(ut, nyitott_.cim);
 }
 
@@ -198,7 +253,14 @@ void Leckek::KvizMent(const QString& ut) { EgeszenIr(ut, LeckeGift(Jelenlegi()))
 
 void Leckek::Betolt(const Lecke& l, const QString& ut) {
   resz_.minta->setText(Dekodol(QByteArrayView(l.minta)));
-  resz_.panelekbe(l.kmp, l.bm);
+  {
+    struct Betoltes {
+      bool& b;
+      ~Betoltes() { b = false; }
+    } betoltes{betoltes_ = true};
+    resz_.panelekbe(l.kmp, l.bm);
+  }
+  cserelt_[0] = cserelt_[1] = false;
   if (l.tempo) resz_.tempo->setValue((*l.tempo + kTempoLepes / 2) / kTempoLepes);
   if (l.kerdez) {
     if (*l.kerdez > 0) resz_.kerdezo->Gyakorisag(*l.kerdez);

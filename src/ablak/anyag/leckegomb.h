@@ -4,7 +4,10 @@
 // fills the pattern and both panes at once, as a load does (both
 // "Tovább!" end disabled), sets the tempo and the question mode when it
 // names them, puts its title into the title bar ("<cím> – Szövegkeresések")
-// and shows its title and note in the lesson strip (leckesav.h).
+// and shows its title and note in the lesson strip (leckesav.h). Saving
+// asks for the title and the note, filled with the current ones; once both
+// panes' texts are replaced (typed, loaded, drawn at random) the old title
+// and note go.
 #pragma once
 
 #include <QObject>
@@ -12,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "lecke/lecke.h"
 #include "peldak/veletlen.h"
@@ -62,6 +66,11 @@ class Leckek : public QObject {
   // Asked instead of the file dialog, for tests: the name the user
   // confirmed for opening (mentes false) or saving, or nothing for a cancel.
   std::function<std::optional<QString>(bool mentes)> dialogusHelyett;
+  // Asked on saving instead of the save dialog's title and note fields,
+  // for tests: the title and note given the current ones, or nothing for a
+  // cancel. Unset beside dialogusHelyett, saving keeps the current ones.
+  std::function<std::optional<std::pair<QString, QString>>(const QString& cim, const QString& megjegyzes)>
+      cimHelyett;
 
   // Opens the lesson file at `ut`; throws LeckeHiba, changing nothing, when
   // it cannot be read. A long opening shows the progress of a text's load,
@@ -101,7 +110,12 @@ class Leckek : public QObject {
 
  private:
   std::optional<QString> Kerdez(bool mentes);
+  // The save dialog with the lesson's title and note under the file name.
+  std::optional<QString> MentesKerdez(const QString& javasolt, const QString& szuro);
   void CimBeallit();
+  // Both panes' texts were replaced since the lesson came: its title and
+  // note are no longer theirs.
+  void SzovegCserelt(int i);
 
   QWidget* ablak_;
   Ablakresz resz_;
@@ -112,6 +126,8 @@ class Leckek : public QObject {
   QString mappa_;
   LeckeSav* pnLecke_ = nullptr;
   VeletlenBeallitas veletlen_;
+  bool cserelt_[2] = {false, false};  // a pane's text replaced since the lesson came
+  bool betoltes_ = false;             // a lesson is being put into the window
 };
 
 }  // namespace szk

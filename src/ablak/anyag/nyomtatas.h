@@ -1,16 +1,20 @@
 // "Nyomtatás" (Ctrl+P): a handout of the current search, printed or saved
-// as PDF through Qt Print Support. It holds the pattern and the pane's text,
-// the counter, the trace table of the explanation panel (every alignment of
-// the step record, as its rows read) and both shift tables as the window's
-// labels show them. The current search is the one of the pane the
+// as PDF through Qt Print Support. It holds the pattern and the pane's text
+// with the occurrences found marked, the counter, the trace table of the
+// explanation panel (every alignment of the step record, as its rows read,
+// under a heading per command, two columns side by side where a command
+// has many) and both shift tables as the window's labels show them. The current search is the one of the pane the
 // explanation panel shows while it is open, otherwise the pane that showed
 // a step last.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "kereses/kijelzo.h"
 
@@ -20,8 +24,10 @@ class QWidget;
 
 namespace szk {
 
+class IllesztesModell;
 class PanelSor;
 class Visszajatszo;
+struct IllesztesSor;
 
 class Nyomtatas : public QObject {
   Q_OBJECT
@@ -54,6 +60,9 @@ class Nyomtatas : public QObject {
 
  private:
   void Parancs();  // the action: the dialog, then the print
+  QString IllesztesTablak(const IllesztesModell& modell, const std::deque<IllesztesSor>& rekord,
+                          int sorok) const;
+  std::vector<std::pair<qsizetype, qsizetype>> Talalatok(Panel p) const;
 
   QWidget* ablak_;
   Visszajatszo& vissza_;

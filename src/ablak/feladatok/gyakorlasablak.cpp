@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "ablak/alap/alkalmazas.h"
@@ -43,6 +44,10 @@ QString EgySorban(const std::string& b) {
 GyakorlasAblak::GyakorlasAblak(QWidget* szulo) : QWidget(szulo, Qt::Window) {
   setObjectName(QStringLiteral("fmGyakorlas"));
   setWindowTitle(tr("Gyakorlás – Szövegkeresések"));
+  // A window of its own closes on Escape, as a dialog does.
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  esc->setContext(Qt::WindowShortcut);
+  connect(esc, &QShortcut::activated, this, &QWidget::close);
 
   lwCelok = new QListWidget(this);
   lwCelok->setObjectName(QStringLiteral("lwCelok"));

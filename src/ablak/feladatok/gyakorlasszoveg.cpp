@@ -47,6 +47,8 @@ QString Hatokor(Hatokor h) {
                             : T::tr("az összes „Tovább!”-bal együtt");
 }
 
+QString HatokorSzoveg(szk::Hatokor h) { return Hatokor(h); }
+
 QString Mondat(const CelLeiras& c) {
   const QString ki = Kereses(c.kereses);
   const QString mennyi = Mennyi(c.viszony, c.szam);
@@ -99,6 +101,23 @@ QString EredmenySor(const CelLeiras& c, const CelEredmeny& e) {
   if (e.teljesult) return T::tr("✔ Teljesült (a mért érték: %1).").arg(e.ertek);
   switch (e.feltetel) {
     case Feltetel::Nincs:
+      if (c.fajta == CelFajta::Tobb) {
+        // A difference says which two counts made it.
+        const bool felso = c.kereses != CelKereses::BM;
+        const auto db = [&](const KeresesFutas& f) {
+          return c.hatokor == szk::Hatokor::Elso ? f.elsoHasonlitas : f.hasonlitas;
+        };
+        const std::int64_t elol = db(felso ? e.futas.kmp : e.futas.bm);
+        const std::int64_t hatul = db(felso ? e.futas.bm : e.futas.kmp);
+        return (felso ? T::tr("✘ Nem teljesült: a mért érték %1 = %2 − %3 (a felső keresés %2, "
+                              "az alsó %3 hasonlítása %4).")
+                      : T::tr("✘ Nem teljesült: a mért érték %1 = %2 − %3 (az alsó keresés %2, "
+                              "a felső %3 hasonlítása %4)."))
+            .arg(e.ertek)
+            .arg(elol)
+            .arg(hatul)
+            .arg(HatokorSzoveg(c.hatokor));
+      }
       return T::tr("✘ Nem teljesült: a mért érték %1.").arg(e.ertek);
     case Feltetel::MasMinta:
       return T::tr("✘ Nem teljesült: a cél mintája „%1”.")

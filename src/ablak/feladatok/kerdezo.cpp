@@ -79,11 +79,11 @@ Kerdezo::Kerdezo(QWidget* szulo, Lepteto& lepteto, std::function<Memo*(Panel)> p
   btNullaz->setToolTip(tr("A pontszám újrakezdése"));
   chAtlepes = new QCheckBox(tr("BM-átlépés"), this);
   chAtlepes->setObjectName(QStringLiteral("chAtlepes"));
-  chAtlepes->setGeometry(495, 64, 82, 22);
+  chAtlepes->setGeometry(495, 64, 94, 22);  // the whole caption, in either language
   chAtlepes->setToolTip(tr("Az alsó keresés az átlépéseinél is kérdez, nem csak az eltolásainál"));
   chTabla = new QCheckBox(tr("Tábla"), this);
   chTabla->setObjectName(QStringLiteral("chTabla"));
-  chTabla->setGeometry(580, 64, 75, 22);
+  chTabla->setGeometry(590, 64, 65, 22);
   chTabla->setToolTip(tr("Keress! előtt a tábla minden bejegyzését Önnek kell megadnia"));
   joIdo_ = new QTimer(this);
   joIdo_->setSingleShot(true);

@@ -17,6 +17,7 @@
 #include "ablak/mezok/memo.h"
 #include "ablak/alap/nagyito.h"
 #include "ablak/alap/savok.h"
+#include "ablak/alap/sugofelul.h"
 #include "ablak/mezok/valaszjel.h"
 
 namespace szk {
@@ -38,6 +39,9 @@ Vegrehajto::Vegrehajto(QWidget* ablak, Lepteto& lepteto, std::function<Memo*(Pan
   chLepesek->setToolTip(tr("Minden lépés előtt Ön kattint a karakterre, amelyet a keresés "
                            "hasonlít; új illesztésnél (KMP) a minta első karakterének helyére, "
                            "átlépésnél (BM) oda, ahová az átlépés érkezik"));
+  // Below the box the hint would float over the guess field and take the
+  // click meant for it.
+  SugoFelul(chLepesek);
   lbLepes = new QLabel(this);
   lbLepes->setObjectName(QStringLiteral("lbLepes"));
   btNemTudom = new QPushButton(tr("Nem tudom"), this);
@@ -145,6 +149,7 @@ std::shared_ptr<Vegrehajto::Feladat> Vegrehajto::Kezd(Panel panel, const Kereses
     return nullptr;
   }
   f->kezdet = panel == Panel::KMP ? a.HasDbKMP : a.HasDbBM;
+  f->parancs = parancs_[Index(panel)];
   try {
     if (f->lepesenkent) f->lepesek = ParancsLepesei(panel, a, minta, szoveg, kLegfeljebb);
     if (f->tipp) f->reszek = ParancsFutas(panel, a, minta, szoveg);
@@ -166,16 +171,20 @@ std::shared_ptr<Vegrehajto::Feladat> Vegrehajto::Kezd(Panel panel, const Kereses
   return f;
 }
 
-void Vegrehajto::Lepes(const std::shared_ptr<Feladat>& f, const Magyarazat& m) {
-  if (!f || f != feladat_ || !f->lepesenkent) return;
+bool Vegrehajto::Lepes(const std::shared_ptr<Feladat>& f, const Magyarazat& m) {
+  if (!f || f != feladat_ || !f->lepesenkent) return false;
   // The step made is the one the model foresaw, or the exercise stops
   // asking: the run is no longer the one worked out.
   if (f->kovetkezo >= f->lepesek.size() || !(f->lepesek[f->kovetkezo].lepes == m)) {
     f->levagva = f->kovetkezo >= kLegfeljebb;
     f->lepesenkent = false;
-    return;
+    return false;
   }
-  if (++f->kovetkezo < f->lepesek.size()) Kerdez(f);
+  return ++f->kovetkezo < f->lepesek.size();
+}
+
+void Vegrehajto::Kovetkezo(const std::shared_ptr<Feladat>& f) {
+  if (f && f == feladat_ && f->lepesenkent && f->kovetkezo < f->lepesek.size()) Kerdez(f);
 }
 
 // Holds the command until the step to come is answered or given up, the
@@ -207,7 +216,13 @@ void Vegrehajto::NemTudom() {
 
 
 void Vegrehajto::SzovegValtozott(Panel panel) {
-  if (feladat_ && feladat_->panel == panel) Vege(tr("A gyakorlat elmaradt: a szöveg megváltozott."));
+  if (feladat_ && feladat_->panel == panel) return Vege(tr("A gyakorlat elmaradt: a szöveg megváltozott."));
+  // The last result was about the old text: it goes, and so does its replay.
+  if (!feladat_ && utolsoPanel_ == panel) {
+    utolsoPanel_.reset();
+    btVisszajatszas->setEnabled(false);
+    Kiir(QString());
+  }
 }
 
 void Vegrehajto::Befejez() {

@@ -77,14 +77,18 @@ class Vegrehajto : public QWidget {
   // replay's.
   class Figyelo : public Kijelzo {
    public:
-    Figyelo(Vegrehajto& v, Kijelzo& tovabb, const KeresesiAllapot& a)
-        : v_(v), tovabb_(tovabb), a_(a) {}
+    // `indit`: the command is a "Keress!" of `p`, else a "Tovább!".
+    Figyelo(Vegrehajto& v, Kijelzo& tovabb, const KeresesiAllapot& a, Panel p = Panel::KMP,
+            bool indit = true)
+        : v_(v), tovabb_(tovabb), a_(a) {
+      v_.ParancsSzamol(p, indit);
+    }
     std::string Minta() override;
     Pillanatkep Szoveg(Panel panel) override;
     void Kijelol(Panel p, std::int32_t start, std::int32_t hossz) override {
       tovabb_.Kijelol(p, start, hossz);
     }
-    void Kesleltet(int n) override { tovabb_.Kesleltet(n); }
+    void Kesleltet(int n) override;
     void Felirat(Panel panel, std::int32_t db) override;
     void TablaEpult(Panel p, const std::string& minta) override { tovabb_.TablaEpult(p, minta); }
     void Eltolas(Panel p, int bejegyzes) override { tovabb_.Eltolas(p, bejegyzes); }
@@ -96,6 +100,7 @@ class Vegrehajto : public QWidget {
     const KeresesiAllapot& a_;
     std::string minta_;
     int feliratok_ = 0;
+    bool kerdes_ = false;  // the next step is asked once this one's pause began
     std::shared_ptr<void> feladat_;  // this command's exercise, if any
   };
 
@@ -155,7 +160,12 @@ class Vegrehajto : public QWidget {
   struct Feladat;
   std::shared_ptr<Feladat> Kezd(Panel panel, const KeresesiAllapot& a, const std::string& minta,
                                 const Pillanatkep& szoveg);
-  void Lepes(const std::shared_ptr<Feladat>& f, const Magyarazat& m);
+  // Whether the step made was foreseen and another is to be asked.
+  bool Lepes(const std::shared_ptr<Feladat>& f, const Magyarazat& m);
+  // The step to come asked: after the step made is shown, pane and panel.
+  void Kovetkezo(const std::shared_ptr<Feladat>& f);
+  // Counts the pane's commands since its last "Keress!" (0 for that one).
+  void ParancsSzamol(Panel p, bool indit) { parancs_[Index(p)] = indit ? 0 : parancs_[Index(p)] + 1; }
   void Zar(const std::shared_ptr<Feladat>& f, std::int32_t db);
   void ParancsKezdodik();
   static int Index(Panel p) { return p == Panel::KMP ? 0 : 1; }
@@ -177,6 +187,7 @@ class Vegrehajto : public QWidget {
   ValaszJelek* jelek_[2];
   LepesPont vegre_[2], szaml_[2], utolso_;
   std::optional<Panel> utolsoPanel_;  // the last command's, for the replay
+  int parancs_[2] = {0, 0};  // the command running on each pane: 0 "Keress!", i the i-th "Tovább!"
 };
 
 }  // namespace szk

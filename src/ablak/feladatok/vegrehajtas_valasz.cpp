@@ -13,6 +13,8 @@
 #include "gyakorlas/tevhit.h"
 #include "szovegbe/nevelo.h"
 
+#include <utility>
+
 namespace szk {
 
 // --- Figyelo ------------------------------------------------------------------
@@ -39,7 +41,15 @@ void Vegrehajto::Figyelo::Felirat(Panel panel, std::int32_t db) {
 void Vegrehajto::Figyelo::Magyaraz(Panel panel, const Magyarazat& m) {
   tovabb_.Magyaraz(panel, m);
   if (!LepesE(m.fajta) || !feladat_) return;
-  v_.Lepes(std::static_pointer_cast<Feladat>(feladat_), m);
+  kerdes_ = v_.Lepes(std::static_pointer_cast<Feladat>(feladat_), m);
+}
+
+// The step's pause shows it in the pane and the panel alike; only then is
+// the next one asked, so that neither is a step behind the other.
+void Vegrehajto::Figyelo::Kesleltet(int n) {
+  tovabb_.Kesleltet(n);
+  if (!std::exchange(kerdes_, false) || !feladat_) return;
+  v_.Kovetkezo(std::static_pointer_cast<Feladat>(feladat_));
   v_.lepteto_.HaZarul();
 }
 
@@ -102,6 +112,8 @@ void Vegrehajto::Zar(const std::shared_ptr<Feladat>& f, std::int32_t db) {
     SzamlalasEredmeny e = Szamlalas(f->reszek, 0, *f->tipp);
     e.valodi = std::int64_t{db} - f->kezdet;
     e.helyes = *f->tipp == e.valodi;
+    // The parts come from this command run alone: they are named after it.
+    for (Illesztes& i : e.reszek) i.parancs = f->parancs;
     const QString tevhit = e.helyes ? QString() : QString::fromLatin1(Nev(SzamlalasTevhit(panel, e, *f->tipp)));
     emit probalkozas({FeladatFajta::Tipp, panel, e.helyes ? 1 : 0, 1, 0, double(f->ido.elapsed()) / 1000,
                       {{tr("A parancs hasonlításszáma"), QString::number(*f->tipp), QString::number(e.valodi),

@@ -87,6 +87,13 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
   lbBiztos->setWordWrap(true);
   lbBiztos->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbBiztos->setFocusPolicy(Qt::StrongFocus);
+  lbElozo = new QLabel(this);
+  lbElozo->setObjectName(QStringLiteral("lbElozo"));
+  lbElozo->setAccessibleName(tr("Az eltolás oka"));
+  lbElozo->setWordWrap(true);
+  lbElozo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbElozo->setFocusPolicy(Qt::StrongFocus);
+  lbElozo->hide();
   // The two sentences share one block, the second right under the first,
   // so that the trace table keeps its rows; a rare pair too long for the
   // block scrolls in it rather than being cut.
@@ -100,6 +107,7 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
   auto* egymasAlatt = new QVBoxLayout(mondatok);
   egymasAlatt->setContentsMargins(0, 0, 0, 0);
   egymasAlatt->addWidget(lbMondat);
+  egymasAlatt->addWidget(lbElozo);
   egymasAlatt->addWidget(lbBiztos);
   egymasAlatt->addStretch(1);
   saMondat->setWidget(mondatok);
@@ -139,7 +147,8 @@ MagyarazoPanel::MagyarazoPanel(Visszajatszo& v, TablaEpito& e, QWidget* szulo)
   setTabOrder(cbPanel, kdKod);
   setTabOrder(kdKod, lbValtozok);
   setTabOrder(lbValtozok, lbMondat);
-  setTabOrder(lbMondat, lbBiztos);
+  setTabOrder(lbMondat, lbElozo);
+  setTabOrder(lbElozo, lbBiztos);
   setTabOrder(lbBiztos, nzIllesztes);
   setTabOrder(nzIllesztes, btElso);
   setTabOrder(btElso, btElozo);
@@ -289,6 +298,7 @@ void MagyarazoPanel::Frissit() {
   if (l) {
     lbMondat->setText(LepesMondata(panel_, *l, *szoveg, int(minta.size())));
     lbBiztos->setText(BiztosMondat(panel_, *l, athidalas, *szoveg, minta));
+    EloOka(*l, *i - b, *szoveg, minta);
     lbValtozok->setText(szk::Valtozok(panel_, l->lepes, v_.Bejegyzes(panel_, *l)));
     lbHol->setText(v_.Kovet(panel_) && v_.Fut(panel_)
                        ? tr("%1. lépés / %2 (most)").arg(*i + 1).arg(n)
@@ -297,6 +307,8 @@ void MagyarazoPanel::Frissit() {
     lbMondat->setText(tr("Nincs megjeleníthető lépés: ennek a panelnek még nem futott "
                          "keresése, vagy a szövege azóta változott."));
     lbBiztos->clear();
+    lbElozo->clear();
+    lbElozo->hide();
     lbValtozok->setText(tr("Változók: –"));
     lbHol->setText(tr("nincs lépés"));
   }
@@ -340,5 +352,26 @@ void MagyarazoPanel::Frissit() {
   }
   frissul_ = false;
 }
+
+// Live, a mismatch's shift happens after its step's pause: its reason is
+// said at the step it brought the search to, the first of the new
+// alignment, under that step's own sentence. Stepping back shows it at the
+// step it followed.
+void MagyarazoPanel::EloOka(const RogzitettLepes& l, std::size_t i, const std::string& szoveg,
+                            const std::string& minta) {
+  lbElozo->clear();
+  lbElozo->hide();
+  if (!v_.Kovet(panel_) || !v_.Fut(panel_) || i == 0 || l.eltol) return;
+  const RogzitettLepes elozo = v_.Lepes(panel_, i - 1);
+  if (!elozo.eltol) return;
+  const std::optional<Magyarazat> athidalas = IllesztesAthidalasa(v_, panel_, i - 1, elozo);
+  QString ok = tr("Az előző lépés: %1").arg(LepesMondata(panel_, elozo, szoveg, int(minta.size())));
+  const QString biztos = BiztosMondat(panel_, elozo, athidalas, szoveg, minta);
+  if (!biztos.isEmpty()) ok += u' ' + biztos;
+  lbElozo->setText(ok);
+  lbElozo->show();
+}
+
+QString MagyarazoPanel::ElozoOka() const { return lbElozo->isVisibleTo(this) ? lbElozo->text() : QString(); }
 
 }  // namespace szk

@@ -47,6 +47,9 @@ class MagyarazoPanel : public QWidget {
   QString Mondat() const;
   QString Biztos() const;  // why the entry the step read passes over no match
   QString Valtozok() const;
+  // Live, at the first step after a shift: the step the shift followed,
+  // with its reason; empty elsewhere.
+  QString ElozoOka() const;
 
   // The components, named as their object names.
   QComboBox* cbPanel;
@@ -54,6 +57,7 @@ class MagyarazoPanel : public QWidget {
   QLabel* lbValtozok;
   QLabel* lbMondat;
   QLabel* lbBiztos;
+  QLabel* lbElozo;  // the shift's reason, live, at the step it led to
   QScrollArea* saMondat;  // both sentences, one under the other
   IllesztesNezet* nzIllesztes;
   TablaKep* nzTablaepites;  // over nzIllesztes while a build step is shown
@@ -85,6 +89,8 @@ class MagyarazoPanel : public QWidget {
 
  private:
   void Elrendez();
+  void EloOka(const RogzitettLepes& l, std::size_t i, const std::string& szoveg,
+              const std::string& minta);
   // Brings a refresh that waits for the frame's end forward.
   void Frissen() const;
 

@@ -81,10 +81,15 @@ void Memo::Kijelol(std::int32_t start, std::int32_t hossz) {
   const std::int64_t b0 = std::int64_t{start} - 1;
   const std::int64_t d0 = terkep_.DokPoz(b0, false);
   const std::int64_t d1 = hossz > 0 ? std::max(d0, terkep_.DokPoz(b0 + hossz, true)) : d0;
+  // The two bytes of a CR LF are one place: a step from the CR to the LF
+  // changes no selection, only the mark's name, which is painted anew.
+  const bool ugyanott = kijeloltDokTol_ == int(d0) && kijeloltDokIg_ == int(d1) &&
+                        (kijeloltTol_ != b0 || kijeloltIg_ != b0 + std::max<std::int32_t>(hossz, 0));
   kijeloltTol_ = b0;
   kijeloltIg_ = b0 + std::max<std::int32_t>(hossz, 0);
   kijeloltDokTol_ = int(d0);
   kijeloltDokIg_ = int(d1);
+  if (ugyanott) viewport()->update();
   if (kezben_) {
     Rajzol(int(d0), int(d1));
     Lathatova(int(d0));

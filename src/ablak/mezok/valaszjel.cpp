@@ -63,13 +63,17 @@ QRect ValaszJelek::Keret(std::int64_t pozicio) const {
   return QRect(eleje.left(), eleje.top(), szeles, eleje.height()).adjusted(-1, 0, 1, 0);
 }
 
+QFont ValaszJelek::JelBetuje() const {
+  QFont f = font();
+  f.setBold(true);
+  f.setPixelSize(std::max(12, memo_->fontMetrics().height()));
+  return JelBetu(memo_, f);
+}
+
 void ValaszJelek::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  QFont f = font();
-  f.setBold(true);
-  f.setPixelSize(std::max(8, memo_->fontMetrics().height() * 2 / 3));
-  p.setFont(JelBetu(memo_, f));
+  p.setFont(JelBetuje());
   const auto jel = [&](std::int64_t poz, bool jo) {
     const QRect r = Keret(poz);
     if (r.isEmpty()) return;

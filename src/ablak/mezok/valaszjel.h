@@ -4,6 +4,7 @@
 // bytes, so that a mark never moves what the user placed.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,9 @@ class ValaszJelek : public QWidget {
 
   std::optional<std::int64_t> Helyes() const { return helyes_; }
   std::optional<std::int64_t> Diake() const { return diake_; }
+  // The signs' font: as large as the pane's own letters, so that they
+  // read at 100 % too.
+  QFont JelBetuje() const;
   // Where a mark is drawn, in the pane's viewport; empty when not shown.
   QRect Keret(std::int64_t pozicio) const;
 

@@ -9,6 +9,8 @@
 #include "ablak/mezok/panelsor.h"
 #include "ablak/lepkedes/tablaepito.h"
 #include "ablak/lepkedes/visszajatszas.h"
+#include "ablak/terem/billentyusugo.h"
+#include "ablak/terem/gepelesjel.h"
 
 namespace szk {
 
@@ -20,7 +22,8 @@ Eloadas::Eloadas(QWidget* ablak, Lepteto& lepteto, Visszajatszo& vissza, TablaEp
       epito_(epito),
       felso_(felso),
       also_(also),
-      magyarazat_(magyarazat) {
+      magyarazat_(magyarazat),
+      ablak_(ablak) {
   for (PanelSor* s : {&felso_, &also_}) {
     const Panel p = s->panel;
     connect(s->btKeress, &QPushButton::clicked, this, [this, p] { utolso_ = p; });
@@ -31,14 +34,36 @@ Eloadas::Eloadas(QWidget* ablak, Lepteto& lepteto, Visszajatszo& vissza, TablaEp
   eloado_ = new Eloado(
       ablak, {[this] { lepteto_.btSzunet->click(); },
               [this] { Lepes(); },
-              [this] { epito_.Elozo(Panelje()); },
+              [this] { Vissza(); },
               [this] { epito_.Elso(Panelje()); },
               [this] { epito_.Utolso(Panelje()); },
               [this] { Sor(utolso_).btKeress->click(); },
               [this] {
                 if (Sor(utolso_).btTovabb->isEnabled()) Sor(utolso_).btTovabb->click();
+              },
+              [this] { Lapoz(true); },
+              [this] { Lapoz(false); },
+              [this] {
+                BillentyuSugo* s = Sugo();
+                s->show();
+                s->raise();
+                s->activateWindow();
               }});
   eloado_->setParent(this);
+  jel_ = new GepelesJel(ablak);
+  jel_->setParent(this);
+}
+
+void Eloadas::Lapoz(bool elore) {
+  if (lapozo && lapozo(elore)) return;
+  elore ? Lepes() : Vissza();
+}
+
+void Eloadas::Vissza() { epito_.Elozo(Panelje()); }
+
+BillentyuSugo* Eloadas::Sugo() {
+  if (!sugo_) sugo_ = new BillentyuSugo(ablak_);
+  return sugo_;
 }
 
 Panel Eloadas::Panelje() const {

@@ -112,6 +112,7 @@ NagyitasVezerlo::NagyitasVezerlo(QWidget* ablak, MagyarazatGomb& magyarazat, Als
           [this] { Beallit(Szazalek() - Nagyito::kLepes); });
   kulcs(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { Beallit(100); });
   kulcs(QKeySequence(Qt::Key_F11), [this] { TeljesKepernyo(); });
+  kulcs(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { btVetites->toggle(); });
   esc_ = kulcs(QKeySequence(Qt::Key_Escape), [this] {
     if (teljes_) TeljesKepernyo();
   });

@@ -5,14 +5,20 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QFile>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <string_view>
 #include <QToolButton>
 
 #include "ablak/alap/alkalmazas.h"
@@ -43,6 +49,11 @@ class LeckekTest : public QObject {
     w->btTovabbBM->setEnabled(true);
   }
   std::string Kmp() const { return w->mmKMP->Bajtok(); }
+  static const szk::Pelda& MaganyosLf() {
+    for (const szk::Pelda& p : szk::Peldak())
+      if (std::string_view(p.azonosito) == "maganyos_lf") return p;
+    return szk::Peldak().front();
+  }
   std::string Bm() const { return w->mmBM->Bajtok(); }
 
  private slots:
@@ -134,6 +145,70 @@ class LeckekTest : public QObject {
     QCOMPARE(w->windowTitle(), QStringLiteral("ora – Szövegkeresések"));
     QCOMPARE(L().Mappa(), mappa.path());
     QVERIFY(jelentesek.isEmpty());
+  }
+
+  // Ctrl+S asks for the title and the note in the save dialog, filled with
+  // the current ones; the file, the title bar and the strip get the new.
+  void savingAsksForTitleAndNote() {
+    L().Betolt(szk::PeldaLecke(MaganyosLf()));
+    const QString regiCim = L().Jelenlegi().cim, regiMegj = L().Jelenlegi().megjegyzes;
+    QVERIFY(!regiCim.isEmpty() && !regiMegj.isEmpty());
+    const QString ut = mappa.filePath(QStringLiteral("sajat.szklecke"));
+    QString latottCim, latottMegj;
+    QTimer::singleShot(0, this, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(d);
+      auto* cim = d->findChild<QLineEdit*>(QStringLiteral("edLeckeCim"));
+      auto* megj = d->findChild<QPlainTextEdit*>(QStringLiteral("edLeckeMegjegyzes"));
+      QVERIFY(cim && megj && cim->isVisible() && megj->isVisible());
+      latottCim = cim->text();
+      latottMegj = megj->toPlainText();
+      cim->clear();
+      QTest::keyClicks(cim, QStringLiteral("Sajat ora"));
+      megj->setPlainText(QStringLiteral("Figyeljék a találatokat."));
+      d->selectFile(ut);
+      if (const QString hova = qEnvironmentVariable("SZK_KEPEK"); !hova.isEmpty())  // to look at
+        d->grab().save(hova + QStringLiteral("/lecke-mentes.png"));
+      QPushButton* mentes = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+      QVERIFY(mentes);
+      QTest::mouseClick(mentes, Qt::LeftButton);
+    });
+    QTest::keyClick(w->mmKMP, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(latottCim, regiCim);
+    QCOMPARE(latottMegj, regiMegj);
+    const Lecke l = szk::LeckeOlvas(ut);
+    QCOMPARE(l.cim, QStringLiteral("Sajat ora"));
+    QCOMPARE(l.megjegyzes, QStringLiteral("Figyeljék a találatokat."));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Sajat ora – Szövegkeresések"));
+    QCOMPARE(L().Sav()->lbLeckeCim->text(), QStringLiteral("Sajat ora"));
+    QVERIFY(jelentesek.isEmpty());
+  }
+
+  // Replacing both texts takes the old title and note away: by typing
+  // (one pane is not enough), and by a random text, which brings its own.
+  void replacingBothTextsClearsTitleAndNote() {
+    L().Betolt(szk::PeldaLecke(MaganyosLf()));
+    const QString regiCim = L().Jelenlegi().cim;
+    w->mmKMP->setFocus();
+    QTest::keyClicks(w->mmKMP, "uj");
+    QCOMPARE(L().Jelenlegi().cim, regiCim);  // one pane only: still the lesson's
+    w->mmBM->setFocus();
+    QTest::keyClicks(w->mmBM, "uj");
+    QCOMPARE(L().Jelenlegi().cim, QString());
+    QCOMPARE(L().Jelenlegi().megjegyzes, QString());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Szövegkeresések"));
+    QVERIFY(L().Sav()->isHidden());
+    const QString ut = mappa.filePath(QStringLiteral("gepelt.szklecke"));
+    L().dialogusHelyett = [&](bool) { return std::optional<QString>(ut); };
+    L().acMentes->trigger();
+    QCOMPARE(szk::LeckeOlvas(ut).cim, QString());
+    QCOMPARE(szk::LeckeOlvas(ut).megjegyzes, QString());
+
+    L().Betolt(szk::PeldaLecke(MaganyosLf()));
+    szk::VeletlenBeallitas b;
+    L().Veletlen(b);
+    QVERIFY(L().Jelenlegi().cim != regiCim);
+    QVERIFY(L().Jelenlegi().megjegyzes != szk::PeldaLecke(MaganyosLf()).megjegyzes);
   }
 
   void aBadLessonChangesNothing() {

@@ -189,6 +189,49 @@ class GyakorlasTest : public QObject {
                                    .arg(g.Celok().size()));
   }
 
+  // A missed difference names the two counts it was made of, each search's.
+  void kulonbsegCelSzamai_data() {
+    QTest::addColumn<bool>("felso");
+    QTest::addColumn<bool>("elso");
+    QTest::newRow("felso-mind") << true << false;
+    QTest::newRow("also-elso") << false << true;
+  }
+  void kulonbsegCelSzamai() {
+    QFETCH(bool, felso);
+    QFETCH(bool, elso);
+    szk::CelLeiras c;
+    c.fajta = szk::CelFajta::Tobb;
+    c.kereses = felso ? szk::CelKereses::KMP : szk::CelKereses::BM;
+    c.viszony = szk::Viszony::Legalabb;
+    c.szam = 1000;  // never met
+    c.hatokor = elso ? szk::Hatokor::Elso : szk::Hatokor::Mind;
+    const szk::CelEredmeny e = szk::Ellenoriz(c, "aba", "xxabababxx aba");
+    QVERIFY(!e.teljesult);
+    const auto db = [&](const szk::KeresesFutas& f) { return elso ? f.elsoHasonlitas : f.hasonlitas; };
+    const std::int64_t elol = db(felso ? e.futas.kmp : e.futas.bm), hatul = db(felso ? e.futas.bm : e.futas.kmp);
+    QCOMPARE(e.ertek, elol - hatul);
+    const QString t = szk::EredmenySor(c, e);
+    QVERIFY2(t.contains(QStringLiteral("%1 = %2 − %3").arg(e.ertek).arg(elol).arg(hatul)), qPrintable(t));
+    QVERIFY2(t.contains(felso ? QStringLiteral("a felső keresés %1").arg(elol)
+                              : QStringLiteral("az alsó keresés %1").arg(elol)),
+             qPrintable(t));
+  }
+
+  // Escape closes the window, as a dialog's does; the main window stays.
+  void escapeBezarja() {
+    auto* gomb = w->findChild<QPushButton*>(QStringLiteral("btGyakorlas"));
+    Kattint(gomb);
+    auto* g = w->findChild<GyakorlasAblak*>();
+    QVERIFY(g && QTest::qWaitForWindowExposed(g));
+    g->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(g));
+    g->edMinta->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!g->isVisible());
+    QVERIFY(w->isVisible());
+    QVERIFY(!w->Kilepes());
+  }
+
   // "Count": a guess said right or wrong, explained by its command's parts.
   void szamlalasMagyarazat() {
     const szk::Futas f = szk::Futtat("aba", "xxabababxx");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -323,6 +324,29 @@ class KerdezTest : public QObject {
       nevelok << m.captured(1);
     }
     QCOMPARE(nevelok, (QSet<QString>{"a", "az"}));
+  }
+
+  // Every caption of the strip whole, in both languages.
+  void captionsWhole_data() {
+    QTest::addColumn<QString>("nyelv");
+    QTest::newRow("hu") << "hu";
+    QTest::newRow("en") << "en";
+  }
+  void captionsWhole() {
+    QFETCH(QString, nyelv);
+    szk::NyelvBeallit(nyelv);
+    delete w;
+    w = new Figyelt;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->kerdezo->btKerdez->setChecked(true);
+    for (QAbstractButton* b : w->kerdezo->findChildren<QAbstractButton*>()) {
+      if (qobject_cast<QCheckBox*>(b)) QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->text()));
+      else QVERIFY2(b->fontMetrics().horizontalAdvance(b->text().remove(u'&')) + 8 <= b->width(), qPrintable(b->text()));
+      for (QAbstractButton* c : w->kerdezo->findChildren<QAbstractButton*>())
+        QVERIFY2(b == c || !b->geometry().intersects(c->geometry()), qPrintable(b->text() + u'/' + c->text()));
+    }
+    szk::NyelvBeallit(QStringLiteral("hu"));
   }
 
   // The feedback is never cut: the strip grows with it, the window with

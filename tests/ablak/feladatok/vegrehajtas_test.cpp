@@ -1,7 +1,10 @@
 // "Végrehajtás": the student clicks every step of a search before it
 // happens, and may guess a command's count; the search itself runs exactly
 // as without the exercise.
+#include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +18,10 @@
 #include "ablak/feladatok/kerdezo.h"
 #include "ablak/magyarazat/magyarazopanel.h"
 #include "ablak/mezok/memo.h"
+#include "ablak/anyag/leckegomb.h"
+#include "ablak/magyarazat/magyarazatgomb.h"
+#include "ablak/lepkedes/visszajatszas.h"
+#include "lecke/lecke.h"
 #include "ablak/talalo.h"
 #include "ablak/mezok/valaszjel.h"
 #include "ablak/feladatok/vegrehajtas.h"
@@ -172,6 +179,104 @@ class VegrehajtasTest : public QObject {
     QCOMPARE(w->Magyarazo()->Mutatott(), panel);
     v->Nullaz();
     QCOMPARE(v->VegrehajtasPont(panel).osszes, 0);
+  }
+
+  // While a step is asked, the explanation panel shows the step the pane
+  // highlights: the one made last, never the one before it.
+  void panelKeepsUpWithThePane() {
+    w->mmKMP->SzovegBeallit("abaab\r\naba4");
+    w->edMinta->setText(QStringLiteral("aba"));
+    szk::Vegrehajto* v = w->vegrehajto;
+    v->btVegrehajtas->click();
+    w->Magyarazas().btMagyarazat->setChecked(true);
+    szk::MagyarazoPanel* pn = w->Magyarazo();
+    QStringList latott, vart;
+    int kerdes = 0;
+    connect(v, &szk::Vegrehajto::lepesKerdezve, this, [&] {
+      QTimer::singleShot(0, this, [&, i = kerdes++] {
+        QTest::qWait(40);  // the panel follows once a frame
+        if (i > 0) {
+          latott << pn->lbHol->text().section(u'/', 0, 0).trimmed();
+          vart << QStringLiteral("%1. lépés").arg(w->Visszajatszas().Meret(Panel::KMP));
+          // The pane's highlight is the last step's.
+          const auto& k = w->kiemelesek.back();
+          const szk::RogzitettLepes l = w->Visszajatszas().Lepes(Panel::KMP, w->Visszajatszas().Meret(Panel::KMP) - 1);
+          QCOMPARE(std::pair(k.start, k.hossz), std::pair(l.start, l.hossz));
+        }
+        v->Valaszol(v->Vart());
+      });
+    });
+    w->btKeressKMP->click();
+    QVERIFY(kerdes >= 4);  // the match at 1: its start and three comparisons
+    QCOMPARE(latott, vart);
+  }
+
+  // The guess's breakdown names the command it was for: after "Keress!"
+  // its first "Tovább!", then its second, as the practice window does.
+  void guessNamesItsCommand() {
+    w->mmBM->SzovegBeallit("xxabababxxaba");
+    w->edMinta->setText(QStringLiteral("aba"));
+    szk::Vegrehajto* v = w->vegrehajto;
+    v->btVegrehajtas->click();
+    v->chLepesek->setChecked(false);
+    const QString parancsok[] = {QStringLiteral("[Keress!]"), QStringLiteral("[1. Tovább!]"),
+                                 QStringLiteral("[2. Tovább!]")};
+    for (const QString& p : parancsok) {
+      QTest::keyClicks(v->edTipp, QStringLiteral("1"));
+      (p == parancsok[0] ? w->btKeressBM : w->btTovabbBM)->click();
+      const QString t = v->lbVisszajelzes->text();
+      QVERIFY2(t.contains(p), qPrintable(t));
+      for (const QString& q : parancsok)
+        if (q != p) QVERIFY2(!t.contains(q), qPrintable(t));
+    }
+  }
+
+  // New texts take the old result away, and its replay with it.
+  void newTextsClearTheResult() {
+    w->mmBM->SzovegBeallit("xxabababxx");
+    w->edMinta->setText(QStringLiteral("aba"));
+    szk::Vegrehajto* v = w->vegrehajto;
+    v->btVegrehajtas->click();
+    connect(v, &szk::Vegrehajto::lepesKerdezve, this,
+            [&] { QTimer::singleShot(0, this, [&] { v->Valaszol(v->Vart()); }); });
+    w->btKeressBM->click();
+    QVERIFY(v->lbVisszajelzes->text().contains(QStringLiteral("Jó lépések")));
+    QVERIFY(v->btVisszajatszas->isEnabled());
+    w->Leckezes().Betolt(szk::Lecke{}, QString());  // both panes anew, as a load
+    QCOMPARE(v->lbVisszajelzes->text(), QString());
+    QVERIFY(!v->btVisszajatszas->isEnabled());
+  }
+
+  // The ✓ and ✗ signs are as large as the pane's letters at 100 %.
+  void marksReadAt100() {
+    w->mmBM->SzovegBeallit("xxabababxx");
+    const QFont jel = w->vegrehajto->Jelek(Panel::BM)->JelBetuje();
+    QVERIFY2(QFontMetrics(jel).height() >= w->mmBM->fontMetrics().height(),
+             qPrintable(QStringLiteral("%1 < %2").arg(QFontMetrics(jel).height()).arg(w->mmBM->fontMetrics().height())));
+  }
+
+  // The hint of "Lépésenként" floats above the strip's first row, never
+  // over the guess field below it.
+  void stepHintLeavesTheGuessFieldFree() {
+    szk::Vegrehajto* v = w->vegrehajto;
+    v->btVegrehajtas->click();
+    QCheckBox* ch = v->chLepesek;
+    for (const QPoint p : {QPoint(5, ch->height() / 2), QPoint(ch->width() - 5, ch->height() / 2)}) {
+      QHelpEvent e(QEvent::ToolTip, p, ch->mapToGlobal(p));
+      QApplication::sendEvent(ch, &e);
+      QWidget* sugo = nullptr;
+      QTRY_VERIFY((sugo = [] {
+                    for (QWidget* t : QApplication::topLevelWidgets())
+                      if (t->inherits("QTipLabel") && t->isVisible()) return t;
+                    return static_cast<QWidget*>(nullptr);
+                  }()));
+      const QRect mezo(v->edTipp->mapToGlobal(QPoint(0, 0)), v->edTipp->size());
+      QVERIFY2(!sugo->geometry().intersects(mezo), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(sugo->x()).arg(sugo->y()).arg(sugo->width()).arg(sugo->height())));
+      QVERIFY2(sugo->geometry().bottom() < ch->mapToGlobal(QPoint(0, 0)).y(),
+               qPrintable(QStringLiteral("%1,%2 %3x%4 / %5").arg(sugo->x()).arg(sugo->y()).arg(sugo->width()).arg(sugo->height()).arg(ch->mapToGlobal(QPoint(0, 0)).y())));
+      QToolTip::hideText();
+      QTRY_VERIFY(!sugo->isVisible());
+    }
   }
 
   // A guess of a command's comparisons, right and wrong, explained by the

@@ -520,6 +520,47 @@ class MagyarazatTest : public QObject {
   // While a search runs: stepping back holds it; "Lépés" goes on from the
   // live step; a nested "Keress!" during the held replay starts afresh; and
   // the commands do and count exactly what they do without the panel.
+  // Live, a shift's reason is said at the step it brought the search to,
+  // in the words the panel uses for it when stepping back; not when
+  // stepping back, where it is said at its own step.
+  void shiftReasonSaidLive_data() {
+    QTest::addColumn<bool>("kmp");
+    QTest::newRow("kmp") << true;
+    QTest::newRow("bm") << false;
+  }
+  void shiftReasonSaidLive() {
+    QFETCH(bool, kmp);
+    const Panel panel = kmp ? Panel::KMP : Panel::BM;
+    szk::MagyarazoPanel* pn = w->Magyarazo();
+    Kattint(w->Magyarazas().btMagyarazat);
+    (kmp ? w->mmKMP : w->mmBM)->SzovegBeallit("abcxabcab");
+    w->edMinta->setText(QStringLiteral("abcab"));
+    auto& v = w->Visszajatszas();
+    std::vector<QString> elo;
+    connect(&v, &szk::Visszajatszo::lepesMutatva, this, [&](Panel) {
+      pn->Frissit();
+      elo.push_back(pn->ElozoOka());
+    });
+    Kattint(kmp ? w->btKeressKMP : w->btKeressBM);
+    const std::size_t n = v.Meret(panel);
+    QCOMPARE(elo.size(), n);
+    int mondott = 0;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      const szk::RogzitettLepes l = v.Lepes(panel, i);
+      if (!l.eltol) continue;
+      v.Ugrik(panel, i);  // stepping back to the step the shift followed
+      pn->Frissit();
+      const QString ok = pn->Mondat();
+      QVERIFY2(elo[i + 1].contains(ok), qPrintable(elo[i + 1] + QStringLiteral(" ／ ") + ok));
+      if (!pn->Biztos().isEmpty()) QVERIFY(elo[i + 1].contains(pn->Biztos()));
+      v.Ugrik(panel, i + 1);
+      pn->Frissit();
+      QCOMPARE(pn->ElozoOka(), QString());
+      ++mondott;
+    }
+    QVERIFY(mondott > 0);
+  }
+
   void heldReplayAndANestedSearch() {
     szk::MagyarazoPanel* pn = w->Magyarazo();
     Kattint(w->Magyarazas().btMagyarazat);
@@ -618,7 +659,7 @@ class MagyarazatTest : public QObject {
     while (!(x->focusPolicy() & Qt::TabFocus)) x = x->nextInFocusChain();
     QCOMPARE(x, static_cast<QWidget*>(w->Magyarazas().btMagyarazat));
     QStringList bejart;
-    for (int i = 0; i < 60 && x != w->edMinta; ++i, x = x->nextInFocusChain())
+    for (int i = 0; i < 200 && x != w->edMinta; ++i, x = x->nextInFocusChain())
       if (w->Magyarazo()->isAncestorOf(x) && x->focusPolicy() & Qt::TabFocus) bejart << x->objectName();
     for (const char* nev : {"cbPanel", "kdKod", "lbMondat", "btElso", "btElozo", "btKovetkezo", "btUtolso",
                             "slLepes", "tvIllesztesek"})

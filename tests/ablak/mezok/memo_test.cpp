@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -203,6 +204,32 @@ class MemoTest : public QObject {
     QCOMPARE(crlfLF, lf);
     QCOMPARE(B(m->Bajtok()), QByteArray("a\r\nb"));
     QCOMPARE(m->DokumentumSzovege(), m->Bajtok());
+  }
+
+  // A step from the CR of a CR LF to its LF selects the same place: the
+  // mark must still be painted anew, as the screen shows it.
+  void stepFromCrToLfRepaintsTheMark_data() {
+    QTest::addColumn<bool>("gepelt");
+    QTest::newRow("untouched") << false;
+    QTest::newRow("caret taken") << true;  // the highlight drawn beside the caret
+  }
+  void stepFromCrToLfRepaintsTheMark() {
+    QFETCH(bool, gepelt);
+    const auto kepernyo = [&] {
+      QTest::qWait(30);
+      return m->screen()->grabWindow(m->winId()).toImage();
+    };
+    m->SzovegBeallit("abaab\r\naba4");
+    if (gepelt) QTest::keyClick(m, Qt::Key_End);
+    m->clearFocus();
+    m->Kijelol(7, 1);  // the LF, shown first
+    const QImage lf = kepernyo();
+    m->Kijelol(6, 1);  // the CR
+    const QImage cr = kepernyo();
+    QVERIFY(!lf.isNull());
+    QVERIFY(cr != lf);
+    m->Kijelol(7, 1);  // the LF again, live
+    QCOMPARE(kepernyo(), lf);
   }
 
   void deletingABreakRemovesAllItsBytes() {

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -12,6 +14,11 @@
 #include "ablak/mezok/memo.h"
 #include "ablak/mezok/tablacimke.h"
 #include "ablak/lepkedes/tablaepito.h"
+#include "ablak/terem/billentyusugo.h"
+#include "ablak/terem/eloadas.h"
+#include "ablak/terem/gepelesjel.h"
+#include "ablak/terem/nagyitasvezerlo.h"
+#include "szovegbe/nyelv.h"
 #include "ablak/talalo.h"
 #include "ablak/lepkedes/visszajatszas.h"
 #include "szovegbe/kodlap.h"
@@ -148,7 +155,8 @@ class EloadasTest : public QObject {
     QTRY_VERIFY(w->Kilepes());  // the access key clicks after a short press
   }
 
-  // In a text field the keys are the field's own.
+  // In a text field the keys that type are the field's own; F5, which
+  // types nothing, starts the search there too.
   void textFieldsKeepTheirKeys() {
     w->edMinta->setFocus();
     w->edMinta->setCursorPosition(0);
@@ -156,8 +164,140 @@ class EloadasTest : public QObject {
     QTest::keyClick(w->edMinta, Qt::Key_Space);
     QCOMPARE(w->edMinta->text(), QStringLiteral("a bc"));
     QTest::keyClick(w->edMinta, Qt::Key_F5);
-    QCOMPARE(w->Allapot().HasDbKMP, 0);
+    QVERIFY(w->Allapot().HasDbKMP > 0);
+    QCOMPARE(w->edMinta->text(), QStringLiteral("a bc"));
     QVERIFY(!w->Leptetes().btSzunet->isChecked());
+  }
+
+  // After typing into a pane, the presenter's keys still step and start:
+  // Page Down and Up step over the recorded steps instead of scrolling,
+  // F5 starts; Escape leaves the pane (its mark goes), and Space is the
+  // hold again. No key changed the text.
+  void keysAfterTypingIntoAPane() {
+    std::string sok;
+    for (int i = 0; i < 200; ++i) sok += "sor abc\r\n";
+    w->mmKMP->SzovegBeallit(sok);
+    const szk::GepelesJel& jel = w->Eloadasa().Jel();
+    QTest::mouseClick(w->mmKMP->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(QApplication::focusWidget(), w->mmKMP);
+    QTest::keyClicks(w->mmKMP, "x");
+    sok = std::string("x") + sok;
+    QCOMPARE(w->mmKMP->Bajtok(), sok);
+    QCOMPARE(jel.Jelolt(), w->mmKMP);
+    QTest::keyClick(w->mmKMP, Qt::Key_F5);  // the upper pane: the only one that had a command
+    auto& v = w->Visszajatszas();
+    const std::size_t n = v.Meret(Panel::KMP);
+    QVERIFY(n > 3);
+    const int gorgetes = w->mmKMP->verticalScrollBar()->value();
+    const std::pair<Qt::Key, std::size_t> lepesek[] = {
+        {Qt::Key_PageUp, n - 2}, {Qt::Key_PageUp, n - 3}, {Qt::Key_PageDown, n - 2}};
+    for (const auto& [k, vart] : lepesek) {
+      QTest::keyClick(w->mmKMP, k);
+      QCOMPARE(v.Mutatott(Panel::KMP), std::optional<std::size_t>(vart));
+    }
+    QCOMPARE(w->mmKMP->verticalScrollBar()->value(), gorgetes);
+    QCOMPARE(w->mmKMP->Bajtok(), sok);
+    QCOMPARE(QApplication::focusWidget(), w->mmKMP);
+
+    QTest::keyClick(w->mmKMP, Qt::Key_Escape);
+    QVERIFY(QApplication::focusWidget() != w->mmKMP);
+    QCOMPARE(jel.Jelolt(), nullptr);
+    QVERIFY(!w->Kilepes());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(w->Leptetes().btSzunet->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
+    QVERIFY(!w->Leptetes().btSzunet->isChecked());
+    QCOMPARE(w->mmKMP->Bajtok(), sok);
+    QVERIFY(!w->Kilepes());
+  }
+
+  // The mark follows the focus over every text field, none on a button.
+  void theMarkFollowsTheFocus() {
+    const szk::GepelesJel& jel = w->Eloadasa().Jel();
+    for (QWidget* m : std::initializer_list<QWidget*>{w->edMinta, w->mmBM, w->mmKMP}) {
+      m->setFocus();
+      QCOMPARE(jel.Jelolt(), m);
+      auto* keret = m->findChild<QWidget*>(QStringLiteral("gepelesJel"));
+      QVERIFY(keret && keret->isVisible());
+      QCOMPARE(keret->geometry(), m->rect());
+    }
+    w->btKeressKMP->setFocus();
+    QCOMPARE(jel.Jelolt(), nullptr);
+    QVERIFY(!w->findChild<QWidget*>(QStringLiteral("gepelesJel")));
+  }
+
+  // Page Down and Up go to a mode that takes them while it says it used
+  // them, and step otherwise.
+  void pagingHasOneDispatch() {
+    w->btKeressKMP->setFocus();
+    QTest::mouseClick(w->btKeressKMP, Qt::LeftButton);
+    auto& v = w->Visszajatszas();
+    const std::size_t n = v.Meret(Panel::KMP);
+    const auto elotte = v.Mutatott(Panel::KMP);
+    QStringList lapok;
+    bool vesz = true;
+    w->Eloadasa().lapozo = [&](bool elore) {
+      lapok << (elore ? QStringLiteral("elore") : QStringLiteral("hatra"));
+      return vesz;
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QCOMPARE(lapok, (QStringList{QStringLiteral("hatra"), QStringLiteral("elore")}));
+    QCOMPARE(v.Mutatott(Panel::KMP), elotte);
+    vesz = false;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    QCOMPARE(v.Mutatott(Panel::KMP), std::optional<std::size_t>(n - 2));
+    w->Eloadasa().lapozo = nullptr;
+  }
+
+  // Pictures for a person to look at (with SZK_KEPEK set): the typing
+  // mark at 100 % and zoomed, and the keys' help, in both languages.
+  void pictures() {
+    const QString hova = qEnvironmentVariable("SZK_KEPEK");
+    if (hova.isEmpty()) QSKIP("SZK_KEPEK not set");
+    for (const char* nyelv : {"hu", "en"}) {
+      szk::NyelvBeallit(QString::fromLatin1(nyelv));
+      delete w;
+      w = new TfmTalalo;
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w));
+      for (int z : {100, 150}) {
+        w->Nagyitas().Beallit(z);
+        w->mmKMP->setFocus();
+        QTest::qWait(50);
+        w->grab().save(hova + QStringLiteral("/gepeles-%1-%2.png").arg(QLatin1String(nyelv)).arg(z));
+      }
+      szk::BillentyuSugo* s = w->Eloadasa().Sugo();
+      s->show();
+      QVERIFY(QTest::qWaitForWindowExposed(s));
+      QTest::qWait(50);
+      s->grab().save(hova + QStringLiteral("/billentyuk-%1.png").arg(QLatin1String(nyelv)));
+      s->close();
+    }
+    szk::NyelvBeallit(QStringLiteral("hu"));
+  }
+
+  // F1 shows "Billentyűk": every key in one table, from anywhere, a text
+  // field too; F1 or Escape there closes it.
+  void helpWindow() {
+    w->edMinta->setFocus();
+    QTest::keyClick(w->edMinta, Qt::Key_F1);
+    szk::BillentyuSugo* s = w->Eloadasa().Sugo();
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    QCOMPARE(s->windowTitle(), QStringLiteral("Billentyűk"));
+    auto* t = s->findChild<QTableWidget*>();
+    QCOMPARE(t->rowCount(), int(szk::Billentyuk().size()));
+    QStringList kulcsok;
+    for (int i = 0; i < t->rowCount(); ++i) kulcsok << t->item(i, 0)->text();
+    const QString mind = kulcsok.join(u'|');
+    for (const char* k : {"Page Down", "Page Up", "F5", "F6", "Esc", "F11", "Ctrl+0", "Ctrl+Shift+V", "Alt+H", "Alt+K", "F1"})
+      QVERIFY2(mind.contains(QLatin1String(k)), k);
+    QCOMPARE(w->edMinta->text(), QStringLiteral("abc"));
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    QTest::keyClick(s, Qt::Key_Escape);
+    QVERIFY(!s->isVisible());
+    QVERIFY(!w->Kilepes());
   }
 
  private:

@@ -25,6 +25,7 @@ struct Vegrehajto::Feladat {
   std::optional<std::int64_t> tipp;
   KeresesFutas reszek;  // the command's parts, for the guess
   std::int32_t kezdet = 0;  // the counter as the command began
+  int parancs = 0;  // 0 "Keress!", i the i-th "Tovább!" after it
   Lepteto::Varas* varas = nullptr;  // the hold of the step asked now
   std::vector<Valasz> valaszok;  // each step's answer, for the result file
   QElapsedTimer ido;             // since the command began
