@@ -186,7 +186,7 @@ void Nyomkovetes::MondatSor() {
   if (hely_ + mondat.size() + 1 > puffer_.size()) {
     Kiir();
     ki_.write(mondat.data(), static_cast<std::streamsize>(mondat.size()));
-  } else {
+  } else if (!mondat.empty()) {  // an empty view may hold no pointer at all
     std::memcpy(puffer_.data() + hely_, mondat.data(), mondat.size());
     hely_ += mondat.size();
   }

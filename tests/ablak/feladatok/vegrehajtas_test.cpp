@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -264,7 +265,7 @@ class VegrehajtasTest : public QObject {
     for (const QPoint p : {QPoint(5, ch->height() / 2), QPoint(ch->width() - 5, ch->height() / 2)}) {
       QHelpEvent e(QEvent::ToolTip, p, ch->mapToGlobal(p));
       QApplication::sendEvent(ch, &e);
-      QWidget* sugo = nullptr;
+      QPointer<QWidget> sugo;
       QTRY_VERIFY((sugo = [] {
                     for (QWidget* t : QApplication::topLevelWidgets())
                       if (t->inherits("QTipLabel") && t->isVisible()) return t;
@@ -275,7 +276,8 @@ class VegrehajtasTest : public QObject {
       QVERIFY2(sugo->geometry().bottom() < ch->mapToGlobal(QPoint(0, 0)).y(),
                qPrintable(QStringLiteral("%1,%2 %3x%4 / %5").arg(sugo->x()).arg(sugo->y()).arg(sugo->width()).arg(sugo->height()).arg(ch->mapToGlobal(QPoint(0, 0)).y())));
       QToolTip::hideText();
-      QTRY_VERIFY(!sugo->isVisible());
+      // Hidden, and then deleted by Qt: the pointer follows it.
+      QTRY_VERIFY(!sugo || !sugo->isVisible());
     }
   }
 
